@@ -1,0 +1,3 @@
+// PLACEHOLDER until the keyboard is built.
+#include "core/keyboard.h"
+void keyboard_step(GameWorld&) {}

@@ -1,0 +1,26 @@
+#include "core/random.h"
+
+#include "core/platform.h"
+#include "core/world.h"
+
+namespace {
+constexpr uint64_t golden = 0x9E3779B97F4A7C15ull;
+
+uint64_t mix(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
+void Random::reseed(uint32_t clock) { state = mix(state ^ (uint64_t(clock) * golden)); }
+
+double Random::next() {
+    state += golden;
+    return double(mix(state) >> 11) * 0x1.0p-53;
+}
+
+double random_draw(GameWorld& w) {
+    w.random.reseed(w.platform ? w.platform->clock_ms() : 0);
+    return w.random.next();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The thirteen tasks: every timed behaviour of the game is one of them.
+#include "core/world.h"
+
+using TaskStep = void (*)(GameWorld&);
+
+// The step routine of each task, 1..13; a task without a routine only counts.
+struct TaskSteps {
+    TaskStep step[14] = {};
+};
+const TaskSteps& game_task_steps();
+
+inline bool task_on(const GameWorld& w, int n) { return w.task_active[n] == -1; }
+inline bool task_off(const GameWorld& w, int n) { return w.task_active[n] == 0; }
+inline void switch_task(GameWorld& w, int n, bool on) { w.task_active[n] = on ? -1 : 0; }
+
+// Tasks 1 to 13 in ascending order, each counted and, when due, stepped before the next.
+void run_task_step(GameWorld& w, const TaskSteps& steps = game_task_steps());
+
+void clear_play_tasks(GameWorld& w);
+void suspend_tasks(GameWorld& w);
+void resume_tasks(GameWorld& w);
+void hold_tasks_for_item(GameWorld& w);

@@ -1,0 +1,145 @@
+#pragma once
+// GameWorld: the one record of game state. Every field starts at zero, empty or without
+// content; arrays are indexed as the game counts them, mostly from 1 (index 0 unused).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/keys.h"
+#include "core/random.h"
+#include "gfx/surface.h"
+
+struct Platform;
+
+constexpr int32_t cell_empty = 50;
+constexpr int32_t item_mark_freeze = 295;
+constexpr int32_t item_mark_fill = 326;
+constexpr int32_t item_mark_refill = 357;
+constexpr int32_t bonus_mark = 999;
+
+struct Flyer {
+    int32_t flyer_x = 0, flyer_y = 0, sway_phase = 0, sway_dir = 0, flyer_code = 0, sway_begun = 0, flying = 0;
+};
+
+struct Cloud {
+    int32_t cloud_x = 0, cloud_lane = 0, cloud_dy = 0, cloud_speed = 0, cloud_src_left = 0, cloud_src_top = 0,
+            cloud_height = 0;
+};
+
+struct BurstRecord {  // a balloon of the game-over sequence
+    int32_t column = 0, row = 0, code = 0;
+};
+
+struct GameWorld {
+    Platform* platform = nullptr;
+    Random random;
+    KeyBits keys[key_count];
+
+    // Start-up and frame loop
+    int32_t quit_requested = 0;
+    std::string app_dir;
+    int32_t last_result = 0;
+
+    // Task table: 1..13
+    int16_t task_active[14] = {};
+    int32_t task_period[14] = {};
+    int32_t task_counter[14] = {};
+    int16_t paused_tasks[14] = {};  // 2..13
+    int16_t held_tasks[14] = {};    // 2..11
+
+    // Game states
+    int32_t stopped = 0, paused = 0, game_over = 0, game_state = 0;
+
+    // Menu items as the window shows them
+    bool menu_startg_enabled = true;
+    bool menu_pauseg_enabled = false;
+    bool menu_pauseg_checked = false;
+    bool menu_stopg_enabled = false;
+    bool menu_se_checked = false;
+
+    // Keyboard
+    int32_t cursor_col = 0, cursor_row = 0;
+    int32_t held_left = 0, held_right = 0, held_up = 0, held_down = 0;
+    int32_t repeat_tick_left = 0, repeat_tick_right = 0, repeat_tick_up = 0, repeat_tick_down = 0;
+    int32_t repeat_delay_left = 0, repeat_delay_right = 0, repeat_delay_up = 0, repeat_delay_down = 0;
+    int32_t repeat_steps_left = 0, repeat_steps_right = 0, repeat_steps_up = 0, repeat_steps_down = 0;
+    int32_t enter_latched = 0;
+
+    // Game-over sequence
+    int32_t over_mode = 0, over_step = 0, over_count = 0, over_index = 0, over_released = 0;
+    std::vector<BurstRecord> over_list;  // records 1..N at [0..N-1]
+    BurstRecord over_pipe[4];            // slots 1..3
+
+    // Field grid: [row 0..11][column 0..8]; rows count upwards
+    int32_t grid[12][9] = {};
+    int32_t item_grid[12][8] = {};  // columns 1..7
+    int32_t sign_grid[12][8] = {};
+    int32_t cell_args[4] = {};      // 1 column, 2 row, 3 cell code
+    int32_t redraw_whole = 0;
+
+    // Row supply and rise
+    int32_t row_timer = 0, row_interval = 0, rise_step = 0, cursor_rides = 0, cursor_lift = 0, item_quota = 0;
+    int32_t item_counts[6] = {};
+
+    // Inflation and release
+    int32_t inflate_step = 0, nozzle_visible = 0, released_code = 0, fall_pending = 0, check_pending = 0,
+            fall_busy = 0;
+    int32_t fall_offset[8] = {};
+
+    // Group detection: [row 1..10][column 1..7]
+    int32_t chain_count = 0, launch_found = 0;
+    int32_t launch_marks[11][8] = {};
+    int32_t grid_snapshot[11][8] = {};
+    int32_t launch_points = 0, launch_balloons = 0, bonus_items = 0;
+    int32_t item_new[4] = {};
+    int32_t item_got = 0;
+
+    // Launch blink and scoring
+    int32_t launch_blink = 0, score = 0, score_capped = 0;
+    int32_t balloons_flown[6] = {};
+
+    // Overlays
+    int32_t item_icon_blink = 0;
+
+    // Sky
+    Cloud clouds[6];  // slots 1..5
+    int32_t timer_balloon_x = 0, timer_balloon_frame = 0;
+
+    // Flyers: records 1..flyer_count at [0..flyer_count-1]; one all-zero record when empty
+    std::vector<Flyer> flyers;
+    std::vector<Flyer> flyers_tmp;
+    int32_t flyer_count = 0, flyer_low = 0, flight_phase = 0, fly_max = 0, fly_max_new = 0;
+
+    // Gas
+    int32_t gas = 0, gauge_gas = 0, gauge_dir = 0;
+
+    // Items
+    int32_t item_stock[4] = {};
+    int32_t item_active = 0, item_anim = 0;
+    Rect dest_rect;
+    int32_t freeze_active = 0, countdown = 0, countdown_blink = 0, fill_colour = 0, fill_done = 0, fill_step = 0,
+            item_blink = 0;
+
+    // Surfaces
+    Surface surf_primary, surf_back, surf_field, surf_sky, surf_sky_clean, surf_sprites;
+    Surface sheet_picture;  // the sprite sheet as loaded; a restore copies it in again
+    int32_t colour_key[2] = {};
+    int16_t graphics_ready = 0;
+
+    // Frame composition
+    int32_t string_balloon[7] = {};
+    int32_t alert_blink = 0, alert_timer = 0;
+
+    // Score display
+    int32_t show_best = 0, score_toggle = 0, last_launch_points = 0, points_blink = 0, badge_phase = 0,
+            badge_divider = 0;
+
+    // Mouse panel
+    std::string tooltip;  // UTF-8
+
+    // Settings and records
+    std::string ini_path;
+    std::string ini_se;
+    std::string ini_records[4];
+    int32_t best_score = 0, best_balloons = 0, best_fly_max = 0;
+};

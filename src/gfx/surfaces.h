@@ -1,0 +1,13 @@
+#pragma once
+#include "core/world.h"
+
+// The play area and the drawing surfaces.
+constexpr int32_t play_width = 265, play_height = 490;
+constexpr int32_t sheet_width = 436, sheet_height = 490;
+
+// Set-up of the six surfaces from w.sheet_picture (the loaded sprite sheet).
+void create_surfaces(GameWorld& w);
+// Throws every surface away, builds them again and redraws what the game had drawn into them.
+void restore_surfaces(GameWorld& w);
+// In the order of the unload: sprites, clean sky, sky, field, back buffer, screen.
+void release_surfaces(GameWorld& w);

@@ -1,0 +1,2 @@
+// PLACEHOLDER until the main window is built.
+int main() { return 0; }

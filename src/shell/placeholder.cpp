@@ -1,0 +1,1 @@
+// PLACEHOLDER: the shell library needs one source until the window is built.

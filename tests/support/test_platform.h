@@ -1,0 +1,44 @@
+#pragma once
+// A platform for headless tests: a clock the test sets, sounds and timers recorded,
+// frames counted, window events supplied by the test.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+#include "core/sound.h"
+#include "core/world.h"
+#include "gfx/surface.h"
+
+struct TestPlatform : Platform {
+    uint32_t now = 1000;
+    uint32_t advance_per_read = 0;  // ms the clock moves on at each read
+    std::vector<uint32_t> sleeps;
+    std::vector<std::string> sounds;
+    std::vector<Timer> timers;
+    int presented = 0;
+    Surface last_frame;
+    std::function<void()> on_events;  // runs as step 1 of a frame
+
+    uint32_t clock_ms() override {
+        uint32_t t = now;
+        now += advance_per_read;
+        return t;
+    }
+    void sleep_ms(uint32_t ms) override {
+        sleeps.push_back(ms);
+        now += ms;
+    }
+    void deliver_events() override {
+        if (on_events) on_events();
+    }
+    int32_t play_buffer(int sound) override {
+        sounds.emplace_back(sound_names[sound]);
+        return 0;
+    }
+    void present(const Surface& primary) override {
+        ++presented;
+        last_frame = primary;
+    }
+    void start_timer(Timer timer) override { timers.push_back(timer); }
+};

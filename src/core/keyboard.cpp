@@ -1,3 +1,98 @@
-// PLACEHOLDER until the keyboard is built.
 #include "core/keyboard.h"
-void keyboard_step(GameWorld&) {}
+
+#include <initializer_list>
+
+#include "core/sound.h"
+#include "core/tasks.h"
+#include "items/item_stock.h"
+
+namespace {
+struct ArrowKey {
+    Key key;
+    int32_t& held;
+    int32_t& tick;
+    int32_t& delay;
+    int32_t& steps;
+    const int32_t& opposite_held;
+    int32_t& position;  // cursor_col or cursor_row
+    int32_t direction;  // -1 or +1
+    int32_t last;       // 7 columns, 10 rows
+};
+
+bool game_runs(const GameWorld& w) { return w.stopped + w.paused == 0; }
+
+bool any_task_on(const GameWorld& w, std::initializer_list<int> tasks) {
+    for (int n : tasks)
+        if (task_on(w, n)) return true;
+    return false;
+}
+
+bool cursor_on_balloon(const GameWorld& w) { return w.grid[w.cursor_row][w.cursor_col] != cell_empty; }
+
+void arrow_key(GameWorld& w, const ArrowKey& k) {
+    // The cursor stays on its balloon while the gas flows.
+    if (task_on(w, 4)) return;
+    KeyPoll poll = poll_key(w, k.key);
+    if (poll.up()) {
+        k.held = 0;
+        k.tick = 0;
+        k.delay = 1;
+        k.steps = 0;
+        return;
+    }
+    if (!game_runs(w)) return;
+    k.held = 1;
+    // Both keys of a pair down: neither counts until the other is seen up.
+    if (k.opposite_held != 0) return;
+    k.tick += 1;
+    if (k.tick != k.delay) return;
+    k.tick = 0;
+    k.steps += 1;
+    k.delay = k.steps == 1 ? 8 : 2;
+    int32_t next = k.position + k.direction;
+    if (next >= 1 && next <= k.last) k.position = next;  // at the edge only the move is dropped
+}
+
+void space_key(GameWorld& w) {
+    if (task_on(w, 4)) return;
+    // Nothing inflates during an item's interlude: the held tasks would cut it off halfway.
+    if (poll_key(w, key_space).fresh_press() && game_runs(w) && w.gas >= 1 && !any_task_on(w, {5, 6, 11, 12}) &&
+        cursor_on_balloon(w)) {
+        play_sound(w, "GAS");
+        switch_task(w, 4, true);
+    }
+}
+
+void enter_key(GameWorld& w) {
+    if (any_task_on(w, {3, 4, 5, 6, 11})) return;
+    KeyPoll poll = poll_key(w, key_enter);
+    if (!game_runs(w)) return;
+    if (poll.up()) w.enter_latched = 0;
+    // The first poll of a press is a fresh one, so the row comes on the second.
+    if (w.enter_latched == 0 && poll.held_press()) {
+        w.row_timer = w.row_interval;
+        w.enter_latched = 1;
+    }
+}
+
+void item_key(GameWorld& w, Key key, int32_t item, bool allowed) {
+    if (poll_key(w, key).held_press() && game_runs(w) && allowed && w.item_stock[item] != 0)
+        start_item_use(w, item);
+}
+}  // namespace
+
+void keyboard_step(GameWorld& w) {
+    arrow_key(w, {key_left, w.held_left, w.repeat_tick_left, w.repeat_delay_left, w.repeat_steps_left, w.held_right,
+                  w.cursor_col, -1, 7});
+    arrow_key(w, {key_right, w.held_right, w.repeat_tick_right, w.repeat_delay_right, w.repeat_steps_right,
+                  w.held_left, w.cursor_col, +1, 7});
+    arrow_key(w, {key_up, w.held_up, w.repeat_tick_up, w.repeat_delay_up, w.repeat_steps_up, w.held_down,
+                  w.cursor_row, +1, 10});
+    arrow_key(w, {key_down, w.held_down, w.repeat_tick_down, w.repeat_delay_down, w.repeat_steps_down, w.held_up,
+                  w.cursor_row, -1, 10});
+    space_key(w);
+    enter_key(w);
+    item_key(w, key_v, 1, w.freeze_active == 0 && task_off(w, 12));
+    item_key(w, key_b, 2, !any_task_on(w, {3, 4, 5, 6, 11, 12}) && cursor_on_balloon(w));
+    item_key(w, key_n, 3, task_off(w, 12));
+}

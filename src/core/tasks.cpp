@@ -1,8 +1,14 @@
 #include "core/tasks.h"
 
+namespace {
+// The inflation waits, without counting, while the field rises, falls or blinks.
+bool inflation_waits(const GameWorld& w) { return task_on(w, 3) || task_on(w, 5) || task_on(w, 6); }
+}  // namespace
+
 void run_task_step(GameWorld& w, const TaskSteps& steps) {
     for (int n = 1; n <= 13; ++n) {
         if (w.task_active[n] != -1) continue;
+        if (n == 4 && inflation_waits(w)) continue;
         w.task_counter[n] += 1;
         if (w.task_counter[n] == w.task_period[n]) {
             w.task_counter[n] = 0;

@@ -1,5 +1,126 @@
-// PLACEHOLDER until the composition is built.
 #include "gfx/compose.h"
-void compose_frame(GameWorld&) {}
-void draw_pause_picture(GameWorld&) {}
-void draw_result_picture(GameWorld&) {}
+
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/rounding.h"
+#include "core/sound.h"
+#include "core/tasks.h"
+#include "field/overlays.h"
+#include "gfx/score_panel.h"
+#include "gfx/surfaces.h"
+#include "items/gauge.h"
+#include "items/item_interlude.h"
+#include "sky/flyers.h"
+
+namespace {
+constexpr int32_t sky_left = 17, sky_top = 71, sky_width = 231, sky_height = 330;
+
+void copy_to_back(GameWorld& w, const Surface& src, Rect src_rect, int32_t x, int32_t y, Copy copy) {
+    w.last_result = blt_fast(w.surf_back, x, y, src, src_rect, copy);
+}
+
+// A sign centred in the sky.
+void draw_sign(GameWorld& w, Rect sign) {
+    int32_t x = round_half_even(sky_left + (sky_width - sign.width()) / 2.0);
+    int32_t y = round_half_even(sky_top + (sky_height - sign.height()) / 2.0);
+    copy_to_back(w, w.surf_sprites, sign, x, y, Copy::keyed);
+}
+
+void draw_danger_warning(GameWorld& w) {
+    constexpr Rect unlit{265, 436, 336, 441}, lit{265, 431, 336, 436};
+    copy_to_back(w, w.surf_sprites, w.alert_blink <= 1 ? unlit : lit, 97, 467, Copy::keyed);
+    w.alert_blink = (w.alert_blink + 1) % 4;
+    if (w.alert_timer == 0) play_sound(w, "ALERT");
+    w.alert_timer = (w.alert_timer + 1) % 61;
+}
+
+bool row_9_holds_a_balloon(const GameWorld& w) {
+    for (int c = 1; c <= 7; ++c)
+        if (w.grid[9][c] != cell_empty) return true;
+    return false;
+}
+
+// The string balloon jumps to a new phase once in every four calls.
+void sway_step(GameWorld& w) {
+    int32_t& step = w.string_balloon[6];
+    if (step == 0) w.string_balloon[3] += int32_t(10 * random_draw(w)) == 0 ? 100 : 50;
+    step = (step + 1) % 4;
+}
+
+// Where the string balloon hangs in this frame, on surf_back.
+struct Place {
+    int32_t x, y;
+};
+Place string_balloon_place(const GameWorld& w, double sway_scale) {
+    int32_t offset = sway_offset(w.string_balloon[3], sway_scale);
+    return {sky_left + w.string_balloon[1] + offset * w.string_balloon[4], sky_top + w.string_balloon[2]};
+}
+
+void restore_if_lost(GameWorld& w) {
+    w.last_result = test_lost(w.surf_primary);
+    if (w.last_result == result::surface_lost) restore_surfaces(w);
+}
+
+void launch_celebration_balloon(GameWorld& w) {
+    Flyer f;
+    f.flyer_x = 33 * (1 + int32_t(7 * random_draw(w))) - 33;
+    int32_t colour = int32_t(5 * random_draw(w));
+    f.sway_dir = int32_t(100 * random_draw(w)) % 2 == 0 ? 1 : -1;
+    f.flyer_y = 330;  // just below the sky
+    f.flyer_code = 10 * colour + 3;
+    f.flying = 1;
+    w.flyer_count += 1;
+    w.flyers.resize(size_t(w.flyer_count));  // an empty table holds one all-zero record
+    w.flyers[size_t(w.flyer_count) - 1] = f;
+    if (task_off(w, 7)) switch_task(w, 7, true);
+}
+}  // namespace
+
+void draw_pause_picture(GameWorld& w) {
+    draw_sign(w, Rect{365, 431, 433, 446});
+    sway_step(w);
+    Place p = string_balloon_place(w, 2000);
+    restore_if_lost(w);
+    w.last_result = draw_line(w.surf_back, p.x + 16, p.y + 32, 105, 233);
+    int32_t c = w.string_balloon[5] / 10;
+    copy_to_back(w, w.surf_sprites, Rect{364, 33 * c, 397, 33 * c + 33}, p.x, p.y, Copy::keyed);
+}
+
+void draw_result_picture(GameWorld& w) {
+    bool title = w.score >= 2'000'000;
+    draw_sign(w, title ? Rect{17, 199, 197, 218} : Rect{265, 416, 406, 431});
+    if (w.score < 1'000'000) {
+        sway_step(w);
+        Place p = string_balloon_place(w, 500);
+        restore_if_lost(w);
+        w.last_result = draw_line(w.surf_back, p.x + 4, p.y, 70, 237);
+        int32_t c = w.string_balloon[5] / 10;
+        copy_to_back(w, w.surf_sprites, Rect{239, 71 + 23 * c, 248, 94 + 23 * c}, p.x, p.y, Copy::keyed);
+    } else if (w.score >= 3'000'000) {
+        int32_t n = 1 + int32_t(20 * random_draw(w));
+        if (n == 7 || n == 17) launch_celebration_balloon(w);
+    }
+}
+
+void compose_frame(GameWorld& w) {
+    if (w.graphics_ready == 0) return;
+    copy_to_back(w, w.surf_sprites, Rect{0, 0, play_width, play_height}, 0, 0, Copy::opaque);
+    copy_to_back(w, w.surf_sky, Rect{0, 0, sky_width, sky_height}, sky_left, sky_top, Copy::opaque);
+    if (w.flyer_count != 0 && w.paused == 0) draw_flyers(w);  // behind the field
+    int32_t hidden = w.stopped + w.paused + w.game_over;  // 0 in play, 2 in the game-over sequence
+    if (hidden == 0 || hidden == 2) {
+        int32_t top = 33 + 11 * w.rise_step;  // the window slides down the field as a row rises
+        copy_to_back(w, w.surf_field, Rect{0, top, sky_width, top + sky_height}, sky_left, sky_top, Copy::keyed);
+    }
+    bool running = w.stopped + w.paused == 0;
+    if (running) draw_cursor(w);
+    draw_score_panel(w);
+    draw_gauge(w);
+    if (running && row_9_holds_a_balloon(w)) draw_danger_warning(w);  // only row 9 is looked at
+    if (w.item_got == 1) draw_launch_marks(w);
+    if (w.item_active >= 1 && w.item_active <= 3) draw_item_picture(w);
+    if (w.paused == 1) draw_pause_picture(w);
+    if (w.over_mode == 3) draw_result_picture(w);
+    w.last_result = blt_fast(w.surf_primary, 0, 0, w.surf_back, Rect{0, 0, play_width, play_height}, Copy::opaque);
+    if (w.platform) w.platform->present(w.surf_primary);
+}

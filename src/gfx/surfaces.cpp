@@ -1,5 +1,44 @@
-// PLACEHOLDER until the surfaces are built.
 #include "gfx/surfaces.h"
-void create_surfaces(GameWorld&) {}
-void restore_surfaces(GameWorld&) {}
-void release_surfaces(GameWorld&) {}
+
+#include <algorithm>
+
+#include "core/game_states.h"
+#include "field/grid.h"
+#include "items/item_stock.h"
+
+namespace {
+constexpr int32_t sky_width = 231, sky_height = 330, field_width = 231, field_height = 396;
+}
+
+void create_surfaces(GameWorld& w) {
+    w.surf_primary = make_surface(play_width, play_height);
+    w.surf_back = make_surface(play_width, play_height);
+    w.surf_back.line_colour = colour::navy;
+    w.surf_field = make_surface(field_width, field_height, colour::black);
+    w.colour_key[0] = w.colour_key[1] = 0;
+    w.surf_field.has_colour_key = true;
+    w.surf_sky = make_surface(sky_width, sky_height, colour::cyan);
+    w.surf_sky_clean = make_surface(sky_width, sky_height, colour::cyan);
+    w.surf_sprites = make_surface(sheet_width, sheet_height);
+    Rect sheet{0, 0, std::min(sheet_width, w.sheet_picture.width), std::min(sheet_height, w.sheet_picture.height)};
+    w.last_result = blt_fast(w.surf_sprites, 0, 0, w.sheet_picture, sheet, Copy::opaque);
+    w.surf_sprites.has_colour_key = true;
+}
+
+void restore_surfaces(GameWorld& w) {
+    release_surfaces(w);
+    create_surfaces(w);
+    w.redraw_whole = 1;
+    redraw_cells(w);
+    draw_item_stock(w);
+    update_game_state(w);
+    // The fresh sheet shows the idle buttons; put back the looks of the current state.
+    if (w.game_state >= 2 && w.game_state <= 4) paint_panel(w, Rect{17, 262, 138, 283}, 72, 459);
+    if (w.game_state == 2 || w.game_state == 4) paint_panel(w, Rect{74, 220, 131, 241}, 193, 459);
+    if (w.game_state == 3) paint_panel(w, Rect{131, 220, 188, 241}, 193, 459);
+}
+
+void release_surfaces(GameWorld& w) {
+    for (Surface* s : {&w.surf_sprites, &w.surf_sky_clean, &w.surf_sky, &w.surf_field, &w.surf_back, &w.surf_primary})
+        release_surface(*s);
+}

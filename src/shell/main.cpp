@@ -1,2 +1,75 @@
-// PLACEHOLDER until the main window is built.
-int main() { return 0; }
+// Main: start-up in the game's order, then the frame loop until the window is unloaded.
+#include <QApplication>
+#include <QMessageBox>
+#include <iostream>
+
+#include "core/frame_loop.h"
+#include "gfx/surfaces.h"
+#include "shell/desktop_platform.h"
+#include "shell/instance_lock.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+#include "shell/sound_player.h"
+
+namespace {
+std::string program_dir() {
+    std::string dir = QCoreApplication::applicationDirPath().toStdString();
+    if (!dir.ends_with('/')) dir += '/';  // the root directory has its slash already
+    return dir;
+}
+
+// The sheet as 0x00RRGGBB pixels; false when the file is missing, unreadable or of another size.
+bool load_sheet_picture(const std::string& path, Surface& sheet) {
+    QImage image(QString::fromStdString(path));
+    if (image.width() != sheet_width || image.height() != sheet_height) return false;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    sheet = make_surface(sheet_width, sheet_height);
+    for (int y = 0; y < sheet_height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < sheet_width; ++x) sheet.at(x, y) = line[x] & 0xFFFFFFu;
+    }
+    return true;
+}
+
+// Without its pictures the game cannot run: say so, in a box too when there is a screen.
+void report_unreadable_sheet(const std::string& path) {
+    const std::string message =
+        "Korvane cannot start: the sprite sheet " + path + " is missing or is not a 436 x 490 picture.";
+    std::cerr << message << '\n';
+    if (QGuiApplication::platformName() != "offscreen")
+        QMessageBox::critical(nullptr, "Korvane", QString::fromStdString(message));
+}
+
+bool set_up_media(GameWorld& w, Form1& form1, SoundPlayer& sound) {
+    form1.set_up_window();
+    const std::string sheet_path = w.app_dir + "sprites.png";
+    if (!load_sheet_picture(sheet_path, w.sheet_picture)) {
+        report_unreadable_sheet(sheet_path);
+        return false;
+    }
+    form1.set_icon(w.sheet_picture);
+    create_surfaces(w);
+    sound.open(w.app_dir);
+    w.graphics_ready = -1;
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);  // the lock names the program by it
+    const auto lock = lock_single_instance();
+    if (!lock) return 0;  // another copy runs: end at once, touching nothing
+
+    GameWorld w;
+    w.app_dir = program_dir();
+    read_settings(w);
+    SoundPlayer sound;
+    Form1 form1(w, sound);
+    DesktopPlatform platform(form1, sound);
+    w.platform = &platform;
+    if (!set_up_media(w, form1, sound)) return 1;
+    enter_idle_at_start_up(w);
+    form1.show();
+    frame_loop(w);
+    return 0;
+}

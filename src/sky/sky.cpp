@@ -1,4 +1,85 @@
-// PLACEHOLDER until the sky is built.
 #include "sky/sky.h"
-void seed_clouds(GameWorld&) {}
-void sky_step(GameWorld&) {}
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/random.h"
+#include "core/rounding.h"
+#include "gfx/surface.h"
+
+namespace {
+constexpr int32_t sky_width = 231, sky_height = 330;
+constexpr int32_t free_slot = 999;
+
+int32_t draw_below(GameWorld& w, int32_t n) { return int32_t(n * random_draw(w)); }
+
+void fill_slot(Cloud& cloud, int32_t lane) {
+    cloud.cloud_lane = 25 * lane - 75;
+    cloud.cloud_speed = lane == 7 ? 2 : 1;
+    bool big = lane == 4 || lane == 5;
+    cloud.cloud_dy = big ? 17 : 22;
+    cloud.cloud_src_left = 17;
+    cloud.cloud_src_top = big ? 336 : 283;
+    cloud.cloud_height = big ? 65 : 53;
+}
+
+// Pictures reaching past the sky are cut before the copy; a copy cut to nothing is not issued.
+void copy_into_sky(GameWorld& w, Rect src, int32_t x, int32_t y) {
+    if (x < 0) {
+        src.left -= x;
+        x = 0;
+    }
+    if (x + src.width() > sky_width) src.right -= x + src.width() - sky_width;
+    if (y < 0) {
+        src.top -= y;
+        y = 0;
+    }
+    if (y + src.height() > sky_height) src.bottom -= y + src.height() - sky_height;
+    if (src.width() <= 0 || src.height() <= 0) return;
+    w.last_result = blt_fast(w.surf_sky, x, y, w.surf_sprites, src, Copy::keyed);
+}
+
+void drift_cloud(GameWorld& w, Cloud& cloud) {
+    if (cloud.cloud_x == free_slot) {
+        constexpr int32_t new_cloud_draws[] = {0, 1, 12, 23, 34, 45, 56, 67, 78, 89};  // one chance in ten
+        if (std::ranges::find(new_cloud_draws, draw_below(w, 100)) == std::end(new_cloud_draws)) return;
+        cloud.cloud_x = sky_width;
+        fill_slot(cloud, draw_below(w, 10));
+    }
+    if (cloud.cloud_x <= -sky_width) {
+        cloud.cloud_x = free_slot;
+        return;
+    }
+    cloud.cloud_x -= cloud.cloud_speed;
+    Rect src{cloud.cloud_src_left, cloud.cloud_src_top, cloud.cloud_src_left + sky_width,
+             cloud.cloud_src_top + cloud.cloud_height};
+    copy_into_sky(w, src, cloud.cloud_x, cloud.cloud_lane + cloud.cloud_dy);
+}
+
+void draw_timer_balloon(GameWorld& w) {
+    int32_t sway = sway_offset(int64_t(w.row_timer) * 100, 2000);
+    w.timer_balloon_frame = w.timer_balloon_frame % 8 + 1;
+    int32_t x = w.timer_balloon_x + sway;
+    copy_into_sky(w, Rect{198, 231, 231, 264}, x - 17, 330 - 3 * w.row_timer);
+    int32_t hand_left = 198 + 5 * (w.timer_balloon_frame - 1);
+    copy_into_sky(w, Rect{hand_left, 265, hand_left + 5, 270}, x - 3, 342 - 3 * w.row_timer);
+}
+}  // namespace
+
+void seed_clouds(GameWorld& w) {
+    int32_t s = 0;  // each cloud starts from where the one before it started
+    for (int k = 1; k <= 4; ++k) {
+        int32_t lane = draw_below(w, 10);
+        for (int b = 0; b < 8; ++b) s += (1 << b) * (draw_below(w, 10) % 2);
+        s -= 100;
+        w.clouds[k].cloud_x = s;
+        fill_slot(w.clouds[k], lane);
+    }
+    w.clouds[5].cloud_x = free_slot;
+}
+
+void sky_step(GameWorld& w) {
+    w.last_result = blt_fast(w.surf_sky, 0, 0, w.surf_sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
+    for (int k = 1; k <= 5; ++k) drift_cloud(w, w.clouds[k]);
+    if (w.stopped + w.paused == 0) draw_timer_balloon(w);
+}

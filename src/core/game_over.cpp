@@ -1,0 +1,131 @@
+#include "core/game_over.h"
+
+#include <cmath>
+
+#include "core/game_states.h"
+#include "core/sound.h"
+#include "field/grid.h"
+
+namespace {
+enum OverMode { collect = 0, bursting = 1, sliding = 2, finished = 3 };
+
+void redraw_field(GameWorld& w) {
+    w.redraw_whole = 1;
+    redraw_cells(w);
+}
+
+// Every full balloon of the field, column by column from the bottom up, in random order.
+void collect_full_balloons(GameWorld& w) {
+    w.over_count = 0;
+    w.over_released = 0;
+    std::vector<BurstRecord> pool;
+    for (int32_t c = 1; c <= 7; ++c)
+        for (int32_t r = 1; r <= 10; ++r) {
+            int32_t code = w.grid[r][c];
+            if (code % 10 == 3) {
+                pool.push_back(BurstRecord{c, r, code});
+                w.over_count += 1;
+            }
+        }
+    w.over_list.clear();
+    while (!pool.empty()) {
+        auto i = size_t(std::floor(double(pool.size()) * random_draw(w)));
+        w.over_list.push_back(pool[i]);
+        pool.erase(pool.begin() + std::ptrdiff_t(i));
+    }
+    w.over_index = 0;
+}
+
+// Clears the overflow row so that the slide spreads emptiness down from the top.
+void end_bursting(GameWorld& w) {
+    for (int32_t c = 1; c <= 7; ++c) w.grid[11][c] = cell_empty;
+    redraw_field(w);
+    w.over_step = 0;
+    w.over_mode = sliding;
+    play_sound(w, "GAMEOVER");
+}
+
+void burst_step(GameWorld& w) {
+    if (w.over_released >= w.over_count) {
+        end_bursting(w);
+        return;
+    }
+    if (w.over_step == 0) {
+        if (w.over_index < w.over_count) {
+            w.over_index += 1;
+            const BurstRecord& taken = w.over_list[size_t(w.over_index - 1)];
+            w.over_pipe[1] = taken;
+            w.grid[taken.row][taken.column] = cell_empty;
+        }
+        w.over_step = 1;
+    } else {
+        advance_burst_pipeline(w);
+        w.over_step = 0;
+    }
+}
+
+void slide_step(GameWorld& w) {
+    // Reads the whole picture before writing it 11 pixels lower; the top strip stays.
+    w.last_result = blt_fast(w.surf_field, 0, 11, w.surf_field, Rect{0, 0, 231, 363}, Copy::opaque);
+    w.over_step += 11;
+    if (w.over_step != 330) return;
+    return_to_idle(w);
+    w.string_balloon[1] = 49;
+    w.string_balloon[2] = 217;
+    w.string_balloon[3] = 0;
+    w.string_balloon[4] = -1;
+    w.string_balloon[6] = 0;
+    w.over_mode = finished;
+}
+
+void draw_burst_picture(GameWorld& w, int32_t slot, const BurstRecord& b) {
+    int32_t c = b.column, r = b.row, k = b.code / 10;
+    Rect src;
+    int32_t x = 33 * c - 33, y = 359 - 33 * r;
+    if (slot == 1) {
+        src = Rect{265, 198 + 37 * k, 298, 235 + 37 * k};
+    } else if (slot == 2) {
+        src = Rect{298, 198 + 37 * k, 331, 235 + 37 * k};
+    } else {
+        // The scattered pieces overlap the cell by 5 pixels; at the side walls they are cut off.
+        src = Rect{331, 198 + 43 * k, 374, 241 + 43 * k};
+        x = 33 * c - 38;
+        y = 358 - 33 * r;
+        if (c == 1) src.left += 5, x = 0;
+        if (c == 7) src.right -= 5;
+    }
+    w.last_result = blt_fast(w.surf_field, x, y, w.surf_sprites, src, Copy::keyed);
+}
+}  // namespace
+
+void advance_burst_pipeline(GameWorld& w) {
+    if (w.over_step != 1) return;
+    // Balloons already taken show as empty cells.
+    redraw_field(w);
+    for (int32_t slot = 1; slot <= 3; ++slot)
+        if (w.over_pipe[slot].code != 0) draw_burst_picture(w, slot, w.over_pipe[slot]);
+    if (w.over_pipe[3].code != 0) {
+        w.over_released += 1;
+        play_sound(w, w.over_released == w.over_count ? "PAN" : "PAN2");
+    }
+    w.over_pipe[3] = w.over_pipe[2];
+    w.over_pipe[2] = w.over_pipe[1];
+    w.over_pipe[1] = BurstRecord{};
+}
+
+void game_over_step(GameWorld& w) {
+    switch (w.over_mode) {
+        case collect:
+            collect_full_balloons(w);
+            // A field without full balloons ends like the bursts do, so the loss still sounds.
+            if (w.over_count == 0) {
+                end_bursting(w);
+            } else {
+                w.over_mode = bursting;
+            }
+            break;
+        case bursting: burst_step(w); break;
+        case sliding: slide_step(w); break;
+        default: break;
+    }
+}

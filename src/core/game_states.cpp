@@ -1,0 +1,197 @@
+#include "core/game_states.h"
+
+#include <cmath>
+
+#include "core/platform.h"
+#include "core/sound.h"
+#include "core/tasks.h"
+#include "field/grid.h"
+
+namespace {
+// Button looks on the sheet and the places they are painted to in the panel.
+constexpr Rect start_raised{17, 241, 138, 262}, start_pressed{17, 262, 138, 283};
+constexpr Rect pause_dim{17, 220, 74, 241}, pause_available{74, 220, 131, 241}, pause_pressed{131, 220, 188, 241};
+constexpr Rect stop_pressed{379, 469, 436, 490};
+constexpr int32_t start_x = 72, pause_x = 193, stop_x = 15, buttons_y = 459;
+
+constexpr int32_t task_periods[14] = {0, 4, 4, 1, 1, 1, 1, 2, 1, 2, 40, 1, 2, 1};
+
+bool game_runs_or_paused(const GameWorld& w) { return w.game_state == 2 || w.game_state == 3; }
+
+void reset_keyboard_repeat(GameWorld& w) {
+    for (int32_t* held : {&w.held_left, &w.held_right, &w.held_up, &w.held_down}) *held = 0;
+    for (int32_t* steps : {&w.repeat_steps_left, &w.repeat_steps_right, &w.repeat_steps_up, &w.repeat_steps_down})
+        *steps = 0;
+    for (int32_t* tick : {&w.repeat_tick_left, &w.repeat_tick_right, &w.repeat_tick_up, &w.repeat_tick_down})
+        *tick = 0;
+    for (int32_t* delay : {&w.repeat_delay_left, &w.repeat_delay_right, &w.repeat_delay_up, &w.repeat_delay_down})
+        *delay = 1;
+}
+
+void reset_play_values(GameWorld& w) {
+    w.chain_count = 0;
+    w.row_timer = 80;
+    w.fall_busy = 0;
+    w.row_interval = 120;
+    w.rise_step = 0;
+    w.timer_balloon_frame = 8;
+    w.check_pending = 0;
+    w.launch_blink = 0;
+    w.fall_pending = 0;
+    w.flyer_count = 0;
+    w.nozzle_visible = 0;
+    w.inflate_step = -1;
+    w.gas = 100;
+    w.over_step = 0;
+    w.over_mode = 0;
+    w.item_icon_blink = 0;
+    w.item_quota = 16;
+    w.item_got = 0;
+    w.item_anim = 0;
+    w.badge_phase = 0;
+    w.freeze_active = 0;
+    w.countdown = 0;
+    w.countdown_blink = 0;
+    w.fill_done = 0;
+    w.fill_step = -1;
+    w.points_blink = 42;
+    w.launch_points = w.launch_balloons = w.last_launch_points = w.score = w.fly_max = 0;
+    w.show_best = w.score_capped = 0;
+}
+
+void clear_field(GameWorld& w) {
+    for (auto& row : w.grid)
+        for (int32_t& cell : row) cell = cell_empty;
+    for (int r = 0; r <= 11; ++r)
+        for (int c = 1; c <= 7; ++c) w.item_grid[r][c] = w.sign_grid[r][c] = 0;
+    for (int c = 1; c <= 7; ++c) w.fall_offset[c] = 0;
+    for (int i = 0; i <= 5; ++i) w.item_counts[i] = w.balloons_flown[i] = 0;
+    for (int i = 1; i <= 3; ++i) w.item_stock[i] = w.item_new[i] = 0;
+}
+
+void set_up_tasks(GameWorld& w) {
+    for (int n = 1; n <= 13; ++n) w.task_period[n] = task_periods[n];
+    for (int n = 2; n <= 13; ++n) w.task_counter[n] = 0;
+    for (int n = 2; n <= 13; ++n)
+        if (n != 8) switch_task(w, n, n == 2);
+    // The gauge climbs to the full cylinder from wherever it stood.
+    if (w.gauge_gas != 100) switch_task(w, 8, true);
+}
+}  // namespace
+
+void paint_panel(GameWorld& w, Rect look, int32_t x, int32_t y) {
+    w.last_result = blt_fast(w.surf_sprites, x, y, w.surf_sprites, look, Copy::keyed);
+}
+
+void press_stop_button(GameWorld& w) {
+    play_sound(w, "CLICK");
+    paint_panel(w, stop_pressed, stop_x, buttons_y);
+}
+
+void update_game_state(GameWorld& w) {
+    switch (w.stopped + w.paused + w.game_over) {
+        case 0: w.game_state = 2; break;
+        case 1: w.game_state = w.stopped == 1 ? 1 : 3; break;
+        case 2: w.game_state = 4; break;
+        default: break;
+    }
+}
+
+void start_new_game(GameWorld& w) {
+    play_sound(w, "CLICK");
+    w.menu_startg_enabled = false;
+    w.menu_pauseg_enabled = true;
+    w.menu_stopg_enabled = true;
+    reset_keyboard_repeat(w);
+    w.cursor_col = 7;
+    w.cursor_row = 1;
+    w.cursor_rides = w.cursor_lift = 0;
+    reset_play_values(w);
+    w.flyers.assign(1, Flyer{});
+    w.flyers_tmp.assign(1, Flyer{});
+    clear_field(w);
+
+    int32_t column = 1 + int32_t(std::floor(7 * random_draw(w)));
+    w.timer_balloon_x = 33 * column - 16;
+    w.string_balloon[1] = 69;
+    w.string_balloon[2] = 80;
+    w.string_balloon[3] = 0;
+    w.string_balloon[4] = -1;
+    w.string_balloon[6] = 0;
+    int32_t d = int32_t(std::floor(10 * random_draw(w)));
+    w.string_balloon[5] = 10 * (d % 5) + 3;  // a full balloon in the pause picture
+
+    set_up_tasks(w);
+    w.redraw_whole = 1;
+    redraw_cells(w);
+    for (int i = 0; i < 3; ++i) paint_panel(w, Rect{374, 198 + 31 * i, 405, 229 + 31 * i}, 17 + 39 * i, 414);
+    paint_panel(w, start_pressed, start_x, buttons_y);
+    paint_panel(w, pause_available, pause_x, buttons_y);
+    w.stopped = 0;
+}
+
+void apply_pause(GameWorld& w) {
+    play_sound(w, "CLICK");
+    if (w.paused == 1) {
+        w.menu_pauseg_checked = true;
+        suspend_tasks(w);
+        paint_panel(w, pause_pressed, pause_x, buttons_y);
+    } else {
+        w.menu_pauseg_checked = false;
+        resume_tasks(w);
+        paint_panel(w, pause_available, pause_x, buttons_y);
+    }
+}
+
+void return_to_idle(GameWorld& w) {
+    play_sound(w, "CLICK");
+    w.game_over = 0;
+    w.show_best = 0;
+    w.menu_startg_enabled = true;
+    w.menu_pauseg_enabled = false;
+    w.menu_stopg_enabled = false;
+    paint_panel(w, start_raised, start_x, buttons_y);
+    paint_panel(w, pause_dim, pause_x, buttons_y);
+}
+
+void stop_game(GameWorld& w) {
+    // Resume first, so the suspended flags come back before they are cleared.
+    if (w.paused == 1) {
+        w.paused = 0;
+        apply_pause(w);
+    }
+    clear_play_tasks(w);
+    w.stopped = 1;
+    return_to_idle(w);
+    w.string_balloon[1] = 49;
+    w.string_balloon[2] = 217;
+    w.string_balloon[3] = 0;
+    w.string_balloon[4] = -1;
+    w.string_balloon[6] = 0;
+    w.over_mode = 3;
+    switch_task(w, 13, true);
+    w.platform->start_timer(Timer::stop_button);
+}
+
+void on_startg(GameWorld& w) {
+    update_game_state(w);
+    if (w.game_state == 1) start_new_game(w);
+}
+
+void on_pauseg(GameWorld& w) {
+    update_game_state(w);
+    if (!game_runs_or_paused(w)) return;
+    w.paused = w.game_state == 2 ? 1 : 0;
+    apply_pause(w);
+}
+
+void on_stopg(GameWorld& w) {
+    update_game_state(w);
+    press_stop_button(w);
+    if (game_runs_or_paused(w)) {
+        stop_game(w);
+    } else if (w.game_state == 4) {
+        // Nothing to stop while the lost game plays out, but the button still springs back.
+        w.platform->start_timer(Timer::stop_button);
+    }
+}

@@ -1,0 +1,27 @@
+#include "field/grid.h"
+
+namespace {
+// Opaque copy of a code's sprite onto cell (c, r) of the field surface; the border
+// columns 0 and 8 lie outside it and are skipped.
+void copy_cell(GameWorld& w, int32_t c, int32_t r, int32_t code) {
+    if (c < 1 || c > 7) return;
+    w.last_result = blt_fast(w.surf_field, 33 * c - 33, 363 - 33 * r, w.surf_sprites, cell_sprite(code), Copy::opaque);
+}
+}  // namespace
+
+Rect cell_sprite(int32_t code) {
+    int32_t left = 265 + 33 * (code % 10), top = 33 * (code / 10);
+    return Rect{left, top, left + 33, top + 33};
+}
+
+void draw_cell(GameWorld& w) { copy_cell(w, w.cell_args[1], w.cell_args[2], w.cell_args[3]); }
+
+void redraw_cells(GameWorld& w) {
+    // The whole field leaves the incoming row 0 alone; the next new row draws it.
+    bool whole = w.redraw_whole == 1;
+    int32_t first_col = whole ? 1 : w.cursor_col - 1, last_col = whole ? 7 : w.cursor_col + 1;
+    int32_t first_row = whole ? 1 : w.cursor_row - 1, last_row = whole ? 11 : w.cursor_row + 1;
+    for (int32_t c = first_col; c <= last_col; ++c)
+        for (int32_t r = first_row; r <= last_row; ++r)
+            copy_cell(w, c, r, w.grid[r][c]);
+}

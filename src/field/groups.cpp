@@ -1,0 +1,196 @@
+#include "field/groups.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/sound.h"
+#include "core/tasks.h"
+#include "items/item_stock.h"
+
+namespace {
+enum Dir { left, down, right, up };
+constexpr Dir first_dirs[4] = {left, down, right, up};
+constexpr int32_t dir_col[4] = {-1, 0, 1, 0};
+constexpr int32_t dir_row[4] = {0, -1, 0, 1};
+
+// Each later step turns right, goes straight on, then turns left; it never goes back.
+constexpr Dir turns[4][3] = {
+    {up, left, down},     // after left
+    {left, down, right},  // after down
+    {down, right, up},    // after right
+    {right, up, left},    // after up
+};
+
+struct Cell {
+    int32_t col = 0, row = 0;
+    Cell moved(Dir d) const { return {col + dir_col[d], row + dir_row[d]}; }
+};
+
+bool is_full(int32_t code) { return code % 10 == 3; }
+
+bool matches(const GameWorld& w, Cell cell, int32_t code) {
+    return cell.col >= 1 && cell.col <= 7 && cell.row >= 1 && cell.row <= 10 && w.grid[cell.row][cell.col] == code;
+}
+
+// The order of this search decides which four cells a start marks when several shapes fit.
+bool find_group(const GameWorld& w, Cell s, Cell (&group)[4]) {
+    int32_t l = w.grid[s.row][s.col];
+    for (Dir d1 : first_dirs) {
+        Cell a = s.moved(d1);
+        if (!matches(w, a, l)) continue;
+        // T test: S is the stem, the bar runs through A across d1.
+        bool sideways = d1 == left || d1 == right;
+        Cell b1 = a.moved(sideways ? up : left), b2 = a.moved(sideways ? down : right);
+        if (matches(w, b1, l) && matches(w, b2, l)) {
+            group[0] = s, group[1] = a, group[2] = b1, group[3] = b2;
+            return true;
+        }
+        for (Dir d2 : turns[d1]) {
+            Cell p2 = a.moved(d2);
+            if (!matches(w, p2, l)) continue;
+            for (Dir d3 : turns[d2]) {
+                Cell p3 = p2.moved(d3);
+                if (matches(w, p3, l)) {
+                    group[0] = s, group[1] = a, group[2] = p2, group[3] = p3;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void mark_groups(GameWorld& w) {
+    for (int32_t c = 1; c <= 7; ++c)
+        for (int32_t r = 1; r <= 10; ++r) {
+            // Only the start is tested: a marked cell may still belong to a later group.
+            if (w.launch_marks[r][c] != 0 || !is_full(w.grid[r][c])) continue;
+            Cell group[4];
+            if (!find_group(w, Cell{c, r}, group)) continue;
+            for (Cell g : group) w.launch_marks[g.row][g.col] = 1;
+            w.launch_found = 1;
+        }
+}
+
+int32_t item_kind(int32_t mark) {
+    switch (mark) {
+        case item_mark_freeze: return 1;
+        case item_mark_fill: return 2;
+        case item_mark_refill: return 3;
+        default: return 0;
+    }
+}
+
+// The stock as it stood before this check decides between a won item and a bonus.
+void take_item(GameWorld& w, int32_t r, int32_t c) {
+    int32_t i = item_kind(w.item_grid[r][c]);
+    if (i == 0) return;
+    if (w.item_stock[i] <= 2) {
+        w.item_new[i] += 1;
+    } else {
+        w.sign_grid[r][c] = bonus_mark;
+        w.bonus_items += 1;
+    }
+    w.item_got = 1;
+    w.item_grid[r][c] = 0;
+    w.item_counts[0] -= 1;
+    if (w.item_counts[0] == 0) {
+        w.item_blink = 0;
+        switch_task(w, 9, false);
+    }
+}
+
+void remove_marked(GameWorld& w, int32_t (&per_colour)[6]) {
+    for (int32_t c = 1; c <= 7; ++c)
+        for (int32_t r = 1; r <= 10; ++r) {
+            w.grid_snapshot[r][c] = w.grid[r][c];
+            if (w.launch_marks[r][c] != 1) continue;
+            per_colour[w.grid[r][c] / 10 + 1] += 1;
+            w.grid[r][c] = cell_empty;
+            take_item(w, r, c);
+        }
+}
+
+// Balloons already flying raise the points of every launch.
+int32_t flyer_multiplier(int32_t f) {
+    if (f == 0) return 1;
+    int32_t d = f <= 8 ? 4 : f <= 12 ? 3 : f <= 16 ? 2 : 1;
+    return f / d + 1;
+}
+
+void score_colours(GameWorld& w, const int32_t (&per_colour)[6]) {
+    int32_t f = w.flyer_count;
+    for (int32_t h = 1; h <= 5; ++h) {
+        int32_t n = per_colour[h];
+        if (n == 0) continue;
+        int32_t b = flyer_multiplier(f) * (n - 3) * 100;
+        w.launch_points += b * n * w.chain_count;
+        // The bonus of full-stock items is paid once for every colour launched.
+        w.launch_points += 5000 * w.bonus_items;
+        if (f >= 17) w.launch_points += b * (f - 16);
+        w.gas += (3 * n - 4) * w.chain_count;
+        w.item_counts[h] += n;
+        w.launch_balloons += n;
+    }
+}
+
+void stock_items(GameWorld& w) {
+    bool added = false;
+    for (int32_t i = 1; i <= 3; ++i) {
+        if (w.item_new[i] <= 0) continue;
+        w.item_stock[i] = std::min(w.item_stock[i] + w.item_new[i], 3);
+        added = true;
+    }
+    if (added) draw_item_stock(w);
+}
+
+void cap_gas(GameWorld& w) {
+    if (w.gas > 100) w.gas = 100;
+    if (w.gas != w.gauge_gas) switch_task(w, 8, true);
+}
+
+// Column by column, top row first: the flight draws them in this order.
+void add_flyers(GameWorld& w) {
+    for (int32_t c = 1; c <= 7; ++c)
+        for (int32_t r = 10; r >= 1; --r) {
+            if (w.launch_marks[r][c] != 1) continue;
+            int32_t v = int32_t(std::floor(100 * random_draw(w)));
+            w.flyer_count += 1;
+            w.flyers.resize(size_t(w.flyer_count));
+            w.flyers.back() = Flyer{.flyer_x = 33 * c - 33,
+                                    .flyer_y = 330 - 33 * r,
+                                    .sway_dir = v % 2 == 0 ? 1 : -1,
+                                    .flyer_code = w.grid_snapshot[r][c]};
+        }
+}
+}  // namespace
+
+void check_groups(GameWorld& w) {
+    for (int32_t r = 1; r <= 10; ++r)
+        for (int32_t c = 1; c <= 7; ++c) w.launch_marks[r][c] = 0;
+    for (int32_t i = 1; i <= 3; ++i) w.item_new[i] = 0;
+    w.launch_points = w.launch_balloons = w.bonus_items = w.launch_found = 0;
+
+    mark_groups(w);
+    if (w.launch_found != 1) return;
+
+    int32_t per_colour[6] = {};  // marked balloons by colour, 1..5
+    remove_marked(w, per_colour);
+    score_colours(w, per_colour);
+    stock_items(w);
+    cap_gas(w);
+    add_flyers(w);
+}
+
+void run_group_check(GameWorld& w) {
+    w.chain_count += 1;
+    check_groups(w);
+    if (w.launch_found == 0) {
+        w.chain_count = 0;
+        switch_task(w, 2, true);
+        return;
+    }
+    play_sound(w, "COMPLETE");
+    if (w.item_got == 1) play_sound(w, "ITEMGET");
+    switch_task(w, 6, true);
+}

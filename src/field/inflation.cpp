@@ -1,0 +1,174 @@
+#include "field/inflation.h"
+
+#include <algorithm>
+
+#include "core/sound.h"
+#include "core/tasks.h"
+#include "field/grid.h"
+#include "field/groups.h"
+
+namespace {
+constexpr int32_t burst_wait_frames = 5;  // the whole balloon shows this long before it splits
+constexpr int32_t fall_pixels = 3;
+constexpr int32_t fall_landing_offset = 30;  // the last 3 pixels of a row
+
+bool is_full(int32_t code) { return code != cell_empty && code % 10 == 3; }
+
+// Gas goes only from a cylinder that has some; a burst may empty it but not below 0.
+void spend_gas(GameWorld& w, int32_t units) {
+    if (w.gas < 1) return;
+    w.gas = std::max(w.gas - units, 0);
+    if (w.gas != w.gauge_gas) switch_task(w, 8, true);
+}
+
+void draw_code_at_cursor(GameWorld& w, int32_t code) {
+    w.cell_args[1] = w.cursor_col;
+    w.cell_args[2] = w.cursor_row;
+    w.cell_args[3] = code;
+    draw_cell(w);
+}
+
+void redraw_around_cursor(GameWorld& w) {
+    w.redraw_whole = 0;
+    redraw_cells(w);
+}
+
+// Stages 1 and 2 cover the cell and the lowest 4 pixels of the cell above; stage 3
+// spreads 5 pixels past every side and is cut at the surface's left and right edges.
+void draw_burst(GameWorld& w, int stage) {
+    int32_t c = w.cursor_col, r = w.cursor_row, k = (w.released_code - 3) / 10;
+    if (stage < 3) {
+        int32_t left = stage == 1 ? 265 : 298;
+        w.last_result = blt_fast(w.surf_field, 33 * c - 33, 359 - 33 * r, w.surf_sprites,
+                                 Rect{left, 198 + 37 * k, left + 33, 235 + 37 * k}, Copy::opaque);
+        return;
+    }
+    Rect pieces{331, 198 + 43 * k, 374, 241 + 43 * k};
+    int32_t x = 33 * c - 38;
+    if (c == 1) {
+        pieces.left = 336;
+        x = 0;
+    }
+    if (c == 7) pieces.right = 369;
+    w.last_result = blt_fast(w.surf_field, x, 358 - 33 * r, w.surf_sprites, pieces, Copy::keyed);
+}
+
+void grow_or_release(GameWorld& w) {
+    int32_t& cell = w.grid[w.cursor_row][w.cursor_col];
+    if (!is_full(cell)) {
+        play_sound(w, "EXPANSION");
+        draw_code_at_cursor(w, cell + 1);
+        cell += 1;
+        w.inflate_step = 16;
+        spend_gas(w, 1);
+        return;
+    }
+    w.released_code = cell;
+    cell = cell_empty;
+    // A released item balloon loses its item; its sign stays but is never shown.
+    int32_t& item = w.item_grid[w.cursor_row][w.cursor_col];
+    if (item != 0) {
+        item = 0;
+        w.item_counts[0] -= 1;
+        if (w.item_counts[0] == 0) {
+            w.item_blink = 0;
+            switch_task(w, 9, false);
+        }
+    }
+    w.fall_pending = 1;
+    draw_burst(w, 1);
+    w.task_period[4] = burst_wait_frames;
+}
+
+void end_inflation(GameWorld& w) {
+    w.inflate_step = -1;
+    switch_task(w, 4, false);
+    if (w.fall_pending == 1) {
+        // A check owed by a rise stays owed: the fall runs its own check when it ends.
+        switch_task(w, 5, true);
+        w.fall_pending = 0;
+    } else if (is_full(w.grid[w.cursor_row][w.cursor_col]) || w.check_pending == 1) {
+        w.check_pending = 0;
+        run_group_check(w);
+    }
+}
+
+int32_t lowest_gap(const GameWorld& w, int c) {
+    for (int r = 1; r <= 10; ++r)
+        if (w.grid[r][c] == cell_empty) return r;
+    return 0;
+}
+
+bool balloon_above(const GameWorld& w, int c, int gap) {
+    for (int r = gap + 1; r <= 10; ++r)
+        if (w.grid[r][c] != cell_empty) return true;
+    return false;
+}
+
+void close_gap(GameWorld& w, int c, int gap) {
+    for (int r = gap; r <= 10; ++r) {
+        w.grid[r][c] = w.grid[r + 1][c];
+        w.item_grid[r][c] = w.item_grid[r + 1][c];
+        w.sign_grid[r][c] = w.sign_grid[r + 1][c];
+    }
+}
+}  // namespace
+
+void inflate_task_step(GameWorld& w) {
+    w.inflate_step += 1;
+    if (w.inflate_step == 12) w.nozzle_visible = 0;
+    switch (w.inflate_step) {
+        case 0:
+            w.nozzle_visible = 1;
+            break;
+        case 12:
+            grow_or_release(w);
+            break;
+        case 13:
+            play_sound(w, "PAN");
+            redraw_around_cursor(w);
+            draw_burst(w, 2);
+            w.task_period[4] = 1;
+            break;
+        case 14:
+            redraw_around_cursor(w);
+            draw_burst(w, 3);
+            break;
+        case 15:
+            redraw_around_cursor(w);
+            w.inflate_step = 17;
+            spend_gas(w, 3);
+            break;
+        default:
+            break;  // 1..11: the hose shows the gas flowing; 16: the inflated balloon rests a frame
+    }
+    if (w.inflate_step == 17) end_inflation(w);
+}
+
+void fall_task_step(GameWorld& w) {
+    settle_columns(w);
+    if (w.fall_busy == 0) {
+        switch_task(w, 5, false);
+        run_group_check(w);
+    }
+}
+
+void settle_columns(GameWorld& w) {
+    w.fall_busy = 0;
+    for (int c = 1; c <= 7; ++c) {
+        // Only the lowest gap moves; a second gap in the column waits for it to close.
+        int gap = lowest_gap(w, c);
+        if (gap == 0 || !balloon_above(w, c, gap)) continue;
+        w.fall_busy += 1;
+        int32_t o = w.fall_offset[c];
+        // Everything above the gap, up to the top of the surface, moves down at once.
+        w.last_result = blt_fast(w.surf_field, 33 * c - 33, o + fall_pixels, w.surf_field,
+                                 Rect{33 * c - 33, o, 33 * c, o + 363 - 33 * gap}, Copy::opaque);
+        if (o == fall_landing_offset) {
+            w.fall_offset[c] = 0;
+            close_gap(w, c, gap);
+        } else {
+            w.fall_offset[c] = o + fall_pixels;
+        }
+    }
+}

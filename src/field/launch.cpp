@@ -1,0 +1,71 @@
+#include "field/launch.h"
+
+#include "core/tasks.h"
+#include "field/grid.h"
+
+namespace {
+constexpr int32_t score_cap = 9'999'900;
+
+void draw_blink_phase(GameWorld& w) {
+    // Even phases show the launched cells empty, odd ones the balloons as they were.
+    bool empty = w.launch_blink % 2 == 0;
+    for (int32_t c = 1; c <= 7; ++c)
+        for (int32_t r = 1; r <= 10; ++r) {
+            if (w.launch_marks[r][c] != 1) continue;
+            w.cell_args[1] = c;
+            w.cell_args[2] = r;
+            w.cell_args[3] = empty ? cell_empty : w.grid_snapshot[r][c];
+            draw_cell(w);
+        }
+}
+
+void lose_at_cap(GameWorld& w) {
+    w.score = score_cap;
+    w.score_capped = 1;
+    w.game_over = 1;
+    clear_play_tasks(w);
+    w.stopped = 1;
+    switch_task(w, 13, true);
+}
+
+void book_launch(GameWorld& w) {
+    w.launch_blink = 0;
+    w.item_got = 0;
+    w.item_icon_blink = 0;
+
+    w.score += w.launch_points;
+    if (w.score > score_cap) lose_at_cap(w);  // landing exactly on the cap plays on
+    w.balloons_flown[0] += w.launch_balloons;
+    if (w.flyer_count > w.fly_max) {
+        w.fly_max = w.flyer_count;
+        w.fly_max_new = 1;
+    }
+    // The record follows the running game, so even a capped game can hold it.
+    if (w.score > w.best_score) {
+        w.best_score = w.score;
+        w.best_balloons = w.balloons_flown[0];
+        w.best_fly_max = w.fly_max;
+    }
+    w.show_best = 0;
+    w.last_launch_points = w.launch_points;
+
+    for (int32_t i = 0; i < w.flyer_count; ++i) w.flyers[size_t(i)].flying = 1;
+    w.flyer_low = w.flyer_count;
+    w.points_blink = 0;
+
+    w.task_period[6] = 1;
+    switch_task(w, 6, false);
+    if (w.score_capped == 0) switch_task(w, 5, true);
+    if (task_off(w, 7)) switch_task(w, 7, true);
+}
+}  // namespace
+
+void launch_blink_step(GameWorld& w) {
+    w.task_period[6] = 6;
+    draw_blink_phase(w);
+    if (w.launch_blink < 6) {
+        w.launch_blink += 1;
+        return;
+    }
+    book_launch(w);
+}

@@ -1,0 +1,121 @@
+#include "field/rows.h"
+
+#include <cmath>
+
+#include "core/random.h"
+#include "core/tasks.h"
+#include "field/grid.h"
+#include "field/groups.h"
+
+namespace {
+constexpr int32_t cursor_lift_per_step = 11;
+
+// Stage of a new balloon by a draw of 0..9; higher scores bring smaller balloons.
+constexpr int32_t stage_by_draw[3][10] = {
+    {3, 2, 1, 0, 3, 2, 1, 3, 3, 3},  // score below 3,000,000
+    {3, 2, 1, 0, 3, 2, 1, 3, 2, 1},  // 3,000,000 to 5,999,900
+    {3, 2, 1, 0, 3, 2, 1, 0, 2, 1},  // 6,000,000 and above
+};
+
+// Item 1 and item 2 two draws in five each, item 3 one in five.
+constexpr int32_t item_by_draw[10] = {item_mark_refill, item_mark_freeze, item_mark_fill, item_mark_freeze,
+                                      item_mark_fill,   item_mark_freeze, item_mark_fill, item_mark_freeze,
+                                      item_mark_fill,   item_mark_refill};
+
+int32_t draw_digit(GameWorld& w) { return int32_t(std::floor(10 * random_draw(w))); }
+
+int score_band(int32_t score) { return score < 3000000 ? 0 : score < 6000000 ? 1 : 2; }
+
+void shift_rows_up(GameWorld& w) {
+    for (int r = 10; r >= 0; --r)
+        for (int c = 1; c <= 7; ++c) {
+            w.grid[r + 1][c] = w.grid[r][c];
+            w.item_grid[r + 1][c] = w.item_grid[r][c];
+            w.sign_grid[r + 1][c] = w.sign_grid[r][c];
+        }
+    // Row 0 keeps a copy of the row that moved up, but its items now belong to row 1 alone.
+    for (int c = 1; c <= 7; ++c) w.item_grid[0][c] = 0;
+}
+
+bool overflow_row_taken(const GameWorld& w) {
+    for (int c = 1; c <= 7; ++c)
+        if (w.grid[11][c] != cell_empty) return true;
+    return false;
+}
+
+void lose_game(GameWorld& w) {
+    w.game_over = 1;
+    clear_play_tasks(w);
+    w.stopped = 1;
+    switch_task(w, 13, true);
+}
+}  // namespace
+
+void row_timer_step(GameWorld& w) {
+    if (w.row_timer != w.row_interval) {
+        w.row_timer += 1;
+        return;
+    }
+    // A due row waits for a fall, a launch blink or a colour fill to end.
+    if (task_on(w, 5) || task_on(w, 6) || task_on(w, 11)) return;
+    switch_task(w, 2, false);
+    new_row(w);
+    // A balloon on row 10 cannot ride: it goes to the overflow row and the game ends.
+    if (task_on(w, 4) && w.cursor_row <= 9) w.cursor_rides = 1;
+    switch_task(w, 3, true);
+    w.row_timer = 0;
+    int32_t column = 1 + int32_t(std::floor(7 * random_draw(w)));
+    w.timer_balloon_x = 33 * column - 16;
+}
+
+void new_row(GameWorld& w) {
+    for (int c = 1; c <= 7; ++c) {
+        int32_t colour = draw_digit(w) % 5;
+        w.item_grid[0][c] = w.sign_grid[0][c] = 0;
+        if (w.item_counts[colour + 1] >= w.item_quota) {
+            int32_t mark = item_by_draw[draw_digit(w)];
+            w.item_grid[0][c] = w.sign_grid[0][c] = mark;
+            w.item_counts[0] += 1;
+            // Every colour counts again from 0, so a row carries one item balloon at most.
+            for (int k = 1; k <= 5; ++k) w.item_counts[k] = 0;
+        }
+        w.grid[0][c] = 10 * colour + stage_by_draw[score_band(w.score)][draw_digit(w)];
+    }
+    for (int c = 1; c <= 7; ++c) {
+        w.cell_args[1] = c;
+        w.cell_args[2] = 0;
+        w.cell_args[3] = w.grid[0][c];
+        draw_cell(w);
+    }
+    if (w.item_counts[0] != 0) switch_task(w, 9, true);
+}
+
+void rise_task_step(GameWorld& w) {
+    w.rise_step += 1;
+    if (w.cursor_rides == 1) w.cursor_lift = cursor_lift_per_step * w.rise_step;
+    if (w.rise_step != 3) return;
+
+    switch_task(w, 3, false);
+    w.rise_step = 0;
+    shift_rows_up(w);
+    if (w.cursor_rides == 1) {
+        w.cursor_row += 1;
+        w.cursor_rides = 0;
+        w.cursor_lift = 0;
+    }
+    w.redraw_whole = 1;
+    redraw_cells(w);
+    if (w.gas <= 99) {
+        w.gas += 1;
+        if (w.gas != w.gauge_gas) switch_task(w, 8, true);
+    }
+    if (overflow_row_taken(w)) {
+        lose_game(w);
+        return;
+    }
+    // An inflation in progress owes the check and runs it when it ends.
+    if (task_on(w, 4))
+        w.check_pending = 1;
+    else
+        run_group_check(w);
+}

@@ -1,0 +1,96 @@
+#include "gfx/score_panel.h"
+
+#include <limits>
+#include <string>
+
+#include "core/rounding.h"
+#include "core/tasks.h"
+#include "gfx/surface.h"
+
+namespace {
+using DigitPicture = Rect (*)(int32_t digit);
+
+Rect blue_balloon(int32_t d) { return {17 + 22 * d, 92, 39 + 22 * d, 118}; }
+Rect red_balloon(int32_t d) { return {17 + 22 * d, 118, 39 + 22 * d, 144}; }
+Rect large_digit(int32_t d) { return {17 + 16 * d, 71, 33 + 16 * d, 92}; }
+Rect small_blue(int32_t d) { return {17 + 9 * d, 187, 26 + 9 * d, 199}; }
+Rect small_red(int32_t d) { return {107 + 9 * d, 187, 116 + 9 * d, 199}; }
+
+struct Row {
+    int32_t top, places;
+};
+constexpr Row score_row{7, 7}, second_row{37, 4};
+
+// Digits left to right from x, `step` pixels apart.
+void draw_digits(GameWorld& w, const std::string& digits, int32_t x, int32_t step, int32_t y, DigitPicture picture) {
+    for (char c : digits) {
+        w.last_result = blt_fast(w.surf_back, x, y, w.surf_sprites, picture(c - '0'), Copy::keyed);
+        x += step;
+    }
+}
+
+// Units in place 1 at the right; a longer number runs on to the left over the panel.
+void draw_in_row(GameWorld& w, Row row, const std::string& digits, DigitPicture picture) {
+    draw_digits(w, digits, 251 - 22 * int32_t(digits.size()), 22, row.top, picture);
+}
+
+void draw_rows(GameWorld& w) {
+    bool flown_half = w.score_toggle < 40;  // the second row alternates every second
+    w.score_toggle = (w.score_toggle + 1) % 80;
+    if (w.show_best == 0) {
+        // The panel's own white balloons show 0 in the places left free.
+        draw_in_row(w, score_row, std::to_string(w.score), blue_balloon);
+        draw_in_row(w, second_row, std::to_string(flown_half ? w.balloons_flown[0] : w.fly_max), blue_balloon);
+        return;
+    }
+    for (Row row : {score_row, second_row}) draw_in_row(w, row, std::string(size_t(row.places), '0'), red_balloon);
+    draw_in_row(w, score_row, std::to_string(w.best_score), red_balloon);
+    draw_in_row(w, second_row, std::to_string(flown_half ? w.best_balloons : w.best_fly_max), red_balloon);
+}
+
+void draw_badge(GameWorld& w) {
+    int64_t angle = int64_t(w.badge_phase) * 100;
+    int32_t x = 101 + (w.flyer_low > 16 ? sway_offset(angle, 2000) : 0);  // circles only above 16 flyers
+    int32_t y = 35 + sway_offset_cos(angle, 2000);
+    int32_t shadow_bottom = y + 1 >= 39 ? 236 - (y + 1) : 198;  // the shadow stops at the top of the sky
+    w.last_result = blt_fast(w.surf_back, x + 1, y + 1, w.surf_sprites, Rect{364, 165, 397, shadow_bottom}, Copy::keyed);
+    w.last_result = blt_fast(w.surf_back, x, y, w.surf_sprites, Rect{298, 165, 331, 198}, Copy::keyed);
+
+    std::string digits = std::to_string(w.flyer_low);
+    constexpr int32_t indent[] = {0, 13, 8, 3};  // by the number of digits
+    int32_t start = x + (digits.size() <= 3 ? indent[digits.size()] : 0);
+    draw_digits(w, digits, start, 9, y + 8, w.fly_max_new == 1 ? small_red : small_blue);
+
+    if (w.badge_divider == 0) {
+        w.badge_phase = w.badge_phase == std::numeric_limits<int32_t>::max() ? 0 : w.badge_phase + 1;
+        w.badge_divider = 1;
+    } else {
+        w.badge_divider = (w.badge_divider + 1) % 4;
+    }
+}
+
+// "+" and the digits, centred in the sky over the field.
+void draw_points(GameWorld& w, int32_t points) {
+    std::string digits = std::to_string(points);
+    int32_t x0 = round_half_even(17 + (231 - 16 * (int32_t(digits.size()) + 1)) / 2.0);
+    int32_t y = round_half_even(71 + 309 / 2.0);
+    w.last_result = blt_fast(w.surf_back, x0, y, w.surf_sprites, Rect{177, 71, 193, 92}, Copy::keyed);
+    draw_digits(w, digits, x0 + 16, 16, y, large_digit);
+}
+
+void draw_launch_points(GameWorld& w) {
+    if (task_on(w, 6)) {  // steady while the group blinks
+        draw_points(w, w.launch_points);
+        return;
+    }
+    if (w.points_blink > 41) return;
+    if (w.points_blink % 4 <= 1) draw_points(w, w.last_launch_points);
+    w.points_blink += 1;
+}
+}  // namespace
+
+void draw_score_panel(GameWorld& w) {
+    draw_rows(w);
+    if (w.stopped == 0 && task_on(w, 7)) draw_badge(w);
+    if (w.stopped + w.paused == 0) draw_launch_points(w);
+}

@@ -1,0 +1,89 @@
+#include "items/item_effects.h"
+
+#include "core/sound.h"
+#include "core/tasks.h"
+#include "field/grid.h"
+#include "field/groups.h"
+#include "gfx/surface.h"
+
+namespace {
+int32_t item_kind(int32_t mark) {
+    switch (mark) {
+        case item_mark_freeze: return 1;
+        case item_mark_fill: return 2;
+        case item_mark_refill: return 3;
+        default: return 0;
+    }
+}
+
+// Item k flashes k times per cycle, at phases 1, 4 and 7.
+bool flashes_white(int32_t kind, int32_t phase) { return phase % 3 == 1 && phase / 3 < kind; }
+
+// One pass inflates every balloon of the fill colour in rows 1..10 by a stage;
+// true while some of them are still below full.
+bool inflate_fill_colour(GameWorld& w) {
+    bool more = false;
+    for (int32_t c = 1; c <= 7; ++c)
+        for (int32_t r = 1; r <= 10; ++r) {
+            int32_t& code = w.grid[r][c];
+            // An empty cell (50) reads as colour 5; a fill of colour 5 must still find nothing.
+            if (code == cell_empty || code / 10 != w.fill_colour || code % 10 > 2) continue;
+            code += 1;
+            if (code % 10 <= 2) more = true;
+        }
+    return more;
+}
+}  // namespace
+
+void item_blink_step(GameWorld& w) {
+    w.item_blink = w.item_blink <= 59 ? w.item_blink + 1 : 0;
+    draw_item_blink(w);
+}
+
+void draw_item_blink(GameWorld& w) {
+    for (int32_t c = 1; c <= 7; ++c) {
+        // Above a gap the balloons are sliding down; the flash goes with them.
+        int32_t b = 0;
+        for (int32_t r = 0; r <= 10; ++r) {
+            int32_t code = w.grid[r][c];
+            if (code == cell_empty) b = w.fall_offset[c];
+            int32_t kind = item_kind(w.item_grid[r][c]);
+            if (kind == 0) continue;
+            int32_t stage = code % 10;
+            Rect src = flashes_white(kind, w.item_blink) ? Rect{397, 33 * stage, 430, 33 * stage + 33} : cell_sprite(code);
+            w.last_result = blt_fast(w.surf_field, 33 * c - 33, 363 - 33 * r + b, w.surf_sprites, src, Copy::keyed);
+        }
+    }
+}
+
+void freeze_step(GameWorld& w) {
+    w.countdown += 1;
+    if (w.countdown <= 14) {
+        play_sound(w, "COUNTDOWN");
+    } else if (w.countdown <= 19) {
+        play_sound(w, "TIMELIMIT");
+    } else {
+        w.freeze_active = 0;
+        w.countdown = 0;
+        w.countdown_blink = 0;
+        switch_task(w, 10, false);
+    }
+}
+
+void colour_fill_step(GameWorld& w) {
+    // The frame after the last pass ends the fill and looks for groups.
+    if (w.fill_done == 1) {
+        w.fill_done = 0;
+        switch_task(w, 11, false);
+        run_group_check(w);
+        return;
+    }
+    w.fill_step += 1;
+    if (w.fill_step == 0) play_sound(w, "GAS");
+    if (w.fill_step != 12) return;
+    w.fill_step = -1;
+    if (!inflate_fill_colour(w)) w.fill_done = 1;
+    play_sound(w, "EXPANSION");
+    w.redraw_whole = 1;
+    redraw_cells(w);
+}

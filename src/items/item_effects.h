@@ -1,0 +1,10 @@
+#pragma once
+#include "core/world.h"
+
+// Task 9: item balloons flash white by kind.
+void item_blink_step(GameWorld& w);
+void draw_item_blink(GameWorld& w);
+// Task 10: the freeze countdown.
+void freeze_step(GameWorld& w);
+// Task 11: the colour fill.
+void colour_fill_step(GameWorld& w);

@@ -1,0 +1,43 @@
+#include "items/item_interlude.h"
+
+#include "core/rounding.h"
+#include "core/tasks.h"
+#include "gfx/surface.h"
+#include "items/item_stock.h"
+
+void item_interlude_step(GameWorld& w) {
+    w.item_anim += 1;
+    if (w.item_anim != 20) return;
+    w.item_anim = 0;
+    switch_task(w, 12, false);
+
+    int32_t item = w.item_active;
+    if (item < 1 || item > 3) return;
+    w.item_active = 0;
+    hold_tasks_for_item(w);  // item_active 0: the held play tasks come back
+    // The item is spent only now that its interlude has run to the end.
+    w.item_stock[item] -= 1;
+    draw_item_stock(w);
+    if (item == 1) {
+        w.freeze_active = 1;
+        switch_task(w, 10, true);
+    } else if (item == 2) {
+        // The cursor may have moved during the interlude; an empty cell gives colour 5, which fills nothing.
+        w.fill_colour = w.grid[w.cursor_row][w.cursor_col] / 10;
+        switch_task(w, 11, true);
+    } else {
+        w.item_active = 4;  // until the gauge has climbed to the refill
+        w.gas = 100;
+        switch_task(w, 8, true);
+    }
+}
+
+void draw_item_picture(GameWorld& w) {
+    // 17 + 99 / 2 is 66.5, which rounds to the even 66: the picture sits half a pixel left of centre.
+    int32_t left = round_half_even(17 + 99 / 2.0), top = 71 + 198 / 2;
+    w.dest_rect = Rect{left, top, left + 132, top + 132};
+    // Every other step shows the empty frame instead of the item.
+    int32_t icon_top = 291 + 33 * (w.item_active - 1);
+    Rect src = w.item_anim % 2 == 0 ? Rect{374, icon_top, 407, icon_top + 33} : Rect{398, 165, 431, 198};
+    w.last_result = blt_stretch(w.surf_back, w.dest_rect, w.surf_sprites, src, Copy::keyed);
+}

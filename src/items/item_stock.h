@@ -1,0 +1,7 @@
+#pragma once
+#include "core/world.h"
+
+// Starts the one-second interlude of item k (1 freeze, 2 colour fill, 3 refill).
+void start_item_use(GameWorld& w, int32_t k);
+// Paints the three stock icons, lit with their count or unlit, into the panel.
+void draw_item_stock(GameWorld& w);

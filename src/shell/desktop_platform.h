@@ -1,0 +1,23 @@
+#pragma once
+// The game's machine on the desktop: the steady clock, a plain sleep, Qt's events,
+// the window's play area and timers, and the sound player.
+#include "core/platform.h"
+
+class Form1;
+class SoundPlayer;
+
+class DesktopPlatform : public Platform {
+public:
+    DesktopPlatform(Form1& form1, SoundPlayer& sound) : form1_(form1), sound_(sound) {}
+
+    uint32_t clock_ms() override;
+    void sleep_ms(uint32_t ms) override;
+    void deliver_events() override;
+    int32_t play_buffer(int sound) override;
+    void present(const Surface& primary) override;
+    void start_timer(Timer timer) override;
+
+private:
+    Form1& form1_;
+    SoundPlayer& sound_;
+};

@@ -1,0 +1,110 @@
+#include "shell/panel.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/game_states.h"
+#include "core/platform.h"
+#include "core/sound.h"
+
+namespace {
+// Areas of the play area, both ends included.
+struct Area {
+    int32_t x0, x1, y0, y1;
+    bool contains(int32_t x, int32_t y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+constexpr Area score_figures{97, 249, 9, 28}, score_switch{15, 71, 39, 59}, balloon_figures{163, 249, 39, 58};
+constexpr Area item_icons[4] = {{}, {15, 49, 412, 446}, {54, 88, 412, 446}, {93, 127, 412, 446}};
+constexpr Area gas_cylinder{133, 147, 414, 444}, gas_gauge{148, 249, 419, 438};
+constexpr Area stop_button{15, 71, 459, 479}, start_button{72, 192, 459, 479}, pause_button{193, 249, 459, 479};
+
+// The gaps between the panel's parts, where the tooltip goes blank.
+constexpr Area blank_areas[] = {
+    {0, 14, 0, 489},     {250, 264, 0, 489},  {15, 96, 9, 28},     {72, 162, 39, 58},   {15, 249, 0, 8},
+    {15, 249, 29, 38},   {15, 249, 60, 411},  {15, 249, 447, 458}, {15, 249, 480, 489}, {147, 249, 412, 418},
+    {147, 249, 439, 446}, {50, 53, 412, 446}, {89, 92, 412, 446},  {128, 132, 412, 446},
+};
+
+constexpr Rect stop_raised{379, 448, 436, 469};
+constexpr Rect switch_raised{138, 241, 195, 262}, switch_pressed{138, 262, 195, 283};
+
+constexpr std::string_view tip_quit = "Korvane の終了";
+constexpr std::string_view tip_stop = "ﾌﾟﾚｲ中のｹﾞｰﾑを中止";
+constexpr std::string_view tip_start = "ｹﾞｰﾑｽﾀｰﾄ";
+constexpr std::string_view tip_playing = "ﾌﾟﾚｲ中";
+constexpr std::string_view tip_pause_unavailable = "ｹﾞｰﾑを中断（無効）";
+constexpr std::string_view tip_pause = "ｹﾞｰﾑを中断";
+constexpr std::string_view tip_resume = "ｹﾞｰﾑを再開";
+constexpr std::string_view tip_score_now = "今回のｽｺｱ";
+constexpr std::string_view tip_score_best = "ﾊｲｽｺｱ";
+constexpr std::string_view tip_balloons_now = "今回のｽｺｱ[飛ばした風船のﾄｰﾀﾙ／１画面中に飛んだ最大数]";
+constexpr std::string_view tip_balloons_best = "ﾊｲｽｺｱ[飛ばした風船のﾄｰﾀﾙ／１画面中に飛んだ最大数]";
+constexpr std::string_view tip_switch_to_best = "ｽｺｱ表示をﾊｲｽｺｱに切替え";
+constexpr std::string_view tip_switch_to_now = "ｽｺｱ表示を今回のｽｺｱに切替え";
+constexpr std::string_view tip_freeze = "飛んでいる風船を一定時間止めます。";
+constexpr std::string_view tip_fill = "ｶｰｿﾙ位置の風船と同色の風船をすべて最大にします。";
+constexpr std::string_view tip_refill = "ﾎﾞﾝﾍﾞのｶﾞｽを満ﾀﾝにします。";
+constexpr std::string_view tip_gas_shown = "ﾎﾞﾝﾍﾞのｶﾞｽ残量を表示します。";
+constexpr std::string_view tip_gas_before = "ﾎﾞﾝﾍﾞのｶﾞｽ残量は ";
+constexpr std::string_view tip_gas_after = " です。";
+
+std::string gas_tip(const GameWorld& w) {
+    if (w.game_state != 2 && w.game_state != 3) return std::string(tip_gas_shown);
+    std::string tip(tip_gas_before);
+    tip += std::to_string(w.gas);
+    tip += tip_gas_after;
+    return tip;
+}
+}  // namespace
+
+void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
+    update_game_state(w);
+    if (score_switch.contains(x, y)) {
+        play_sound(w, "CLICK");
+        paint_panel(w, switch_pressed, score_switch.x0, score_switch.y0);
+        w.show_best = 1 - w.show_best;
+    }
+    if (stop_button.contains(x, y)) {
+        // In idle the same button quits, as the QUIT menu item does.
+        if (w.game_state == 1)
+            on_quit_menu(w);
+        else
+            on_stopg(w);
+    }
+    if (start_button.contains(x, y)) on_startg(w);
+    if (pause_button.contains(x, y)) on_pauseg(w);
+}
+
+void panel_mouse_up(GameWorld& w, int32_t x, int32_t y) {
+    if (score_switch.contains(x, y)) paint_panel(w, switch_raised, score_switch.x0, score_switch.y0);
+}
+
+void panel_mouse_move(GameWorld& w, int32_t x, int32_t y) {
+    // Every rule that matches sets the text, so a later one wins; elsewhere the old text stays.
+    for (const Area& area : blank_areas)
+        if (area.contains(x, y)) w.tooltip.clear();
+    update_game_state(w);
+    int32_t state = w.game_state;
+    bool best = w.show_best == 1;
+    if (stop_button.contains(x, y)) w.tooltip = state == 1 ? tip_quit : tip_stop;
+    if (start_button.contains(x, y)) w.tooltip = state == 1 ? tip_start : tip_playing;
+    if (pause_button.contains(x, y))
+        w.tooltip = state == 2 ? tip_pause : state == 3 ? tip_resume : tip_pause_unavailable;
+    if (score_figures.contains(x, y)) w.tooltip = best ? tip_score_best : tip_score_now;
+    if (balloon_figures.contains(x, y)) w.tooltip = best ? tip_balloons_best : tip_balloons_now;
+    if (score_switch.contains(x, y)) w.tooltip = best ? tip_switch_to_now : tip_switch_to_best;
+    if (item_icons[1].contains(x, y)) w.tooltip = tip_freeze;
+    if (item_icons[2].contains(x, y)) w.tooltip = tip_fill;
+    if (item_icons[3].contains(x, y)) w.tooltip = tip_refill;
+    if (gas_cylinder.contains(x, y) || gas_gauge.contains(x, y)) w.tooltip = gas_tip(w);
+}
+
+void on_quit_menu(GameWorld& w) {
+    press_stop_button(w);
+    w.platform->start_timer(Timer::quit);
+}
+
+void on_se_menu(GameWorld& w) { w.menu_se_checked = !w.menu_se_checked; }
+
+void on_timer2(GameWorld& w) { paint_panel(w, stop_raised, stop_button.x0, stop_button.y0); }

@@ -1,0 +1,11 @@
+#pragma once
+// The mouse panel and the menu items of the shell, in play-area pixels.
+#include "core/world.h"
+
+void panel_mouse_down(GameWorld& w, int32_t x, int32_t y);
+void panel_mouse_up(GameWorld& w, int32_t x, int32_t y);
+void panel_mouse_move(GameWorld& w, int32_t x, int32_t y);  // sets w.tooltip
+
+void on_quit_menu(GameWorld& w);  // "CLICK", Stop/Quit pressed, Timer1 started
+void on_se_menu(GameWorld& w);    // flips the check mark
+void on_timer2(GameWorld& w);     // Stop/Quit raised again

@@ -1,1 +1,0 @@
-// PLACEHOLDER: the shell library needs one source until the window is built.

@@ -1,0 +1,88 @@
+#include "sky/flyers.h"
+
+#include "core/random.h"
+#include "core/rounding.h"
+#include "core/tasks.h"
+#include "field/grid.h"
+#include "gfx/surface.h"
+
+namespace {
+// The sky on surf_back: (17, 71)-(248, 401).
+constexpr int32_t sky_left = 17, sky_top = 71, sky_right = 248, sky_bottom = 401;
+constexpr int32_t balloon_size = 33;
+constexpr Rect grey_balloon{331, 165, 364, 198};
+
+int32_t draw_below_ten(GameWorld& w) { return int32_t(10 * random_draw(w)); }
+
+void move_flyer(GameWorld& w, Flyer& f) {
+    if (w.flight_phase == 1) {
+        if (f.sway_begun == 0) {
+            f.sway_phase += 50;
+            f.sway_begun = 1;
+        } else {
+            f.sway_phase += draw_below_ten(w) == 0 ? 100 : 50;
+        }
+    }
+    int32_t r = draw_below_ten(w);
+    if (r != 0 && r != 5) f.flyer_y -= 1;  // four steps in five rise a pixel
+}
+
+// Hidden for frames 0-1 and 6-7 of each 41-frame cycle; the phase moves only when drawn.
+bool hidden_by_freeze_blink(GameWorld& w) {
+    if (w.freeze_active != 1 || w.countdown < 15) return false;
+    int32_t phase = w.countdown_blink;
+    w.countdown_blink = phase == 40 ? 0 : phase + 1;
+    return phase <= 1 || phase == 6 || phase == 7;
+}
+
+void draw_flyer(GameWorld& w, const Flyer& f) {
+    int32_t x = sky_left + f.flyer_x + sway_offset(f.sway_phase, 2000) * f.sway_dir;
+    int32_t y = sky_top + f.flyer_y;
+    Rect src = w.freeze_active == 1 ? grey_balloon : cell_sprite(f.flyer_code);
+    if (x < sky_left) {
+        src.left += sky_left - x;
+        x = sky_left;
+    } else if (x + balloon_size > sky_right) {
+        src.right = src.left + sky_right - x;
+    }
+    if (y < sky_top) {
+        src.top += sky_top - y;
+        y = sky_top;
+    } else if (y + balloon_size > sky_bottom) {
+        src.bottom = src.top + sky_bottom - y;
+    }
+    w.last_result = blt_fast(w.surf_back, x, y, w.surf_sprites, src, Copy::keyed);
+}
+}  // namespace
+
+void flight_step(GameWorld& w) {
+    w.flight_phase = 1 - w.flight_phase;
+    if (w.freeze_active == 0)
+        for (int32_t i = 0; i < w.flyer_count; ++i)
+            if (w.flyers[i].flying == 1) move_flyer(w, w.flyers[i]);
+
+    // A balloon is kept until its top is 33 pixels above the sky, its last row just gone.
+    w.flyers_tmp.resize(size_t(w.flyer_count));
+    int32_t kept = 0;
+    for (int32_t i = 0; i < w.flyer_count; ++i)
+        if (w.flyers[i].flyer_y >= -32) w.flyers_tmp[kept++] = w.flyers[i];
+
+    w.flyer_count = kept;
+    if (kept < w.flyer_low) {
+        w.flyer_low = kept;
+        w.fly_max_new = 0;
+    }
+    if (kept == 0) {
+        w.flyers.assign(1, Flyer{});  // the table never has zero records
+        w.badge_phase = 0;
+        switch_task(w, 7, false);
+        return;
+    }
+    w.flyers.assign(w.flyers_tmp.begin(), w.flyers_tmp.begin() + kept);
+}
+
+void draw_flyers(GameWorld& w) {
+    if (hidden_by_freeze_blink(w)) return;
+    for (int32_t i = 0; i < w.flyer_count; ++i)
+        if (w.flyers[i].flying == 1) draw_flyer(w, w.flyers[i]);
+}

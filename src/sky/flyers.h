@@ -1,0 +1,7 @@
+#pragma once
+#include "core/world.h"
+
+// Task 7: launched balloons rise and sway; those that left the sky are dropped.
+void flight_step(GameWorld& w);
+// Draws the flying balloons onto surf_back, behind the field.
+void draw_flyers(GameWorld& w);

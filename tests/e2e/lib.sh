@@ -1,0 +1,213 @@
+# Helpers for the end-to-end tests: the real program in a private X server (Xvfb), run from
+# a private copy of its directory, driven with xdotool, seen through screenshots.
+#
+# A test script starts with
+#     . "$(dirname "$0")/lib.sh" "$1"      # $1: the built korvane
+#     start_x
+# then uses new_program_dir, start_game, wait_window, click_play, screenshot, the checks,
+# and ends with e2e_finish. Everything it started is stopped and removed on exit.
+set -u
+
+E2E_KORVANE=$(realpath "$1")
+E2E_TMP=$(mktemp -d /tmp/korvane-e2e.XXXXXX)
+chmod 755 "$E2E_TMP"  # the read-only test runs the game as another user
+E2E_LOCKS=$E2E_TMP/locks  # TMPDIR of every game: copies of one test see each other's lock
+mkdir -m 1777 "$E2E_LOCKS"
+E2E_FAILURES=0
+E2E_PIDS=()
+PLAY_W=265
+PLAY_H=490
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    chmod -R u+w "$E2E_TMP" 2>/dev/null
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# --- Results -------------------------------------------------------------------------------
+
+pass() { echo "ok   $*"; }
+fail() {
+    echo "FAIL $*"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+}
+
+# check WHAT ACTUAL EXPECTED
+check() {
+    if [[ "$2" == "$3" ]]; then pass "$1"; else fail "$1: got [$2], expected [$3]"; fi
+}
+
+# check_range WHAT VALUE LOW HIGH (both ends included)
+check_range() {
+    if (($2 >= $3 && $2 <= $4)); then pass "$1 ($2)"; else fail "$1: $2 is not within $3..$4"; fi
+}
+
+e2e_finish() {
+    if ((E2E_FAILURES > 0)); then
+        echo "$E2E_FAILURES check(s) failed"
+        exit 1
+    fi
+    echo "all checks passed"
+    exit 0
+}
+
+# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# --- The X server and the program ----------------------------------------------------------
+
+# A private X server on a free display; sets DISPLAY.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -ac -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 20 test -s "$E2E_TMP/display" || {
+        echo "Xvfb did not start:"
+        cat "$E2E_TMP/xvfb.log"
+        exit 1
+    }
+    export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+}
+
+# new_program_dir NAME: a copy of the program directory (korvane, WAVE/, sprites.png); prints its path.
+new_program_dir() {
+    local dir=$E2E_TMP/$1 build
+    build=$(dirname "$E2E_KORVANE")
+    mkdir -p "$dir"
+    cp "$E2E_KORVANE" "$dir/korvane"
+    cp -r "$build/WAVE" "$dir/WAVE"
+    cp "$build/sprites.png" "$dir/sprites.png"
+    echo "$dir"
+}
+
+# start_game DIR [PREFIX...]: starts DIR/korvane (through PREFIX, e.g. setpriv, when given)
+# with silent sound; sets GAME_PID and GAME_LOG. The working directory is not DIR on purpose.
+start_game() {
+    local dir=$1
+    shift
+    GAME_LOG=$E2E_TMP/game-$(date +%s%N).log
+    (cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" SDL_AUDIODRIVER=dummy "$@" "$dir/korvane") >"$GAME_LOG" 2>&1 &
+    GAME_PID=$!
+    E2E_PIDS+=("$GAME_PID")
+}
+
+# wait_exit PID SECONDS: waits for the game to end and sets GAME_RC; kills it and fails after
+# SECONDS. Polls often, so that the moment of the end can be timed.
+wait_exit() {
+    local pid=$1 deadline=$(($(now_ms) + $2 * 1000))
+    while kill -0 "$pid" 2>/dev/null; do
+        if (($(now_ms) > deadline)); then
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+            GAME_RC=killed
+            return 1
+        fi
+        sleep 0.02
+    done
+    wait "$pid"
+    GAME_RC=$?
+}
+
+# The visible main windows (the About box and message boxes have other names).
+main_windows() { xdotool search --onlyvisible --name '^Korvane$' 2>/dev/null; }
+
+# wait_window: waits for the main window; sets WIN, its outer place WIN_X WIN_Y WIN_W WIN_H and
+# PLAY_X PLAY_Y, the screen place of the play area, which fills the window below the menu bar.
+wait_window() {
+    wait_for 20 main_windows >/dev/null || return 1
+    WIN=$(main_windows | head -n1)
+    local X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+    PLAY_X=$X
+    PLAY_Y=$((Y + HEIGHT - PLAY_H))
+}
+
+# click_play X Y: a left click at a point of the play area.
+click_play() { xdotool mousemove --sync $((PLAY_X + $1)) $((PLAY_Y + $2)) click 1; }
+
+# open_and_quit WHAT DIR [PREFIX...]: starts the game, waits for its window and leaves by the
+# Stop/Quit button of the idle panel; checks that this ends the game normally.
+open_and_quit() {
+    local what=$1
+    shift
+    start_game "$@"
+    if ! wait_window; then
+        fail "$what: the main window appears"
+        cat "$GAME_LOG"
+        kill "$GAME_PID" 2>/dev/null
+        return 1
+    fi
+    click_play 40 469
+    wait_exit "$GAME_PID" 10
+    check "$what: exit status after Stop/Quit" "$GAME_RC" 0
+}
+
+# --- Pictures ------------------------------------------------------------------------------
+
+# screenshot NAME: the whole screen; prints the file name.
+screenshot() {
+    local file=$E2E_TMP/$1.png
+    import -window root "$file"
+    echo "$file"
+}
+
+# region_colours FILE X Y W H: one #RRGGBB per pixel, rows from the top, left to right.
+region_colours() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -depth 8 txt:- |
+        awk 'NR > 1 { for (i = 1; i <= NF; ++i) if ($i ~ /^#/) { print substr($i, 1, 7); break } }'
+}
+
+# pixel FILE X Y: #RRGGBB of one pixel.
+pixel() { region_colours "$1" "$2" "$3" 1 1; }
+
+# play_mismatches SHOT PX PY SHEET SX SY W H [keyed]: how many pixels of the play-area rectangle
+# at (PX, PY) differ from the sheet rectangle at (SX, SY); "keyed" skips black sheet pixels,
+# which a keyed copy leaves out.
+play_mismatches() {
+    paste -d' ' <(region_colours "$1" $((PLAY_X + $2)) $((PLAY_Y + $3)) "$7" "$8") \
+        <(region_colours "$4" "$5" "$6" "$7" "$8") |
+        awk -v keyed="${9:-}" '{ if (keyed == "keyed" && $2 == "#000000") next; if ($1 != $2) ++n } END { print n + 0 }'
+}
+
+# play_colour_count SHOT PX PY W H COLOUR: pixels of that colour in a play-area rectangle.
+play_colour_count() {
+    region_colours "$1" $((PLAY_X + $2)) $((PLAY_Y + $3)) "$4" "$5" | grep -c -i -x -- "$6"
+}
+
+# play_area_changes NAME SECONDS: two screenshots SECONDS apart; prints how many pixels of
+# the play area differ between them.
+play_area_changes() {
+    local before after
+    before=$(screenshot "$1-before")
+    sleep "$2"
+    after=$(screenshot "$1-after")
+    compare -metric AE -crop "${PLAY_W}x${PLAY_H}+${PLAY_X}+${PLAY_Y}" "$before" "$after" null: 2>&1 | awk '{ print $1 }'
+}
+
+# --- The settings file ---------------------------------------------------------------------
+
+# ini_entries FILE: "SECTION/KEY=VALUE|" per key line of every section, padding kept,
+# line ends and blank lines dropped.
+ini_entries() {
+    LC_ALL=C awk '{ sub(/\r$/, "") }
+        /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+        section != "" && index($0, "=") { print section "/" $0 "|" }' "$1"
+}
+
+# What a first exit writes: sound on, an empty record.
+INI_FRESH="STATUS/SE=1 |
+RECORD/HISCORE=0         |
+RECORD/BALLOON=0         |
+RECORD/FLY_MAX=0         |"

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/game_states.h"
+#include "core/tasks.h"
+#include "test_platform.h"
+
+namespace {
+struct Look {
+    Rect sheet;
+    uint32_t colour;
+};
+constexpr Look start_raised{{17, 241, 138, 262}, 0x110000}, start_pressed{{17, 262, 138, 283}, 0x220000};
+constexpr Look pause_dim{{17, 220, 74, 241}, 0x003300}, pause_available{{74, 220, 131, 241}, 0x004400},
+    pause_pressed{{131, 220, 188, 241}, 0x005500};
+constexpr Look stop_pressed{{379, 469, 436, 490}, 0x000066};
+constexpr Look unlit_icons[3] = {{{374, 198, 405, 229}, 0x070707}, {{374, 229, 405, 260}, 0x080808},
+                                 {{374, 260, 405, 291}, 0x090909}};
+constexpr Rect empty_cell{265, 165, 298, 198};
+constexpr uint32_t empty_cell_colour = 0x0A0B0C;
+
+void paint(Surface& s, Rect r, uint32_t colour) {
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x) s.at(x, y) = colour;
+}
+
+// A world in idle as after start-up, with a sheet whose looks can be told apart by colour.
+struct GameStates : ::testing::Test {
+    TestPlatform platform;
+    GameWorld w;
+
+    void SetUp() override {
+        w.platform = &platform;
+        w.menu_se_checked = true;
+        w.stopped = 1;
+        switch_task(w, 1, true);  // the sky runs from start-up on
+        w.surf_field = make_surface(231, 396, 0xFFFFFF);
+        w.surf_sprites = make_surface(436, 490);
+        for (const Look& look : {start_raised, start_pressed, pause_dim, pause_available, pause_pressed, stop_pressed})
+            paint(w.surf_sprites, look.sheet, look.colour);
+        for (const Look& icon : unlit_icons) paint(w.surf_sprites, icon.sheet, icon.colour);
+        paint(w.surf_sprites, empty_cell, empty_cell_colour);
+    }
+
+    void reset() {
+        w = GameWorld{};
+        platform = TestPlatform{};
+        SetUp();
+    }
+
+    void lose_game() {
+        w.game_over = 1;
+        clear_play_tasks(w);
+        w.stopped = 1;
+        switch_task(w, 13, true);
+    }
+
+    // Brings the world into a game state by the routes a player takes.
+    void enter(int state) {
+        on_startg(w);
+        if (state == 1) on_stopg(w);
+        if (state == 3) on_pauseg(w);
+        if (state == 4) lose_game();
+        platform.sounds.clear();
+        platform.timers.clear();
+    }
+
+    uint32_t start_look() const { return w.surf_sprites.at(72, 459); }
+    uint32_t pause_look() const { return w.surf_sprites.at(193, 459); }
+};
+
+TEST_F(GameStates, FlagsMenusAndButtonLooksFollowTheStateTable) {
+    struct Case {
+        int state, stopped, paused, game_over;
+        bool startg, pauseg, pauseg_checked, stopg;
+        uint32_t start_button, pause_button;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 0, true, false, false, false, start_raised.colour, pause_dim.colour},
+        {2, 0, 0, 0, false, true, false, true, start_pressed.colour, pause_available.colour},
+        {3, 0, 1, 0, false, true, true, true, start_pressed.colour, pause_pressed.colour},
+        {4, 1, 0, 1, false, true, false, true, start_pressed.colour, pause_available.colour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("state " + std::to_string(c.state));
+        reset();
+        enter(c.state);
+        update_game_state(w);
+        EXPECT_EQ(w.game_state, c.state);
+        EXPECT_EQ(w.stopped, c.stopped);
+        EXPECT_EQ(w.paused, c.paused);
+        EXPECT_EQ(w.game_over, c.game_over);
+        EXPECT_EQ(w.menu_startg_enabled, c.startg);
+        EXPECT_EQ(w.menu_pauseg_enabled, c.pauseg);
+        EXPECT_EQ(w.menu_pauseg_checked, c.pauseg_checked);
+        EXPECT_EQ(w.menu_stopg_enabled, c.stopg);
+        EXPECT_EQ(start_look(), c.start_button);
+        EXPECT_EQ(pause_look(), c.pause_button);
+    }
+}
+
+TEST(GameStateDerivation, SumOfFlagsGivesTheState) {
+    struct Case {
+        int stopped, paused, game_over, before, after;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 2}, {1, 0, 0, 0, 1}, {0, 1, 0, 0, 3}, {1, 0, 1, 0, 4},
+        {1, 1, 1, 2, 2},  // no such state: the old value stays
+    };
+    for (const Case& c : cases) {
+        GameWorld w;
+        w.stopped = c.stopped;
+        w.paused = c.paused;
+        w.game_over = c.game_over;
+        w.game_state = c.before;
+        update_game_state(w);
+        EXPECT_EQ(w.game_state, c.after) << c.stopped << c.paused << c.game_over;
+    }
+}
+
+TEST_F(GameStates, RequestsThatDoNotFitTheStateDoNothing) {
+    struct Case {
+        int state;
+        void (*handler)(GameWorld&);
+        const char* name;
+    };
+    const Case cases[] = {
+        {2, on_startg, "start while playing"},  {3, on_startg, "start while paused"},
+        {4, on_startg, "start while ending"},   {1, on_pauseg, "pause in idle"},
+        {4, on_pauseg, "pause while ending"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        enter(c.state);
+        w.score = 1234;
+        w.cursor_col = 3;
+        int32_t paused = w.paused;
+        bool checked = w.menu_pauseg_checked;
+        uint32_t start = start_look(), pause = pause_look();
+        c.handler(w);
+        EXPECT_TRUE(platform.sounds.empty());
+        EXPECT_EQ(w.score, 1234);
+        EXPECT_EQ(w.cursor_col, 3);
+        EXPECT_EQ(w.paused, paused);
+        EXPECT_EQ(w.menu_pauseg_checked, checked);
+        EXPECT_EQ(start_look(), start);
+        EXPECT_EQ(pause_look(), pause);
+    }
+}
+
+TEST_F(GameStates, PauseSuspendsTheGameAndResumeBringsItBack) {
+    enter(2);
+    switch_task(w, 4, true);
+    on_pauseg(w);
+    EXPECT_EQ(w.paused, 1);
+    EXPECT_TRUE(task_off(w, 2));
+    EXPECT_TRUE(task_off(w, 4));
+    EXPECT_TRUE(task_on(w, 1));  // the clouds drift on
+    EXPECT_EQ(pause_look(), pause_pressed.colour);
+
+    on_pauseg(w);
+    EXPECT_EQ(w.paused, 0);
+    EXPECT_TRUE(task_on(w, 2));
+    EXPECT_TRUE(task_on(w, 4));
+    EXPECT_FALSE(w.menu_pauseg_checked);
+    EXPECT_EQ(pause_look(), pause_available.colour);
+    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK"}));
+}
+
+TEST_F(GameStates, StopWhilePausedResumesThenStops) {
+    enter(2);
+    switch_task(w, 7, true);  // flyers keep flying after a stop
+    w.string_balloon[5] = 23;
+    on_pauseg(w);
+    platform.sounds.clear();
+
+    on_stopg(w);
+    EXPECT_EQ(w.paused, 0);
+    EXPECT_EQ(w.stopped, 1);
+    EXPECT_FALSE(w.menu_pauseg_checked);
+    EXPECT_EQ(pause_look(), pause_dim.colour);
+    EXPECT_EQ(start_look(), start_raised.colour);
+    EXPECT_TRUE(task_on(w, 7));
+    for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_TRUE(task_off(w, n)) << "task " << n;
+    EXPECT_TRUE(task_on(w, 13));
+    EXPECT_EQ(w.over_mode, 3);
+    EXPECT_EQ(w.string_balloon[1], 49);
+    EXPECT_EQ(w.string_balloon[2], 217);
+    EXPECT_EQ(w.string_balloon[3], 0);
+    EXPECT_EQ(w.string_balloon[4], -1);
+    EXPECT_EQ(w.string_balloon[5], 23);
+    EXPECT_EQ(w.string_balloon[6], 0);
+    // STOPG, the resume and the return to idle each ask for a click.
+    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK", "CLICK"}));
+    EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
+    EXPECT_EQ(w.surf_sprites.at(15, 459), stop_pressed.colour);
+}
+
+TEST_F(GameStates, StopDuringTheLostGameOnlyPressesTheButtonAndLetsItSpringBack) {
+    enter(4);
+    on_stopg(w);
+    EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
+    EXPECT_EQ(w.surf_sprites.at(15, 459), stop_pressed.colour);
+    EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
+    EXPECT_EQ(w.game_over, 1);
+    EXPECT_TRUE(task_on(w, 13));
+    EXPECT_FALSE(w.menu_startg_enabled);
+}
+
+TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
+    struct Value {
+        const char* name;
+        int32_t GameWorld::*field;
+        int32_t expected;
+    };
+    const Value values[] = {
+        {"chain_count", &GameWorld::chain_count, 0},
+        {"row_timer", &GameWorld::row_timer, 80},
+        {"fall_busy", &GameWorld::fall_busy, 0},
+        {"row_interval", &GameWorld::row_interval, 120},
+        {"rise_step", &GameWorld::rise_step, 0},
+        {"timer_balloon_frame", &GameWorld::timer_balloon_frame, 8},
+        {"check_pending", &GameWorld::check_pending, 0},
+        {"launch_blink", &GameWorld::launch_blink, 0},
+        {"fall_pending", &GameWorld::fall_pending, 0},
+        {"flyer_count", &GameWorld::flyer_count, 0},
+        {"nozzle_visible", &GameWorld::nozzle_visible, 0},
+        {"inflate_step", &GameWorld::inflate_step, -1},
+        {"gas", &GameWorld::gas, 100},
+        {"over_step", &GameWorld::over_step, 0},
+        {"over_mode", &GameWorld::over_mode, 0},
+        {"item_icon_blink", &GameWorld::item_icon_blink, 0},
+        {"item_quota", &GameWorld::item_quota, 16},
+        {"item_got", &GameWorld::item_got, 0},
+        {"item_anim", &GameWorld::item_anim, 0},
+        {"badge_phase", &GameWorld::badge_phase, 0},
+        {"freeze_active", &GameWorld::freeze_active, 0},
+        {"countdown", &GameWorld::countdown, 0},
+        {"countdown_blink", &GameWorld::countdown_blink, 0},
+        {"fill_done", &GameWorld::fill_done, 0},
+        {"fill_step", &GameWorld::fill_step, -1},
+        {"points_blink", &GameWorld::points_blink, 42},
+        {"launch_points", &GameWorld::launch_points, 0},
+        {"launch_balloons", &GameWorld::launch_balloons, 0},
+        {"last_launch_points", &GameWorld::last_launch_points, 0},
+        {"score", &GameWorld::score, 0},
+        {"fly_max", &GameWorld::fly_max, 0},
+        {"show_best", &GameWorld::show_best, 0},
+        {"score_capped", &GameWorld::score_capped, 0},
+        {"cursor_col", &GameWorld::cursor_col, 7},
+        {"cursor_row", &GameWorld::cursor_row, 1},
+        {"cursor_rides", &GameWorld::cursor_rides, 0},
+        {"cursor_lift", &GameWorld::cursor_lift, 0},
+        {"held_left", &GameWorld::held_left, 0},
+        {"held_right", &GameWorld::held_right, 0},
+        {"held_up", &GameWorld::held_up, 0},
+        {"held_down", &GameWorld::held_down, 0},
+        {"repeat_tick_left", &GameWorld::repeat_tick_left, 0},
+        {"repeat_tick_right", &GameWorld::repeat_tick_right, 0},
+        {"repeat_tick_up", &GameWorld::repeat_tick_up, 0},
+        {"repeat_tick_down", &GameWorld::repeat_tick_down, 0},
+        {"repeat_delay_left", &GameWorld::repeat_delay_left, 1},
+        {"repeat_delay_right", &GameWorld::repeat_delay_right, 1},
+        {"repeat_delay_up", &GameWorld::repeat_delay_up, 1},
+        {"repeat_delay_down", &GameWorld::repeat_delay_down, 1},
+        {"repeat_steps_left", &GameWorld::repeat_steps_left, 0},
+        {"repeat_steps_right", &GameWorld::repeat_steps_right, 0},
+        {"repeat_steps_up", &GameWorld::repeat_steps_up, 0},
+        {"repeat_steps_down", &GameWorld::repeat_steps_down, 0},
+        {"stopped", &GameWorld::stopped, 0},
+        // Left alone: the record, the latch of Enter and the gauge.
+        {"best_score", &GameWorld::best_score, 77},
+        {"best_balloons", &GameWorld::best_balloons, 77},
+        {"best_fly_max", &GameWorld::best_fly_max, 77},
+        {"enter_latched", &GameWorld::enter_latched, 77},
+        {"gauge_gas", &GameWorld::gauge_gas, 77},
+    };
+    for (const Value& v : values) w.*v.field = 77;
+    w.stopped = 1;
+    for (auto& row : w.grid)
+        for (int32_t& cell : row) cell = 13;
+    for (int r = 0; r <= 11; ++r)
+        for (int c = 1; c <= 7; ++c) w.item_grid[r][c] = w.sign_grid[r][c] = item_mark_fill;
+    for (int i = 0; i <= 7; ++i) w.fall_offset[i] = 9;
+    for (int i = 0; i <= 5; ++i) w.item_counts[i] = w.balloons_flown[i] = 2;
+    for (int i = 1; i <= 3; ++i) w.item_stock[i] = w.item_new[i] = 3;
+    w.flyers.assign(4, Flyer{5, 5, 5, 5, 5, 5, 5});
+    for (int n = 1; n <= 13; ++n) {
+        w.task_active[n] = -1;
+        w.task_counter[n] = 3;
+    }
+
+    start_new_game(w);
+
+    for (const Value& v : values) EXPECT_EQ(w.*v.field, v.expected) << v.name;
+    for (int r = 0; r <= 11; ++r)
+        for (int c = 0; c <= 8; ++c) EXPECT_EQ(w.grid[r][c], cell_empty) << r << "," << c;
+    for (int r = 0; r <= 11; ++r)
+        for (int c = 1; c <= 7; ++c) {
+            EXPECT_EQ(w.item_grid[r][c], 0);
+            EXPECT_EQ(w.sign_grid[r][c], 0);
+        }
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(w.fall_offset[c], 0);
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(w.item_counts[i] + w.balloons_flown[i], 0) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.item_stock[i] + w.item_new[i], 0) << i;
+    for (const auto* table : {&w.flyers, &w.flyers_tmp}) {
+        ASSERT_EQ(table->size(), 1u);
+        const Flyer& f = table->front();
+        EXPECT_EQ(f.flyer_x | f.flyer_y | f.sway_phase | f.sway_dir | f.flyer_code | f.sway_begun | f.flying, 0);
+    }
+    EXPECT_EQ(w.string_balloon[1], 69);
+    EXPECT_EQ(w.string_balloon[2], 80);
+    EXPECT_EQ(w.string_balloon[3], 0);
+    EXPECT_EQ(w.string_balloon[4], -1);
+    EXPECT_EQ(w.string_balloon[6], 0);
+
+    const int32_t periods[14] = {0, 4, 4, 1, 1, 1, 1, 2, 1, 2, 40, 1, 2, 1};
+    for (int n = 1; n <= 13; ++n) {
+        EXPECT_EQ(w.task_period[n], periods[n]) << "task " << n;
+        EXPECT_EQ(w.task_counter[n], n == 1 ? 3 : 0) << "task " << n;
+        EXPECT_EQ(task_on(w, n), n <= 2 || n == 8) << "task " << n;
+    }
+
+    EXPECT_EQ(w.surf_field.at(0, 0), empty_cell_colour);        // row 11
+    EXPECT_EQ(w.surf_field.at(230, 362), empty_cell_colour);    // row 1
+    EXPECT_EQ(w.surf_field.at(0, 363), 0xFFFFFFu);              // the incoming row is not drawn
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.surf_sprites.at(17 + 39 * i, 414), unlit_icons[i].colour) << i;
+    EXPECT_EQ(start_look(), start_pressed.colour);
+    EXPECT_EQ(pause_look(), pause_available.colour);
+    EXPECT_FALSE(w.menu_startg_enabled);
+    EXPECT_TRUE(w.menu_pauseg_enabled);
+    EXPECT_TRUE(w.menu_stopg_enabled);
+    EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
+}
+
+TEST_F(GameStates, GaugeTaskFollowsTheGaugeNotTheCylinder) {
+    struct Case {
+        int32_t gauge_gas;
+        bool task8_before, task8_after;
+    };
+    const Case cases[] = {{0, false, true}, {40, false, true}, {100, false, false}, {100, true, true}};
+    for (const Case& c : cases) {
+        w.stopped = 1;
+        w.gauge_gas = c.gauge_gas;
+        switch_task(w, 8, c.task8_before);
+        start_new_game(w);
+        EXPECT_EQ(task_on(w, 8), c.task8_after) << c.gauge_gas << " " << c.task8_before;
+        EXPECT_EQ(w.gas, 100);
+    }
+}
+
+TEST_F(GameStates, NewGameAfterALostOneClearsTheResult) {
+    enter(4);
+    w.over_mode = 3;
+    return_to_idle(w);
+    on_startg(w);
+    EXPECT_EQ(w.over_mode, 0);
+    EXPECT_TRUE(task_off(w, 13));
+    EXPECT_EQ(w.game_over, 0);
+}
+
+TEST_F(GameStates, TimerBalloonColumnAndPauseBalloonColourAreTwoFreshDraws) {
+    platform.now = 5000;
+    Random expected = w.random;
+    expected.reseed(5000);
+    int32_t column = 1 + int32_t(std::floor(7 * expected.next()));
+    expected.reseed(5000);
+    int32_t d = int32_t(std::floor(10 * expected.next()));
+
+    on_startg(w);
+    EXPECT_EQ(w.timer_balloon_x, 33 * column - 16);
+    EXPECT_EQ(w.string_balloon[5], 10 * (d % 5) + 3);
+}
+
+TEST_F(GameStates, EveryColumnAndColourComesUpOverManyGames) {
+    std::set<int32_t> xs, codes;
+    for (int game = 0; game < 200; ++game) {
+        platform.now += 977;
+        on_startg(w);
+        on_stopg(w);
+        xs.insert(w.timer_balloon_x);
+        codes.insert(w.string_balloon[5]);
+    }
+    EXPECT_EQ(xs, (std::set<int32_t>{17, 50, 83, 116, 149, 182, 215}));
+    EXPECT_EQ(codes, (std::set<int32_t>{3, 13, 23, 33, 43}));
+}
+}  // namespace

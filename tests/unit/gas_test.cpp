@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "field_picture.h"
+
+namespace {
+struct GaugeStep : ::testing::Test {
+    TestPlatform platform;
+    GameWorld w;
+    TaskSteps steps;
+
+    void SetUp() override {
+        w.platform = &platform;
+        w.menu_se_checked = true;
+        w.task_period[8] = 1;
+        steps.step[8] = gauge_step;
+    }
+    // Runs frames until task 8 switches itself off; returns the gauge after each frame.
+    std::vector<int32_t> run_until_caught_up() {
+        std::vector<int32_t> shown;
+        switch_task(w, 8, true);
+        while (task_on(w, 8) && shown.size() < 200) {
+            run_task_step(w, steps);
+            shown.push_back(w.gauge_gas);
+        }
+        return shown;
+    }
+};
+
+std::vector<int32_t> count_from(int32_t from, int32_t to) {
+    std::vector<int32_t> out;
+    for (int32_t g = from; g != to;) out.push_back(g += from < to ? 1 : -1);
+    out.push_back(to);  // the last step finds nothing to do
+    return out;
+}
+}  // namespace
+
+TEST_F(GaugeStep, FollowsGasOneUnitAFrameThenSwitchesOff) {
+    struct Case {
+        const char* name;
+        int32_t gauge_gas, gas, dir;
+    } cases[] = {
+        {"first game fills from empty", 0, 100, 1},
+        {"after a burst", 100, 97, -1},
+        {"after a launch bonus", 60, 73, 1},
+        {"already there", 42, 42, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.gauge_gas = c.gauge_gas;
+        w.gas = c.gas;
+        w.gauge_dir = 0;
+        EXPECT_EQ(run_until_caught_up(), count_from(c.gauge_gas, c.gas));
+        EXPECT_EQ(w.gauge_dir, c.dir);
+        EXPECT_TRUE(platform.sounds.empty());
+    }
+}
+
+TEST_F(GaugeStep, RefillPlaysGasgageEveryStepWhileTheBarClimbs) {
+    struct Case {
+        int32_t gauge_gas;
+        size_t requests;
+    } cases[] = {{40, 60}, {99, 1}, {100, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gauge_gas);
+        platform.sounds.clear();
+        w.gauge_gas = c.gauge_gas;
+        w.gas = 100;
+        w.item_active = 4;
+        switch_task(w, 8, true);
+        for (size_t step = 0; step < c.requests; ++step) run_task_step(w, steps);
+        EXPECT_EQ(w.item_active, 4);  // still refilling until the step that finds the bar full
+        EXPECT_EQ(platform.sounds, std::vector<std::string>(c.requests, "GASGAGE"));
+        run_task_step(w, steps);
+        EXPECT_EQ(w.item_active, 0);
+        EXPECT_TRUE(task_off(w, 8));
+        EXPECT_EQ(platform.sounds.size(), c.requests);
+    }
+}
+
+TEST(GasBudget, BurstAtTwoEmptiesTheCylinderAndTheGaugeFollowsInTwoFrames) {
+    FieldWorld f;
+    f.set({"M3 .. .. .. .. .. .."});
+    f.w.gas = f.w.gauge_gas = 2;
+    f.w.cursor_col = f.w.cursor_row = 1;
+    switch_task(f.w, 4, true);
+    f.frames(20);  // the release ends in frame 19 and the gauge moves in the same frame
+    EXPECT_EQ(f.w.gas, 0);
+    EXPECT_EQ(f.w.gauge_gas, 1);
+    f.frames(1);
+    EXPECT_EQ(f.w.gauge_gas, 0);
+    EXPECT_TRUE(task_on(f.w, 8));
+    f.frames(1);
+    EXPECT_TRUE(task_off(f.w, 8));
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "core/tasks.h"
+#include "field_picture.h"
+#include "items/item_interlude.h"
+#include "items/item_stock.h"
+
+namespace {
+constexpr uint32_t back_colour = 0xFFFFFF;
+
+// A game on test surfaces whose task step also runs the item interlude.
+struct ItemGame : FieldWorld {
+    ItemGame() {
+        steps.step[12] = item_interlude_step;
+        w.surf_back = make_surface(265, 490, back_colour);
+    }
+    // The panel's stock icon of kind k, as the sheet surface now holds it.
+    uint32_t stock_icon(int32_t k) const { return w.surf_sprites.at(17 + 39 * (k - 1), 414); }
+};
+}  // namespace
+
+TEST(Interlude, LastsFortyFramesThenSpendsTheItemAndStartsItsEffect) {
+    struct Case {
+        int32_t item, effect_task, item_active_after, freeze_active, fill_colour, gas;
+    };
+    const Case cases[] = {
+        {1, 10, 0, 1, -1, 20},
+        {2, 11, 0, 0, 1, 20},
+        {3, 8, 4, 0, -1, 100},  // the refill stays active until the gauge has climbed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ItemGame g;
+        GameWorld& w = g.w;
+        g.set({"G3 .. .. .. .. .. .."}, 4);
+        w.cursor_col = 1, w.cursor_row = 4;
+        w.fill_colour = -1;
+        w.gas = w.gauge_gas = 20;
+        w.item_stock[c.item] = 1;
+        draw_item_stock(w);
+        int32_t icon_top = 198 + 31 * (c.item - 1);
+        ASSERT_TRUE(task_on(w, 2));
+
+        start_item_use(w, c.item);
+        g.frames(39);
+        EXPECT_TRUE(task_on(w, 12));
+        EXPECT_TRUE(task_off(w, 2));
+        EXPECT_EQ(w.item_active, c.item);
+        EXPECT_EQ(w.item_stock[c.item], 1);
+        EXPECT_EQ(g.stock_icon(c.item), sheet_pixel(405, icon_top));  // still lit
+
+        g.frames(1);
+        EXPECT_TRUE(task_off(w, 12));
+        EXPECT_EQ(w.item_anim, 0);
+        EXPECT_TRUE(task_on(w, 2));
+        EXPECT_TRUE(task_on(w, c.effect_task));
+        EXPECT_EQ(w.item_stock[c.item], 0);
+        EXPECT_EQ(g.stock_icon(c.item), sheet_pixel(374, icon_top));  // unlit
+        EXPECT_EQ(w.item_active, c.item_active_after);
+        EXPECT_EQ(w.freeze_active, c.freeze_active);
+        EXPECT_EQ(w.fill_colour, c.fill_colour);
+        EXPECT_EQ(w.gas, c.gas);
+    }
+}
+
+TEST(Interlude, ColourFillTakesTheColourUnderTheCursorAtTheEnd) {
+    struct Case {
+        const char* cell_at_end;
+        int32_t fill_colour;
+    };
+    for (auto c : {Case{"G1", 1}, Case{"M2", 4}, Case{"..", 5}}) {
+        SCOPED_TRACE(c.cell_at_end);
+        ItemGame g;
+        GameWorld& w = g.w;
+        g.set({"R3 .. .. .. .. .. .."}, 5);
+        w.cursor_col = 1, w.cursor_row = 5;
+        w.item_stock[2] = 2;
+        start_item_use(w, 2);
+        g.frames(20);
+        w.grid[8][6] = code_of(c.cell_at_end);
+        w.cursor_col = 6, w.cursor_row = 8;  // the cursor keys still work during the interlude
+        g.frames(20);
+        EXPECT_EQ(w.fill_colour, c.fill_colour);
+        EXPECT_EQ(w.item_stock[2], 1);
+    }
+}
+
+TEST(Interlude, ItemPictureFlashesFourTimesEnlargedInTheSky) {
+    struct Case {
+        int32_t item, item_anim, src_left, src_top;
+    };
+    const Case cases[] = {
+        {1, 0, 374, 291},
+        {2, 4, 374, 324},
+        {3, 18, 374, 357},
+        {2, 1, 398, 165},  // odd steps show the empty frame
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item_anim);
+        ItemGame g;
+        GameWorld& w = g.w;
+        w.item_active = c.item;
+        w.item_anim = c.item_anim;
+        draw_item_picture(w);
+        EXPECT_EQ(w.dest_rect, (Rect{66, 170, 198, 302}));
+        const Surface& b = w.surf_back;
+        EXPECT_EQ(b.at(66, 170), sheet_pixel(c.src_left, c.src_top));
+        EXPECT_EQ(b.at(69, 173), sheet_pixel(c.src_left, c.src_top));  // four pixels per source pixel
+        EXPECT_EQ(b.at(70, 170), sheet_pixel(c.src_left + 1, c.src_top));
+        EXPECT_EQ(b.at(197, 301), sheet_pixel(c.src_left + 32, c.src_top + 32));
+        EXPECT_EQ(b.at(65, 170), back_colour);
+        EXPECT_EQ(b.at(198, 301), back_colour);
+        EXPECT_EQ(b.at(66, 169), back_colour);
+        EXPECT_EQ(b.at(197, 302), back_colour);
+    }
+}

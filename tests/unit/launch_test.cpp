@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_over.h"
+#include "core/tasks.h"
+#include "field/grid.h"
+#include "field/groups.h"
+#include "field/launch.h"
+#include "field_picture.h"
+
+namespace {
+int frame_no = 0;
+int fall_frame = 0;
+
+// The fall only notes when it first runs.
+void note_fall(GameWorld& w) {
+    if (fall_frame == 0) fall_frame = frame_no;
+    switch_task(w, 5, false);
+}
+
+struct LaunchBlink : ::testing::Test, FieldWorld {
+
+    void SetUp() override {
+        frame_no = fall_frame = 0;
+        steps = TaskSteps{};
+        steps.step[5] = note_fall;
+        steps.step[6] = launch_blink_step;
+        steps.step[13] = game_over_step;
+        blank = w;
+    }
+    GameWorld blank;  // the world as set up, for table cases to start from
+
+    void frame() {
+        ++frame_no;
+        run_task_step(w, steps);
+    }
+
+    // A red group of four in row 1, drawn and then checked, as after an inflation.
+    void launch_red_row() {
+        set({"R3 R3 R3 R3 .. .. .."});
+        run_group_check(w);
+    }
+
+    // A blink at its last phase, ready to book `points`.
+    void ready_to_book(int32_t points) {
+        w.launch_marks[1][1] = 1;
+        w.grid_snapshot[1][1] = 3;
+        w.launch_points = points;
+        w.launch_balloons = 4;
+        w.launch_blink = 6;
+        w.task_period[6] = 6;
+        w.task_counter[6] = 5;
+        switch_task(w, 6, true);
+    }
+
+    // 'E' for an empty cell, 'F' for a full red balloon.
+    char cell_shows(int32_t c, int32_t r) const {
+        std::string cell = drawn_cell(w.surf_field, c, r);
+        return cell == ".." ? 'E' : cell == "R3" ? 'F' : '?';
+    }
+};
+
+TEST_F(LaunchBlink, SevenPhasesThirtySixFramesApartThenTheLaunchIsBooked) {
+    launch_red_row();
+    ASSERT_TRUE(task_on(w, 6));
+    std::string shown;
+    for (int f = 1; f <= 40; ++f) {
+        frame();
+        shown += cell_shows(2, 1);
+        if (f < 37) {
+            EXPECT_EQ(w.score, 0) << "frame " << f;
+        }
+    }
+    // Frames 1, 7, ..., 37 switch between empty and full; after the blink the cell stays empty.
+    EXPECT_EQ(shown, "EEEEEEFFFFFFEEEEEEFFFFFFEEEEEEFFFFFFEEEE");
+    EXPECT_EQ(w.score, 400);
+    EXPECT_EQ(w.balloons_flown[0], 4);
+    EXPECT_EQ(w.fly_max, 4);
+    EXPECT_EQ(w.launch_blink, 0);
+    EXPECT_EQ(w.task_period[6], 1);
+    EXPECT_TRUE(task_off(w, 6));
+    EXPECT_TRUE(task_on(w, 7));
+    EXPECT_EQ(fall_frame, 38) << "task 5 runs before task 6, so the fall starts the frame after";
+}
+
+TEST_F(LaunchBlink, BookingSetsEveryFlyerFreeAndCountsThemAll) {
+    w.flyer_count = 3;
+    w.flyers.assign(3, Flyer{.flyer_code = 13, .flying = 1});
+    w.fly_max = 5;
+    w.item_got = w.item_icon_blink = 1;
+    w.show_best = 1;
+    w.points_blink = 42;
+    launch_red_row();
+    ASSERT_EQ(w.flyer_count, 7);
+    for (int f = 1; f <= 37; ++f) frame();
+    for (const Flyer& f : w.flyers) EXPECT_EQ(f.flying, 1);
+    EXPECT_EQ(w.fly_max, 7);
+    EXPECT_EQ(w.fly_max_new, 1);
+    EXPECT_EQ(w.flyer_low, 7);
+    EXPECT_EQ(w.last_launch_points, 400);
+    EXPECT_EQ(w.item_got, 0);
+    EXPECT_EQ(w.item_icon_blink, 0);
+    EXPECT_EQ(w.show_best, 0);
+    EXPECT_EQ(w.points_blink, 0);
+}
+
+TEST_F(LaunchBlink, AScorePastTheCapIsHeldThereAndEndsTheGameInTheSameFrame) {
+    struct Case {
+        int32_t score_before, points, score_after;
+        bool capped;
+    };
+    const Case cases[] = {
+        {9'999'800, 400, 9'999'900, true},
+        {9'999'500, 400, 9'999'900, false},  // exactly at the cap goes on
+        {1'000, 400, 1'400, false},
+    };
+    for (const Case& c : cases) {
+        w = blank;
+        w.grid[5][5] = 33;  // a full balloon for the game-over sequence to burst
+        w.score = c.score_before;
+        switch_task(w, 2, true);
+        ready_to_book(c.points);
+        frame();
+        EXPECT_EQ(w.score, c.score_after) << c.score_before;
+        EXPECT_EQ(w.score_capped, c.capped ? 1 : 0) << c.score_before;
+        EXPECT_EQ(w.game_over, c.capped ? 1 : 0) << c.score_before;
+        EXPECT_EQ(w.stopped, c.capped ? 1 : 0) << c.score_before;
+        EXPECT_EQ(task_on(w, 2), !c.capped) << "a lost game clears the play tasks";
+        EXPECT_EQ(task_on(w, 5), !c.capped) << "no fall after the cap";
+        EXPECT_EQ(task_on(w, 13), c.capped) << c.score_before;
+        EXPECT_EQ(w.over_mode, c.capped ? 1 : 0) << "the game-over sequence collects in the same frame";
+        EXPECT_TRUE(task_on(w, 7)) << "launched balloons fly off in any case";
+    }
+}
+
+TEST_F(LaunchBlink, TheRecordFollowsTheRunningGame) {
+    struct Case {
+        int32_t best_before;
+        bool raised;
+    };
+    const Case cases[] = {{1'000, true}, {1'200, false}, {50'000, false}};
+    for (const Case& c : cases) {
+        w = blank;
+        w.score = 800;
+        w.balloons_flown[0] = 20;
+        w.flyer_count = 9;
+        w.flyers.assign(9, Flyer{});
+        w.fly_max = 3;
+        w.best_score = c.best_before;
+        w.best_balloons = w.best_fly_max = 1;
+        ready_to_book(400);
+        frame();
+        EXPECT_EQ(w.best_score, c.raised ? 1'200 : c.best_before) << c.best_before;
+        EXPECT_EQ(w.best_balloons, c.raised ? 24 : 1) << c.best_before;
+        EXPECT_EQ(w.best_fly_max, c.raised ? 9 : 1) << c.best_before;
+    }
+}
+}  // namespace

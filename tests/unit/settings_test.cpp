@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/world.h"
+#include "shell/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program directory of its own for each test.
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("korvane_settings_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        w.app_dir = dir.string() + "/";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path ini() const { return dir / "Korvane.ini"; }
+    void put(const std::string& text) const { std::ofstream(ini(), std::ios::binary) << text; }
+    std::string file_text() const {
+        std::ifstream in(ini(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // What the next run reads from the file now there.
+    GameWorld next_run() const {
+        GameWorld next;
+        next.app_dir = w.app_dir;
+        read_settings(next);
+        return next;
+    }
+
+    fs::path dir;
+    GameWorld w;
+};
+
+const std::string written_800_25_7 =
+    "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \nFLY_MAX=7         \n";
+
+TEST_F(SettingsFile, NoFileGivesSoundOnAndZeroRecord) {
+    w.best_score = 5;
+    read_settings(w);
+    EXPECT_EQ(w.ini_path, w.app_dir + "Korvane.ini");
+    EXPECT_TRUE(w.menu_se_checked);
+    EXPECT_EQ(w.ini_se, "1 ");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.ini_records[i], "0         ") << i;
+    EXPECT_EQ(w.best_score, 0);
+    EXPECT_EQ(w.best_balloons, 0);
+    EXPECT_EQ(w.best_fly_max, 0);
+
+    write_settings(w);
+    EXPECT_EQ(w.last_result, 1);
+    EXPECT_EQ(file_text(), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=0         \nBALLOON=0         \nFLY_MAX=0         \n");
+}
+
+TEST_F(SettingsFile, SeValueSetsTheCheckMark) {
+    struct Case {
+        std::string line;
+        bool checked;
+    };
+    const Case cases[] = {
+        {"SE=1", true},     {"SE=0", false},    {"SE=2", false},     {"SE=10", true},  // only "1" of 10 is read
+        {"SE=01", false},   {"SE=  1  ", true}, {"SE=\t0\t", false}, {"SE=a", false},
+        {"SE=", false},     {"SE=-1", false},   {"SE=1.5", true},    {"se = 0", false},
+        {"Se=0", false},    {"SE=   ", false},
+    };
+    for (const auto& c : cases) {
+        put("[status]\n" + c.line + "\n");
+        w.menu_se_checked = !c.checked;
+        read_settings(w);
+        EXPECT_EQ(w.menu_se_checked, c.checked) << c.line;
+        EXPECT_EQ(w.ini_se.size(), 2u) << c.line;
+    }
+}
+
+TEST_F(SettingsFile, RecordValueIsTheNumberAtItsStart) {
+    struct Case {
+        std::string value;
+        int32_t best;
+    };
+    const Case cases[] = {
+        {"800", 800},          {"12abc", 12},   {"12.5", 12},        {"13.5", 14},        {"-12.5", -12},
+        {"0.5", 0},            {".5", 0},       {".51", 1},          {"+7", 7},           {"   42   ", 42},
+        {"1234567890", 123456789},              {"999999999999", 999999999},              {"-99999999", -99999999},
+        {"-999999999", -99999999},              {"1e300", 1},        {"-1e300", -1},      {"   ", 0},
+        {"", 0},               {"abc", 0},      {"-", 0},            {"- 5", 0},          {"+-5", 0},
+        {"inf", 0},            {"nan", 0},      {"0x1F", 0},         {".", 0},            {"12.5.7", 12},
+        {"2147483648", 214748364},
+    };
+    for (const auto& c : cases) {
+        put("[RECORD]\nHISCORE=" + c.value + "\nBALLOON=" + c.value + "\nFLY_MAX=" + c.value + "\n");
+        read_settings(w);
+        EXPECT_EQ(w.best_score, c.best) << c.value;
+        EXPECT_EQ(w.best_balloons, c.best) << c.value;
+        EXPECT_EQ(w.best_fly_max, c.best) << c.value;
+        EXPECT_EQ(w.ini_records[1].size(), 10u) << c.value;
+    }
+}
+
+TEST_F(SettingsFile, KeysAreFoundOnlyInTheirOwnSection) {
+    struct Case {
+        std::string name;
+        std::string text;
+        bool se;
+        int32_t score, balloons, fly_max;
+    };
+    const Case cases[] = {
+        {"plain", "[STATUS]\nSE=0\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n", false, 800, 25, 7},
+        {"lower case", "[status]\nse=0\n[record]\nhiscore=800\nballoon=25\nfly_max=7\n", false, 800, 25, 7},
+        {"CRLF", "[STATUS]\r\nSE=0\r\n[RECORD]\r\nHISCORE=800\r\nBALLOON=25\r\nFLY_MAX=7\r\n", false, 800, 25, 7},
+        {"no sections", "SE=0\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n", true, 0, 0, 0},
+        {"swapped sections", "[RECORD]\nSE=0\n[STATUS]\nHISCORE=800\n", true, 0, 0, 0},
+        {"blanks and other keys", "  [ RECORD ]  \nX=1\n  BALLOON  =  25  \n\n[OTHER]\nFLY_MAX=7\n", true, 0, 25, 0},
+        {"first of two", "[RECORD]\nHISCORE=1\nHISCORE=2\n[RECORD]\nHISCORE=3\nBALLOON=4\n", true, 1, 0, 0},
+        {"no line end", "[RECORD]\nHISCORE=800", true, 800, 0, 0},
+        {"header cut off", "[RECORD\nHISCORE=800\n", true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        put(c.text);
+        read_settings(w);
+        EXPECT_EQ(w.menu_se_checked, c.se) << c.name;
+        EXPECT_EQ(w.best_score, c.score) << c.name;
+        EXPECT_EQ(w.best_balloons, c.balloons) << c.name;
+        EXPECT_EQ(w.best_fly_max, c.fly_max) << c.name;
+    }
+}
+
+TEST_F(SettingsFile, WriteStoresThePaddedValues) {
+    w.menu_se_checked = true;
+    w.best_score = 800;
+    w.best_balloons = 25;
+    w.best_fly_max = 7;
+    write_settings(w);
+    EXPECT_EQ(w.ini_path, w.app_dir + "Korvane.ini");
+    EXPECT_EQ(w.ini_se, "1 ");
+    EXPECT_EQ(w.ini_records[1], "800       ");
+    EXPECT_EQ(w.ini_records[2], "25        ");
+    EXPECT_EQ(w.ini_records[3], "7         ");
+    EXPECT_EQ(file_text(), written_800_25_7);
+
+    // Every exit writes all four keys again, changed or not.
+    w.menu_se_checked = false;
+    w.best_score = -5;
+    write_settings(w);
+    EXPECT_EQ(file_text(),
+              "[STATUS]\nSE=0 \n[RECORD]\nHISCORE=-5        \nBALLOON=25        \nFLY_MAX=7         \n");
+}
+
+TEST_F(SettingsFile, WrittenValuesReadBackAsTheyWere) {
+    struct Case {
+        bool se;
+        int32_t score, balloons, fly_max;
+    };
+    const Case cases[] = {
+        {true, 0, 0, 0}, {false, 9999900, 412, 31}, {true, 999999999, -99999999, 1}, {false, -1, 12, 123456789},
+    };
+    for (const auto& c : cases) {
+        w.menu_se_checked = c.se;
+        w.best_score = c.score;
+        w.best_balloons = c.balloons;
+        w.best_fly_max = c.fly_max;
+        write_settings(w);
+        const GameWorld next = next_run();
+        EXPECT_EQ(next.menu_se_checked, c.se) << c.score;
+        EXPECT_EQ(next.best_score, c.score);
+        EXPECT_EQ(next.best_balloons, c.balloons);
+        EXPECT_EQ(next.best_fly_max, c.fly_max);
+    }
+}
+
+TEST_F(SettingsFile, SeTwoIsWrittenBackAsZero) {
+    put("[STATUS]\nSE=2\n");
+    read_settings(w);
+    write_settings(w);
+    EXPECT_EQ(w.ini_se, "0 ");
+    EXPECT_FALSE(next_run().menu_se_checked);
+}
+
+TEST_F(SettingsFile, WriteKeepsEverythingElseInTheFile) {
+    put("; made by hand\r\n[Other]\r\nA=1\r\n\r\n[record]\r\n hiscore = 5\r\nNOTE=keep\r\n\r\n[Last]\r\nB=2\r\n");
+    w.menu_se_checked = true;
+    w.best_score = 800;
+    w.best_balloons = 25;
+    w.best_fly_max = 7;
+    write_settings(w);
+    EXPECT_EQ(file_text(),
+              "; made by hand\n[Other]\nA=1\n\n[record]\n hiscore =800       \nNOTE=keep\n"
+              "BALLOON=25        \nFLY_MAX=7         \n\n[Last]\nB=2\n[STATUS]\nSE=1 \n");
+}
+
+TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
+    struct Case {
+        std::string name;
+        std::string text;
+    };
+    std::vector<Case> cases = {
+        {"million character line", std::string(1'000'000, 'x') + "\n[RECORD]\nHISCORE=" +
+                                       std::string(1'000'000, '9') + "\n"},
+        {"million character header", "[" + std::string(1'000'000, 'R') + "]\nSE=0\n"},
+        {"only separators", std::string(1000, '\n') + std::string(1000, '[') + std::string(1000, '=')},
+    };
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 bytes(seed);
+        std::string text(64 * 1024, '\0');
+        for (auto& b : text) b = char(bytes() % 256);
+        cases.push_back({"random bytes " + std::to_string(seed), text});
+    }
+    for (const auto& c : cases) {
+        put(c.text);
+        read_settings(w);
+        w.menu_se_checked = false;
+        w.best_score = 800;
+        w.best_balloons = 25;
+        w.best_fly_max = 7;
+        write_settings(w);
+        EXPECT_EQ(w.last_result, 1) << c.name;
+        const GameWorld next = next_run();
+        EXPECT_FALSE(next.menu_se_checked) << c.name;
+        EXPECT_EQ(next.best_score, 800) << c.name;
+        EXPECT_EQ(next.best_balloons, 25) << c.name;
+        EXPECT_EQ(next.best_fly_max, 7) << c.name;
+    }
+}
+
+TEST_F(SettingsFile, FailedWriteLeavesTheOldFile) {
+    put(written_800_25_7);
+    fs::create_directory(dir / "Korvane.ini.tmp");  // the temporary file's place is taken
+    w.best_score = 1;
+    write_settings(w);
+    EXPECT_EQ(w.last_result, 0);
+    EXPECT_EQ(file_text(), written_800_25_7);
+    EXPECT_EQ(next_run().best_score, 800);
+}
+
+TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
+    fs::create_directories(ini() / "inside");  // the settings file's place is taken
+    read_settings(w);
+    EXPECT_TRUE(w.menu_se_checked);
+    EXPECT_EQ(w.best_score, 0);
+    write_settings(w);
+    EXPECT_EQ(w.last_result, 0);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 1);  // only the directory that blocked the rename
+}
+
+TEST(Settings, ReadOnlyDirectoryKeepsTheDefaults) {
+    GameWorld w;
+    w.app_dir = "/proc/";  // not writable even for root
+    read_settings(w);
+    EXPECT_TRUE(w.menu_se_checked);
+    EXPECT_EQ(w.best_score, 0);
+    w.best_score = 800;
+    write_settings(w);
+    EXPECT_EQ(w.last_result, 0);
+    EXPECT_FALSE(fs::exists("/proc/Korvane.ini"));
+}
+
+}  // namespace

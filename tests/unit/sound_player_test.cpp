@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/sound.h"
+#include "core/world.h"
+#include "shell/sound_player.h"
+#include "test_platform.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int click = 0, gas = 1, gasgage = 10, alert = 11;
+constexpr int rate = 44100;  // the mixer's rate, so the sounds reach the output unconverted
+
+// One second of 16-bit stereo, never zero, different for every sound.
+std::vector<int16_t> wave_samples(int sound) {
+    std::vector<int16_t> samples;
+    for (int i = 0; i < rate; ++i) {
+        const auto left = int16_t((sound + 1) * 1000 + i % 997);
+        samples.push_back(left);
+        samples.push_back(int16_t(-left));
+    }
+    return samples;
+}
+
+void write_wav(const fs::path& path, const std::vector<int16_t>& samples) {
+    std::ofstream out(path, std::ios::binary);
+    const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto bytes = uint32_t(samples.size() * 2);
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(2);
+    u32(rate);
+    u32(rate * 4);
+    u16(4);
+    u16(16);
+    out << "data";
+    u32(bytes);
+    out.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(bytes));
+}
+
+// Sets an environment variable for one test and puts the old value back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A program directory with all thirteen sounds, played into a file by SDL's disk driver.
+class SoundPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("korvane_sound_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "WAVE");
+        for (int i = 0; i < 13; ++i)
+            write_wav(dir / "WAVE" / (std::string(sound_names[i]) + ".wav"), wave_samples(i));
+        driver.emplace("SDL_AUDIODRIVER", "disk");
+        disk_file.emplace("SDL_DISKAUDIOFILE", output().string());
+    }
+    void TearDown() override {
+        player.close();
+        driver.reset();
+        disk_file.reset();
+        fs::remove_all(dir);
+    }
+
+    std::string app_dir() const { return dir.string() + "/"; }
+    fs::path output() const { return dir / "output.raw"; }
+
+    void open_on_disk() {
+        player.open(app_dir());
+        ASSERT_TRUE(player.is_open());
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_TRUE(Mix_QuerySpec(&frequency, &format, &channels));
+        ASSERT_EQ(frequency, rate);
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        ASSERT_EQ(channels, 2);
+    }
+
+    static void wait_until_silent(int sound) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (Mix_Playing(sound) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        ASSERT_FALSE(Mix_Playing(sound)) << "sound " << sound << " never ended";
+    }
+
+    // Everything the device played between its first and last non-silent sample; closes the player.
+    std::vector<int16_t> heard() {
+        player.close();
+        std::ifstream in(output(), std::ios::binary);
+        std::vector<int16_t> all;
+        for (int16_t s; in.read(reinterpret_cast<char*>(&s), 2);) all.push_back(s);
+        const auto first = std::find_if(all.begin(), all.end(), [](int16_t s) { return s != 0; });
+        const auto last = std::find_if(all.rbegin(), all.rend(), [](int16_t s) { return s != 0; }).base();
+        return first < last ? std::vector<int16_t>(first, last) : std::vector<int16_t>{};
+    }
+
+    fs::path dir;
+    std::optional<ScopedEnv> driver, disk_file;
+    SoundPlayer player;
+};
+
+TEST_F(SoundPlayerTest, PlayedSoundReachesTheOutputOnce) {
+    open_on_disk();
+    EXPECT_EQ(player.play(click), 0);
+    wait_until_silent(click);
+    EXPECT_EQ(heard(), wave_samples(click));
+}
+
+TEST_F(SoundPlayerTest, RequestWhileStillPlayingNeitherRestartsNorDoubles) {
+    open_on_disk();
+    ASSERT_EQ(player.play(click), 0);
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(Mix_Playing(click)) << "the sound ended before the second request";
+    EXPECT_EQ(player.play(click), 0);
+    wait_until_silent(click);
+    // A restart would make the output longer, a second copy would add up the samples.
+    EXPECT_EQ(heard(), wave_samples(click));
+}
+
+TEST_F(SoundPlayerTest, EndedSoundPlaysAgainAndDifferentSoundsOverlap) {
+    open_on_disk();
+    ASSERT_EQ(player.play(click), 0);
+    ASSERT_EQ(player.play(gas), 0);
+    EXPECT_TRUE(Mix_Playing(click));
+    EXPECT_TRUE(Mix_Playing(gas));
+    wait_until_silent(click);
+    EXPECT_EQ(player.play(click), 0);
+    EXPECT_TRUE(Mix_Playing(click));
+}
+
+TEST_F(SoundPlayerTest, MissingOrUnreadableFileSilencesOnlyItsOwnSound) {
+    fs::remove(dir / "WAVE" / "GASGAGE.wav");
+    std::ofstream(dir / "WAVE" / "ALERT.wav", std::ios::binary) << "RIFF, but not a wave";
+    open_on_disk();
+    EXPECT_NE(player.play(gasgage), 0);
+    EXPECT_NE(player.play(alert), 0);
+    EXPECT_FALSE(Mix_Playing(gasgage));
+    EXPECT_FALSE(Mix_Playing(alert));
+    EXPECT_EQ(player.play(click), 0);
+    wait_until_silent(click);
+    EXPECT_EQ(heard(), wave_samples(click));
+}
+
+TEST_F(SoundPlayerTest, OutOfRangeSoundIsRefused) {
+    open_on_disk();
+    EXPECT_NE(player.play(-1), 0);
+    EXPECT_NE(player.play(13), 0);
+}
+
+TEST_F(SoundPlayerTest, NoDeviceSilencesEverySound) {
+    setenv("SDL_AUDIODRIVER", "nonexistent", 1);
+    player.open(app_dir());
+    EXPECT_FALSE(player.is_open());
+    for (int i = 0; i < 13; ++i) EXPECT_NE(player.play(i), 0) << sound_names[i];
+    player.close();
+
+    // A failed open leaves nothing behind that keeps the next one from working.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    open_on_disk();
+    EXPECT_EQ(player.play(click), 0);
+}
+
+TEST(PlaySound, PlaysOnlyTheExactNameWhileSeIsChecked) {
+    struct Case {
+        bool se_checked;
+        std::string name;
+        std::vector<std::string> played;
+    };
+    const Case cases[] = {
+        {true, "CLICK", {"CLICK"}},       {true, "GAMEOVER", {"GAMEOVER"}}, {true, "PAN2", {"PAN2"}},
+        {true, "click", {}},              {true, "Click", {}},              {true, "CLICK ", {}},
+        {true, "", {}},                   {true, "BOOM", {}},               {false, "CLICK", {}},
+        {false, "GASGAGE", {}},
+    };
+    for (const auto& c : cases) {
+        TestPlatform platform;
+        GameWorld w;
+        w.platform = &platform;
+        w.menu_se_checked = c.se_checked;
+        w.last_result = 7;
+        play_sound(w, c.name);
+        EXPECT_EQ(platform.sounds, c.played) << c.name << " with SE " << c.se_checked;
+        EXPECT_EQ(w.last_result, c.played.empty() ? 7 : 0) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gfx/surface.h"
+
+namespace {
+constexpr uint32_t red = 0xFF0000, white = 0xFFFFFF;
+
+// One pixel column whose rows are numbered 1, 2, 3, ... so a copy shows where each row came from.
+Surface numbered_rows(int32_t height) {
+    Surface s = make_surface(1, height);
+    for (int32_t y = 0; y < height; ++y) s.at(0, y) = uint32_t(y + 1);
+    return s;
+}
+}  // namespace
+
+TEST(Surface, KeyedCopySkipsBlackOpaqueCopiesEveryPixel) {
+    Surface src = make_surface(2, 1);
+    src.at(1, 0) = red;  // pixel 0 stays black
+    src.has_colour_key = true;
+    struct Case {
+        Copy copy;
+        uint32_t left_after;
+    };
+    for (Case c : {Case{Copy::keyed, white}, Case{Copy::opaque, colour::black}}) {
+        Surface dst = make_surface(4, 3, white);
+        EXPECT_EQ(blt_fast(dst, 1, 1, src, Rect{0, 0, 2, 1}, c.copy), result::ok);
+        EXPECT_EQ(dst.at(1, 1), c.left_after) << int(c.copy);
+        EXPECT_EQ(dst.at(2, 1), red);
+        EXPECT_EQ(dst.at(0, 1), white);
+        EXPECT_EQ(dst.at(3, 1), white);
+    }
+}
+
+TEST(Surface, FastCopyNotWhollyInsideDrawsNothing) {
+    Surface src = make_surface(10, 10, red);
+    struct Case {
+        std::string name;
+        int32_t x, y;
+        Rect src_rect;
+    };
+    const std::vector<Case> cases = {
+        {"source past left", 0, 0, {-1, 0, 3, 3}},    {"source past right", 0, 0, {8, 0, 11, 3}},
+        {"source past top", 0, 0, {0, -2, 3, 3}},     {"source past bottom", 0, 0, {0, 8, 3, 11}},
+        {"destination left", -1, 0, {0, 0, 3, 3}},    {"destination right", 18, 0, {0, 0, 3, 3}},
+        {"destination top", 0, -1, {0, 0, 3, 3}},     {"destination bottom", 0, 9, {0, 0, 3, 3}},
+        {"empty source", 0, 0, {3, 3, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        Surface dst = make_surface(20, 10, white);
+        EXPECT_NE(blt_fast(dst, c.x, c.y, src, c.src_rect, Copy::opaque), result::ok) << c.name;
+        EXPECT_EQ(dst.pixels, make_surface(20, 10, white).pixels) << c.name;
+    }
+    Surface dst = make_surface(20, 10, white);
+    EXPECT_EQ(blt_fast(dst, 17, 7, src, Rect{0, 0, 3, 3}, Copy::opaque), result::ok) << "touching the corner fits";
+    EXPECT_EQ(dst.at(19, 9), red);
+}
+
+TEST(Surface, CopyWithinOneSurfaceReadsTheSourceFirst) {
+    struct Case {
+        int32_t from, to;  // top of the 20-row strip before and after
+    };
+    for (Case c : {Case{0, 11}, Case{11, 0}}) {
+        Surface s = numbered_rows(40);
+        const Surface before = s;
+        ASSERT_EQ(blt_fast(s, 0, c.to, s, Rect{0, c.from, 1, c.from + 20}, Copy::opaque), result::ok);
+        for (int32_t row = 0; row < 20; ++row)
+            EXPECT_EQ(s.at(0, c.to + row), before.at(0, c.from + row)) << c.from << "->" << c.to << " row " << row;
+    }
+}
+
+TEST(Surface, StretchedKeyedCopyKeepsTheKeyAtFourTimesTheSize) {
+    Surface src = make_surface(33, 33);  // black ground
+    for (int32_t y = 11; y < 22; ++y)
+        for (int32_t x = 11; x < 22; ++x) src.at(x, y) = red;
+    src.at(32, 0) = 0x00FF00;
+    src.has_colour_key = true;
+    Surface dst = make_surface(200, 200, white);
+    ASSERT_EQ(blt_stretch(dst, Rect{50, 40, 182, 172}, src, Rect{0, 0, 33, 33}, Copy::keyed), result::ok);
+    EXPECT_EQ(dst.at(50, 40), white) << "black ground stays transparent";
+    EXPECT_EQ(dst.at(50 + 43, 40 + 60), white);
+    EXPECT_EQ(dst.at(50 + 44, 40 + 44), red) << "square starts at 4 x 11";
+    EXPECT_EQ(dst.at(50 + 87, 40 + 87), red) << "square ends at 4 x 22 - 1";
+    EXPECT_EQ(dst.at(50 + 88, 40 + 60), white);
+    for (int32_t x = 178; x < 182; ++x)
+        for (int32_t y = 40; y < 44; ++y) EXPECT_EQ(dst.at(x, y), 0x00FF00u) << x << "," << y;
+    EXPECT_EQ(dst.at(182, 40), white) << "nothing past the destination";
+}
+
+TEST(Surface, StretchedCopyIsCutToTheDestination) {
+    Surface src = make_surface(2, 2, red);
+    Surface dst = make_surface(10, 10, white);
+    ASSERT_EQ(blt_stretch(dst, Rect{-4, 6, 4, 14}, src, Rect{0, 0, 2, 2}, Copy::opaque), result::ok);
+    EXPECT_EQ(dst.at(0, 6), red);
+    EXPECT_EQ(dst.at(3, 9), red);
+    EXPECT_EQ(dst.at(4, 9), white);
+    EXPECT_EQ(dst.at(0, 5), white);
+}
+
+TEST(Surface, LinesUseTheLineColourWithBothEndsIncluded) {
+    struct Case {
+        std::string name;
+        int32_t x1, y1, x2, y2;
+        std::vector<std::pair<int32_t, int32_t>> on, off;
+    };
+    const std::vector<Case> cases = {
+        {"across", 1, 1, 5, 1, {{1, 1}, {3, 1}, {5, 1}}, {{0, 1}, {6, 1}, {3, 0}}},
+        {"diagonal up", 6, 6, 2, 2, {{6, 6}, {4, 4}, {2, 2}}, {{1, 1}, {7, 7}, {4, 5}}},
+        {"steep", 0, 0, 2, 8, {{0, 0}, {1, 4}, {2, 8}}, {{2, 0}, {0, 8}}},
+        {"partly outside", -3, 2, 3, 2, {{0, 2}, {3, 2}}, {{4, 2}}},
+    };
+    for (const Case& c : cases) {
+        Surface s = make_surface(10, 10, white);
+        s.line_colour = colour::navy;
+        EXPECT_EQ(draw_line(s, c.x1, c.y1, c.x2, c.y2), result::ok) << c.name;
+        for (auto [x, y] : c.on) EXPECT_EQ(s.at(x, y), colour::navy) << c.name << " " << x << "," << y;
+        for (auto [x, y] : c.off) EXPECT_EQ(s.at(x, y), white) << c.name << " " << x << "," << y;
+    }
+}
+
+TEST(Surface, LostTestReportsSurfaceLostOnlyWhenLost) {
+    Surface primary = make_surface(4, 4);
+    EXPECT_EQ(test_lost(primary), result::ok);
+    primary.lost = true;
+    EXPECT_EQ(test_lost(primary), int32_t(0x887601C2u));
+}
+
+TEST(Surface, ReleasedSurfaceNoLongerExistsAndCopiesReportIt) {
+    Surface s = make_surface(4, 4, red);
+    release_surface(s);
+    EXPECT_FALSE(s.exists());
+    Surface dst = make_surface(4, 4, white);
+    EXPECT_NE(blt_fast(dst, 0, 0, s, Rect{0, 0, 1, 1}, Copy::opaque), result::ok);
+    EXPECT_EQ(dst.at(0, 0), white);
+}

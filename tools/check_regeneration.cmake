@@ -1,0 +1,25 @@
+# Runs both generators into WORK_DIR and fails unless they reproduce the
+# committed sprite sheet and sounds byte for byte.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/WAVE)
+
+foreach(step "${MAKE_SPRITES};${WORK_DIR}/sprites.png" "${MAKE_SOUNDS};${WORK_DIR}/WAVE")
+  execute_process(COMMAND ${step} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "generator failed: ${step}")
+  endif()
+endforeach()
+
+file(GLOB made RELATIVE ${WORK_DIR} ${WORK_DIR}/sprites.png ${WORK_DIR}/WAVE/*)
+file(GLOB committed RELATIVE ${ASSETS_DIR} ${ASSETS_DIR}/sprites.png ${ASSETS_DIR}/WAVE/*)
+if(NOT made STREQUAL committed)
+  message(FATAL_ERROR "generated files ${made} differ from committed files ${committed}")
+endif()
+foreach(name ${made})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/${name} ${ASSETS_DIR}/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${name} is not what the generator makes; run the regenerate_assets target")
+  endif()
+endforeach()
+message(STATUS "all ${made} regenerate identically")

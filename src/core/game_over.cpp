@@ -70,12 +70,7 @@ void slide_step(GameWorld& w) {
     w.over_step += 11;
     if (w.over_step != 330) return;
     return_to_idle(w);
-    w.string_balloon[1] = 49;
-    w.string_balloon[2] = 217;
-    w.string_balloon[3] = 0;
-    w.string_balloon[4] = -1;
-    w.string_balloon[6] = 0;
-    w.over_mode = finished;
+    show_result_picture(w);
 }
 
 void draw_burst_picture(GameWorld& w, int32_t slot, const BurstRecord& b) {

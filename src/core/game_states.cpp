@@ -154,6 +154,16 @@ void return_to_idle(GameWorld& w) {
     paint_panel(w, pause_dim, pause_x, buttons_y);
 }
 
+void show_result_picture(GameWorld& w) {
+    // The balloon of the result picture hangs below the sign; its colour stays.
+    w.string_balloon[1] = 49;
+    w.string_balloon[2] = 217;
+    w.string_balloon[3] = 0;
+    w.string_balloon[4] = -1;
+    w.string_balloon[6] = 0;
+    w.over_mode = 3;
+}
+
 void stop_game(GameWorld& w) {
     // Resume first, so the suspended flags come back before they are cleared.
     if (w.paused == 1) {
@@ -163,14 +173,16 @@ void stop_game(GameWorld& w) {
     clear_play_tasks(w);
     w.stopped = 1;
     return_to_idle(w);
-    w.string_balloon[1] = 49;
-    w.string_balloon[2] = 217;
-    w.string_balloon[3] = 0;
-    w.string_balloon[4] = -1;
-    w.string_balloon[6] = 0;
-    w.over_mode = 3;
+    show_result_picture(w);
     switch_task(w, 13, true);
     w.platform->start_timer(Timer::stop_button);
+}
+
+void lose_game(GameWorld& w) {
+    w.game_over = 1;
+    clear_play_tasks(w);
+    w.stopped = 1;
+    switch_task(w, 13, true);
 }
 
 void on_startg(GameWorld& w) {

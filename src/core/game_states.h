@@ -6,6 +6,10 @@ void update_game_state(GameWorld& w);
 void start_new_game(GameWorld& w);
 void apply_pause(GameWorld& w);
 void stop_game(GameWorld& w);
+// The result picture shows in the sky from the next frame: over_mode 3.
+void show_result_picture(GameWorld& w);
+// A balloon in the overflow row or the score past its cap: the game-over sequence takes over.
+void lose_game(GameWorld& w);
 void return_to_idle(GameWorld& w);
 
 // The GAME menu: STARTG, PAUSEG, STOPG.

@@ -17,6 +17,16 @@ constexpr int32_t item_mark_fill = 326;
 constexpr int32_t item_mark_refill = 357;
 constexpr int32_t bonus_mark = 999;
 
+// Item 1, 2 or 3 for an item mark; 0 for anything else.
+constexpr int32_t item_kind(int32_t mark) {
+    switch (mark) {
+        case item_mark_freeze: return 1;
+        case item_mark_fill: return 2;
+        case item_mark_refill: return 3;
+        default: return 0;
+    }
+}
+
 struct Flyer {
     int32_t flyer_x = 0, flyer_y = 0, sway_phase = 0, sway_dir = 0, flyer_code = 0, sway_begun = 0, flying = 0;
 };

@@ -72,15 +72,6 @@ void mark_groups(GameWorld& w) {
         }
 }
 
-int32_t item_kind(int32_t mark) {
-    switch (mark) {
-        case item_mark_freeze: return 1;
-        case item_mark_fill: return 2;
-        case item_mark_refill: return 3;
-        default: return 0;
-    }
-}
-
 // The stock as it stood before this check decides between a won item and a bonus.
 void take_item(GameWorld& w, int32_t r, int32_t c) {
     int32_t i = item_kind(w.item_grid[r][c]);

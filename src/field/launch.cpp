@@ -1,5 +1,6 @@
 #include "field/launch.h"
 
+#include "core/game_states.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 
@@ -22,10 +23,7 @@ void draw_blink_phase(GameWorld& w) {
 void lose_at_cap(GameWorld& w) {
     w.score = score_cap;
     w.score_capped = 1;
-    w.game_over = 1;
-    clear_play_tasks(w);
-    w.stopped = 1;
-    switch_task(w, 13, true);
+    lose_game(w);
 }
 
 void book_launch(GameWorld& w) {

@@ -61,7 +61,7 @@ void draw_launch_marks(GameWorld& w) {
         for (int32_t r = 1; r <= 10; ++r) {
             if (w.launch_marks[r][c] != 1) continue;
             int32_t sign = w.sign_grid[r][c];
-            if (sign == item_mark_freeze || sign == item_mark_fill || sign == item_mark_refill) {
+            if (item_kind(sign) != 0) {
                 keyed(w, item_sign, 33 * c - 29, 401 - 33 * r);
             } else if (sign == bonus_mark) {
                 // The 77-pixel sign is pushed back inside the play area at the outer columns.

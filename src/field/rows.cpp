@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_states.h"
 #include "core/random.h"
 #include "core/tasks.h"
 #include "field/grid.h"
@@ -43,12 +44,6 @@ bool overflow_row_taken(const GameWorld& w) {
     return false;
 }
 
-void lose_game(GameWorld& w) {
-    w.game_over = 1;
-    clear_play_tasks(w);
-    w.stopped = 1;
-    switch_task(w, 13, true);
-}
 }  // namespace
 
 void row_timer_step(GameWorld& w) {

@@ -7,15 +7,6 @@
 #include "gfx/surface.h"
 
 namespace {
-int32_t item_kind(int32_t mark) {
-    switch (mark) {
-        case item_mark_freeze: return 1;
-        case item_mark_fill: return 2;
-        case item_mark_refill: return 3;
-        default: return 0;
-    }
-}
-
 // Item k flashes k times per cycle, at phases 1, 4 and 7.
 bool flashes_white(int32_t kind, int32_t phase) { return phase % 3 == 1 && phase / 3 < kind; }
 

@@ -78,6 +78,7 @@ Form1::Form1(GameWorld& w, SoundPlayer& sound)
     setWindowTitle("Korvane");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_AlwaysShowToolTips);  // the panel explains itself even while another window has the focus
     setCentralWidget(picture1_);
     picture1_->installEventFilter(this);
 

@@ -64,7 +64,8 @@ void Picture1::show_frame(const Surface& primary) {
 }
 
 void Picture1::paintEvent(QPaintEvent*) {
-    // Nothing is drawn once the window is unloaded: the surfaces are gone.
+    // A paint request of the window system composes, as a frame does; none after the unload,
+    // when the surfaces are gone.
     if (!painting_ && w_.quit_requested == 0) {
         painting_ = true;
         compose_frame(w_);
@@ -157,7 +158,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched != picture1_) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
+        case QEvent::MouseButtonDblClick: {  // the second press of a double click is a press too
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
             panel_mouse_down(w_, p.x(), p.y());
             break;

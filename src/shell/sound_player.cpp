@@ -26,7 +26,9 @@ SoundPlayer::~SoundPlayer() { close(); }
 
 void SoundPlayer::open(const std::string& app_dir) {
     close();
-    // Audio only: the window belongs to Qt.
+    // Audio only: the window belongs to Qt. SDL must not take over SIGINT and SIGTERM,
+    // or nothing would ever end the game on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

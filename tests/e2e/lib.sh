@@ -23,7 +23,11 @@ e2e_cleanup() {
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
     chmod -R u+w "$E2E_TMP" 2>/dev/null
-    rm -rf "$E2E_TMP"
+    if ((E2E_FAILURES > 0)); then
+        echo "screenshots and game logs kept in $E2E_TMP"
+    else
+        rm -rf "$E2E_TMP"
+    fi
 }
 trap e2e_cleanup EXIT
 
@@ -88,6 +92,7 @@ new_program_dir() {
     cp "$E2E_KORVANE" "$dir/korvane"
     cp -r "$build/WAVE" "$dir/WAVE"
     cp "$build/sprites.png" "$dir/sprites.png"
+    chmod -R a+rX "$dir"
     echo "$dir"
 }
 
@@ -108,7 +113,7 @@ wait_exit() {
     local pid=$1 deadline=$(($(now_ms) + $2 * 1000))
     while kill -0 "$pid" 2>/dev/null; do
         if (($(now_ms) > deadline)); then
-            kill "$pid" 2>/dev/null
+            kill -KILL "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
             GAME_RC=killed
             return 1
@@ -135,7 +140,7 @@ wait_window() {
 }
 
 # click_play X Y: a left click at a point of the play area.
-click_play() { xdotool mousemove --sync $((PLAY_X + $1)) $((PLAY_Y + $2)) click 1; }
+click_play() { xdotool mousemove $((PLAY_X + $1)) $((PLAY_Y + $2)) click 1; }
 
 # open_and_quit WHAT DIR [PREFIX...]: starts the game, waits for its window and leaves by the
 # Stop/Quit button of the idle panel; checks that this ends the game normally.
@@ -146,7 +151,7 @@ open_and_quit() {
     if ! wait_window; then
         fail "$what: the main window appears"
         cat "$GAME_LOG"
-        kill "$GAME_PID" 2>/dev/null
+        kill -KILL "$GAME_PID" 2>/dev/null
         return 1
     fi
     click_play 40 469

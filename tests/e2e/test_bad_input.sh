@@ -27,7 +27,7 @@ rm "$dir/sprites.png"
 start_game "$dir"
 if wait_window; then
     pass "missing sheet on a screen: a message box appears"
-    xdotool mousemove --sync $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2)) key Return  # the box under the pointer has the keys
+    xdotool mousemove $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2)) key Return  # the box under the pointer has the keys
 else
     fail "missing sheet on a screen: a message box appears"
 fi

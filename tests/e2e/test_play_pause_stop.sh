@@ -1,0 +1,103 @@
+# A game as a player starts, steers, pauses and stops it: button looks, the cursor and its
+# keys, the PAUSE picture, the result picture, and the panel's tooltips.
+. "$(dirname "$0")/lib.sh" "$1"
+start_x
+
+dir=$(new_program_dir game)
+sheet=$dir/sprites.png
+start_game "$dir"
+if ! wait_window; then
+    fail "the main window appears"
+    cat "$GAME_LOG"
+    e2e_finish
+fi
+
+# looks_like WHAT PX PY SX SY W H [ALLOWED]: the play-area rectangle shows the sheet's picture
+# (keyed), with at most ALLOWED other pixels (a string that crosses a sign).
+looks_like() {
+    local shot
+    shot=$(screenshot "$(tr -c 'a-zA-Z0-9' _ <<<"$1")")
+    (($(play_mismatches "$shot" "$2" "$3" "$sheet" "$4" "$5" "$6" "$7" keyed) <= ${8:-0}))
+}
+expect_look() {
+    if wait_for 5 looks_like "$@"; then pass "$1"; else fail "$1"; fi
+}
+# The gas cylinder of the cursor stands at (33c - 3, 401 - 33r).
+cursor_at() { looks_like "cursor at $1,$2" $((33 * $1 - 3)) $((401 - 33 * $2)) 218 187 30 43; }
+expect_cursor() {
+    if wait_for 5 cursor_at "$1" "$2"; then pass "the cursor stands at column $1, row $2"; else fail "the cursor stands at column $1, row $2"; fi
+}
+# tooltip_width: the width of the tooltip window on show, 0 when there is none. The tooltip is
+# the game's only small window.
+tooltip_width() {
+    local id width height
+    while read -r id width height; do
+        if ((height < 60)) && xwininfo -id "$id" | grep -q IsViewable; then
+            echo "$width"
+            return
+        fi
+    done < <(xwininfo -root -children | awk '/"korvane": \("korvane"/ { split($(NF - 1), g, /[x+]/); print $1, g[1], g[2] }')
+    echo 0
+}
+# tooltip_at X Y: moves the pointer there and prints the width of the tooltip that shows.
+tooltip_at() {
+    xdotool mousemove $((PLAY_X + $1)) $((PLAY_Y + $2))
+    sleep 0.2
+    xdotool mousemove $((PLAY_X + $1 + 1)) $((PLAY_Y + $2))
+    wait_for 5 eval '(($(tooltip_width) > 0))'
+    tooltip_width
+}
+
+idle_start_tip=$(tooltip_at 100 469)
+check_range "a tooltip over the Start button in idle (width)" "$idle_start_tip" 20 300
+
+click_play 100 469
+expect_look "Start shows its pressed look" 72 459 17 262 121 21
+expect_look "Pause shows its available look" 193 459 74 220 57 21
+expect_cursor 7 1
+
+playing_start_tip=$(tooltip_at 100 469)
+if ((playing_start_tip > 0 && playing_start_tip != idle_start_tip)); then
+    pass "the Start tooltip changes once a game runs ($idle_start_tip -> $playing_start_tip)"
+else
+    fail "the Start tooltip changes once a game runs ($idle_start_tip -> $playing_start_tip)"
+fi
+check_range "a tooltip over the gas gauge during play (width)" "$(tooltip_at 200 430)" 20 300
+xdotool mousemove $((PLAY_X + 130)) $((PLAY_Y + 200))
+
+# One tap moves one cell; a held key repeats (auto-repeat events from X are not new presses).
+xdotool key Left
+expect_cursor 6 1
+xdotool key Up
+expect_cursor 6 2
+xdotool keydown Left
+sleep 1
+xdotool keyup Left
+expect_cursor 1 2
+xdotool keydown Right
+sleep 1
+xdotool keyup Right
+expect_cursor 7 2
+
+click_play 220 469
+expect_look "Pause shows its pressed look" 193 459 131 220 57 21
+expect_look "the PAUSE sign stands in the sky" 98 228 365 431 68 15 12
+if cursor_at 7 2; then fail "the field and cursor are hidden while paused"; else pass "the field and cursor are hidden while paused"; fi
+xdotool key Left
+click_play 220 469
+expect_look "Pause shows its available look again" 193 459 74 220 57 21
+expect_cursor 7 2
+
+click_play 40 469
+expect_look "the result picture shows GAME OVER" 62 228 265 416 141 15 12
+expect_look "Start is ready again" 72 459 17 241 121 21
+expect_look "Pause is dim again" 193 459 17 220 57 21
+expect_look "Stop/Quit springs back to its raised look" 15 459 379 448 57 21
+if cursor_at 7 2; then fail "no cursor after the stop"; else pass "no cursor after the stop"; fi
+
+# Leave by the Quit item of the Game menu: Alt+G, then X.
+xdotool key alt+g
+sleep 0.5
+xdotool key x
+if wait_exit "$GAME_PID" 10; then pass "the Quit menu item ends the game"; else fail "the Quit menu item ends the game"; fi
+e2e_finish

@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "core/tasks.h"
 #include "items/item_stock.h"
+#include "sky/flyers.h"
 
 namespace {
 enum Dir { left, down, right, up };
@@ -146,12 +147,10 @@ void add_flyers(GameWorld& w) {
         for (int32_t r = 10; r >= 1; --r) {
             if (w.launch_marks[r][c] != 1) continue;
             int32_t v = int32_t(std::floor(100 * random_draw(w)));
-            w.flyer_count += 1;
-            w.flyers.resize(size_t(w.flyer_count));
-            w.flyers.back() = Flyer{.flyer_x = 33 * c - 33,
-                                    .flyer_y = 330 - 33 * r,
-                                    .sway_dir = v % 2 == 0 ? 1 : -1,
-                                    .flyer_code = w.grid_snapshot[r][c]};
+            add_flyer(w, Flyer{.flyer_x = 33 * c - 33,
+                               .flyer_y = 330 - 33 * r,
+                               .sway_dir = v % 2 == 0 ? 1 : -1,
+                               .flyer_code = w.grid_snapshot[r][c]});
         }
 }
 }  // namespace

@@ -69,9 +69,7 @@ void launch_celebration_balloon(GameWorld& w) {
     f.flyer_y = 330;  // just below the sky
     f.flyer_code = 10 * colour + 3;
     f.flying = 1;
-    w.flyer_count += 1;
-    w.flyers.resize(size_t(w.flyer_count));  // an empty table holds one all-zero record
-    w.flyers[size_t(w.flyer_count) - 1] = f;
+    add_flyer(w, f);
     if (task_off(w, 7)) switch_task(w, 7, true);
 }
 }  // namespace

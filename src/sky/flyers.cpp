@@ -86,3 +86,9 @@ void draw_flyers(GameWorld& w) {
     for (int32_t i = 0; i < w.flyer_count; ++i)
         if (w.flyers[i].flying == 1) draw_flyer(w, w.flyers[i]);
 }
+
+void add_flyer(GameWorld& w, const Flyer& flyer) {
+    w.flyer_count += 1;
+    w.flyers.resize(size_t(w.flyer_count));
+    w.flyers.back() = flyer;
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/world.h"
 
+// Appends a record; the all-zero record of an empty table becomes the first.
+void add_flyer(GameWorld& w, const Flyer& flyer);
 // Task 7: launched balloons rise and sway; those that left the sky are dropped.
 void flight_step(GameWorld& w);
 // Draws the flying balloons onto surf_back, behind the field.

@@ -28,3 +28,9 @@ inline Surface make_test_sheet() {
     sheet.has_colour_key = true;
     return sheet;
 }
+
+// A sheet rectangle in one colour, so a test can tell which picture landed where.
+inline void paint(Surface& s, Rect r, uint32_t colour) {
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x) s.at(x, y) = colour;
+}

@@ -8,6 +8,7 @@
 #include "core/game_states.h"
 #include "core/tasks.h"
 #include "test_platform.h"
+#include "test_sheet.h"
 
 namespace {
 struct Look {
@@ -22,11 +23,6 @@ constexpr Look unlit_icons[3] = {{{374, 198, 405, 229}, 0x070707}, {{374, 229, 4
                                  {{374, 260, 405, 291}, 0x090909}};
 constexpr Rect empty_cell{265, 165, 298, 198};
 constexpr uint32_t empty_cell_colour = 0x0A0B0C;
-
-void paint(Surface& s, Rect r, uint32_t colour) {
-    for (int32_t y = r.top; y < r.bottom; ++y)
-        for (int32_t x = r.left; x < r.right; ++x) s.at(x, y) = colour;
-}
 
 // A world in idle as after start-up, with a sheet whose looks can be told apart by colour.
 struct GameStates : ::testing::Test {

@@ -7,15 +7,11 @@
 #include "core/tasks.h"
 #include "shell/panel.h"
 #include "test_platform.h"
+#include "test_sheet.h"
 
 namespace {
 constexpr uint32_t stop_raised = 0x000011, stop_pressed = 0x000022;
 constexpr uint32_t switch_raised = 0x000033, switch_pressed = 0x000044;
-
-void paint(Surface& s, Rect r, uint32_t colour) {
-    for (int32_t y = r.top; y < r.bottom; ++y)
-        for (int32_t x = r.left; x < r.right; ++x) s.at(x, y) = colour;
-}
 
 // Points on the three buttons of the bottom row and on the score switch.
 constexpr int32_t stop_x = 30, start_x = 100, pause_x = 220, buttons_y = 470;

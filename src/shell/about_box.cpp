@@ -1,10 +1,22 @@
 #include "shell/about_box.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+// Only its OK button or the window's close button closes the box; Escape does not.
+class Form2 : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Escape) QDialog::keyPressEvent(event);
+    }
+};
+
 constexpr int version_major = 1, version_minor = 0, version_revision = 1;
 
 // The box is laid out in twips; 15 twips make one pixel.
@@ -23,7 +35,7 @@ std::string version_label(int major, int minor, int revision) {
 }
 
 void show_about_box(QWidget* main_window) {
-    QDialog form2(main_window);
+    Form2 form2(main_window);
     form2.setWindowTitle("ﾊﾞｰｼﾞｮﾝ情報");
     form2.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     form2.setWindowIcon(main_window->windowIcon());

@@ -1,6 +1,7 @@
 // Main: start-up in the game's order, then the frame loop until the window is unloaded.
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <iostream>
 
 #include "core/frame_loop.h"
@@ -56,7 +57,9 @@ bool set_up_media(GameWorld& w, Form1& form1, SoundPlayer& sound) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);  // the lock names the program by it
+    // The game takes no command line: not even the toolkit's own options may change it.
+    int toolkit_argc = std::min(argc, 1);
+    QApplication app(toolkit_argc, argv);
     const auto lock = lock_single_instance();
     if (!lock) return 0;  // another copy runs: end at once, touching nothing
 

@@ -107,7 +107,13 @@ void write_profile_string(Lines& lines, std::string_view section, std::string_vi
 
 // Written beside the old file and renamed over it, so a crash leaves either the old file
 // or the new one, never half of one. Returns false if anything failed; the old file stays.
+// A file the player made read-only is kept, as a write into it would fail.
 bool save_lines(const std::string& path, const Lines& lines) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(status) &&
+        (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+        return false;
     const std::string temp = path + ".tmp";
     bool written;
     {
@@ -116,7 +122,6 @@ bool save_lines(const std::string& path, const Lines& lines) {
         out.flush();
         written = bool(out);
     }
-    std::error_code error;
     if (written) std::filesystem::rename(temp, path, error);
     if (!written || error) {
         std::filesystem::remove(temp, error);

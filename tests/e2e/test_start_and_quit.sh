@@ -60,4 +60,19 @@ else
     fail "Korvane.ini is written at exit"
 fi
 
+# The game takes no command line: not even the options of its window toolkit reach it.
+GAME_LOG=$E2E_TMP/game-arguments.log
+(cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" SDL_AUDIODRIVER=dummy "$dir/korvane" -qwindowtitle Other) \
+    >"$GAME_LOG" 2>&1 &
+GAME_PID=$!
+E2E_PIDS+=("$GAME_PID")
+if wait_window; then
+    pass "with arguments the main window is still called Korvane"
+    click_play 40 469
+    wait_exit "$GAME_PID" 10
+else
+    fail "with arguments the main window is still called Korvane"
+    kill -KILL "$GAME_PID" 2>/dev/null
+fi
+
 e2e_finish

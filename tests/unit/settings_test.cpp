@@ -247,6 +247,16 @@ TEST_F(SettingsFile, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(next_run().best_score, 800);
 }
 
+TEST_F(SettingsFile, ReadOnlyFileIsKept) {
+    put(written_800_25_7);
+    fs::permissions(ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    w.best_score = 1;
+    write_settings(w);
+    EXPECT_EQ(w.last_result, 0);
+    EXPECT_EQ(file_text(), written_800_25_7);
+    EXPECT_FALSE(fs::exists(dir / "Korvane.ini.tmp"));
+}
+
 TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
     fs::create_directories(ini() / "inside");  // the settings file's place is taken
     read_settings(w);

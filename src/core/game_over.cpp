@@ -5,6 +5,7 @@
 #include "core/game_states.h"
 #include "core/sound.h"
 #include "field/grid.h"
+#include "field/inflation.h"
 
 namespace {
 enum OverMode { collect = 0, bursting = 1, sliding = 2, finished = 3 };
@@ -73,23 +74,10 @@ void slide_step(GameWorld& w) {
     show_result_picture(w);
 }
 
+// Slot 1 holds the whole balloon, slot 2 the splitting one, slot 3 the scattered pieces.
 void draw_burst_picture(GameWorld& w, int32_t slot, const BurstRecord& b) {
-    int32_t c = b.column, r = b.row, k = b.code / 10;
-    Rect src;
-    int32_t x = 33 * c - 33, y = 359 - 33 * r;
-    if (slot == 1) {
-        src = Rect{265, 198 + 37 * k, 298, 235 + 37 * k};
-    } else if (slot == 2) {
-        src = Rect{298, 198 + 37 * k, 331, 235 + 37 * k};
-    } else {
-        // The scattered pieces overlap the cell by 5 pixels; at the side walls they are cut off.
-        src = Rect{331, 198 + 43 * k, 374, 241 + 43 * k};
-        x = 33 * c - 38;
-        y = 358 - 33 * r;
-        if (c == 1) src.left += 5, x = 0;
-        if (c == 7) src.right -= 5;
-    }
-    w.last_result = blt_fast(w.surf_field, x, y, w.surf_sprites, src, Copy::keyed);
+    BurstPicture p = burst_picture(slot, b.code / 10, b.column, b.row);
+    w.last_result = blt_fast(w.surf_field, p.x, p.y, w.surf_sprites, p.src, Copy::keyed);
 }
 }  // namespace
 

@@ -6,13 +6,10 @@
 #include "core/sound.h"
 #include "core/tasks.h"
 #include "field/grid.h"
+#include "items/item_stock.h"
 
 namespace {
-// Button looks on the sheet and the places they are painted to in the panel.
-constexpr Rect start_raised{17, 241, 138, 262}, start_pressed{17, 262, 138, 283};
-constexpr Rect pause_dim{17, 220, 74, 241}, pause_available{74, 220, 131, 241}, pause_pressed{131, 220, 188, 241};
-constexpr Rect stop_pressed{379, 469, 436, 490};
-constexpr int32_t start_x = 72, pause_x = 193, stop_x = 15, buttons_y = 459;
+using namespace button;
 
 constexpr int32_t task_periods[14] = {0, 4, 4, 1, 1, 1, 1, 2, 1, 2, 40, 1, 2, 1};
 
@@ -85,7 +82,7 @@ void paint_panel(GameWorld& w, Rect look, int32_t x, int32_t y) {
 
 void press_stop_button(GameWorld& w) {
     play_sound(w, "CLICK");
-    paint_panel(w, stop_pressed, stop_x, buttons_y);
+    paint_panel(w, stop_pressed, stop_x, row_y);
 }
 
 void update_game_state(GameWorld& w) {
@@ -124,9 +121,9 @@ void start_new_game(GameWorld& w) {
     set_up_tasks(w);
     w.redraw_whole = 1;
     redraw_cells(w);
-    for (int i = 0; i < 3; ++i) paint_panel(w, Rect{374, 198 + 31 * i, 405, 229 + 31 * i}, 17 + 39 * i, 414);
-    paint_panel(w, start_pressed, start_x, buttons_y);
-    paint_panel(w, pause_available, pause_x, buttons_y);
+    draw_item_stock(w);  // the stock is empty: three unlit icons
+    paint_panel(w, start_pressed, start_x, row_y);
+    paint_panel(w, pause_available, pause_x, row_y);
     w.stopped = 0;
 }
 
@@ -135,11 +132,11 @@ void apply_pause(GameWorld& w) {
     if (w.paused == 1) {
         w.menu_pauseg_checked = true;
         suspend_tasks(w);
-        paint_panel(w, pause_pressed, pause_x, buttons_y);
+        paint_panel(w, pause_pressed, pause_x, row_y);
     } else {
         w.menu_pauseg_checked = false;
         resume_tasks(w);
-        paint_panel(w, pause_available, pause_x, buttons_y);
+        paint_panel(w, pause_available, pause_x, row_y);
     }
 }
 
@@ -150,8 +147,8 @@ void return_to_idle(GameWorld& w) {
     w.menu_startg_enabled = true;
     w.menu_pauseg_enabled = false;
     w.menu_stopg_enabled = false;
-    paint_panel(w, start_raised, start_x, buttons_y);
-    paint_panel(w, pause_dim, pause_x, buttons_y);
+    paint_panel(w, start_raised, start_x, row_y);
+    paint_panel(w, pause_dim, pause_x, row_y);
 }
 
 void show_result_picture(GameWorld& w) {

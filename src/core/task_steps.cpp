@@ -1,6 +1,5 @@
 #include "core/game_over.h"
 #include "core/tasks.h"
-#include "field/groups.h"
 #include "field/inflation.h"
 #include "field/launch.h"
 #include "field/rows.h"

@@ -33,24 +33,9 @@ void redraw_around_cursor(GameWorld& w) {
     redraw_cells(w);
 }
 
-// Stages 1 and 2 cover the cell and the lowest 4 pixels of the cell above; stage 3
-// spreads 5 pixels past every side and is cut at the surface's left and right edges.
-void draw_burst(GameWorld& w, int stage) {
-    int32_t c = w.cursor_col, r = w.cursor_row, k = (w.released_code - 3) / 10;
-    if (stage < 3) {
-        int32_t left = stage == 1 ? 265 : 298;
-        w.last_result = blt_fast(w.surf_field, 33 * c - 33, 359 - 33 * r, w.surf_sprites,
-                                 Rect{left, 198 + 37 * k, left + 33, 235 + 37 * k}, Copy::opaque);
-        return;
-    }
-    Rect pieces{331, 198 + 43 * k, 374, 241 + 43 * k};
-    int32_t x = 33 * c - 38;
-    if (c == 1) {
-        pieces.left = 336;
-        x = 0;
-    }
-    if (c == 7) pieces.right = 369;
-    w.last_result = blt_fast(w.surf_field, x, 358 - 33 * r, w.surf_sprites, pieces, Copy::keyed);
+void draw_burst(GameWorld& w, int32_t stage) {
+    BurstPicture p = burst_picture(stage, (w.released_code - 3) / 10, w.cursor_col, w.cursor_row);
+    w.last_result = blt_fast(w.surf_field, p.x, p.y, w.surf_sprites, p.src, stage < 3 ? Copy::opaque : Copy::keyed);
 }
 
 void grow_or_release(GameWorld& w) {
@@ -171,4 +156,20 @@ void settle_columns(GameWorld& w) {
             w.fall_offset[c] = o + fall_pixels;
         }
     }
+}
+
+// Stages 1 and 2 cover the cell and the lowest 4 pixels of the cell above; stage 3
+// spreads 5 pixels past every side and is cut at the surface's left and right edges.
+BurstPicture burst_picture(int32_t stage, int32_t k, int32_t c, int32_t r) {
+    if (stage < 3) {
+        int32_t left = stage == 1 ? 265 : 298;
+        return {Rect{left, 198 + 37 * k, left + 33, 235 + 37 * k}, 33 * c - 33, 359 - 33 * r};
+    }
+    BurstPicture pieces{Rect{331, 198 + 43 * k, 374, 241 + 43 * k}, 33 * c - 38, 358 - 33 * r};
+    if (c == 1) {
+        pieces.src.left += 5;
+        pieces.x = 0;
+    }
+    if (c == 7) pieces.src.right -= 5;
+    return pieces;
 }

@@ -6,3 +6,11 @@ void inflate_task_step(GameWorld& w);
 // Task 5: columns close their gaps, 3 pixels a frame.
 void fall_task_step(GameWorld& w);
 void settle_columns(GameWorld& w);
+
+// Where a bursting balloon of colour k at cell (c, r) shows on surf_field: stage 1 the whole
+// balloon, 2 splitting, 3 the scattered pieces.
+struct BurstPicture {
+    Rect src;
+    int32_t x, y;
+};
+BurstPicture burst_picture(int32_t stage, int32_t k, int32_t c, int32_t r);

@@ -13,8 +13,6 @@
 #include "sky/flyers.h"
 
 namespace {
-constexpr int32_t sky_left = 17, sky_top = 71, sky_width = 231, sky_height = 330;
-
 void copy_to_back(GameWorld& w, const Surface& src, Rect src_rect, int32_t x, int32_t y, Copy copy) {
     w.last_result = blt_fast(w.surf_back, x, y, src, src_rect, copy);
 }

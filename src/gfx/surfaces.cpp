@@ -6,10 +6,6 @@
 #include "field/grid.h"
 #include "items/item_stock.h"
 
-namespace {
-constexpr int32_t sky_width = 231, sky_height = 330, field_width = 231, field_height = 396;
-}
-
 void create_surfaces(GameWorld& w) {
     w.surf_primary = make_surface(play_width, play_height);
     w.surf_back = make_surface(play_width, play_height);
@@ -33,9 +29,10 @@ void restore_surfaces(GameWorld& w) {
     draw_item_stock(w);
     update_game_state(w);
     // The fresh sheet shows the idle buttons; put back the looks of the current state.
-    if (w.game_state >= 2 && w.game_state <= 4) paint_panel(w, Rect{17, 262, 138, 283}, 72, 459);
-    if (w.game_state == 2 || w.game_state == 4) paint_panel(w, Rect{74, 220, 131, 241}, 193, 459);
-    if (w.game_state == 3) paint_panel(w, Rect{131, 220, 188, 241}, 193, 459);
+    using namespace button;
+    if (w.game_state >= 2 && w.game_state <= 4) paint_panel(w, start_pressed, start_x, row_y);
+    if (w.game_state == 2 || w.game_state == 4) paint_panel(w, pause_available, pause_x, row_y);
+    if (w.game_state == 3) paint_panel(w, pause_pressed, pause_x, row_y);
 }
 
 void release_surfaces(GameWorld& w) {

@@ -26,9 +26,6 @@ constexpr Area blank_areas[] = {
     {147, 249, 439, 446}, {50, 53, 412, 446}, {89, 92, 412, 446},  {128, 132, 412, 446},
 };
 
-constexpr Rect stop_raised{379, 448, 436, 469};
-constexpr Rect switch_raised{138, 241, 195, 262}, switch_pressed{138, 262, 195, 283};
-
 constexpr std::string_view tip_quit = "Korvane の終了";
 constexpr std::string_view tip_stop = "ﾌﾟﾚｲ中のｹﾞｰﾑを中止";
 constexpr std::string_view tip_start = "ｹﾞｰﾑｽﾀｰﾄ";
@@ -62,7 +59,7 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     update_game_state(w);
     if (score_switch.contains(x, y)) {
         play_sound(w, "CLICK");
-        paint_panel(w, switch_pressed, score_switch.x0, score_switch.y0);
+        paint_panel(w, button::switch_pressed, button::switch_x, button::switch_y);
         w.show_best = 1 - w.show_best;
     }
     if (stop_button.contains(x, y)) {
@@ -77,7 +74,7 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
 }
 
 void panel_mouse_up(GameWorld& w, int32_t x, int32_t y) {
-    if (score_switch.contains(x, y)) paint_panel(w, switch_raised, score_switch.x0, score_switch.y0);
+    if (score_switch.contains(x, y)) paint_panel(w, button::switch_raised, button::switch_x, button::switch_y);
 }
 
 void panel_mouse_move(GameWorld& w, int32_t x, int32_t y) {
@@ -107,4 +104,4 @@ void on_quit_menu(GameWorld& w) {
 
 void on_se_menu(GameWorld& w) { w.menu_se_checked = !w.menu_se_checked; }
 
-void on_timer2(GameWorld& w) { paint_panel(w, stop_raised, stop_button.x0, stop_button.y0); }
+void on_timer2(GameWorld& w) { paint_panel(w, button::stop_raised, button::stop_x, button::row_y); }

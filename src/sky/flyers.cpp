@@ -4,11 +4,10 @@
 #include "core/rounding.h"
 #include "core/tasks.h"
 #include "field/grid.h"
-#include "gfx/surface.h"
+#include "gfx/surfaces.h"
 
 namespace {
-// The sky on surf_back: (17, 71)-(248, 401).
-constexpr int32_t sky_left = 17, sky_top = 71, sky_right = 248, sky_bottom = 401;
+constexpr int32_t sky_right = sky_left + sky_width, sky_bottom = sky_top + sky_height;
 constexpr int32_t balloon_size = 33;
 constexpr Rect grey_balloon{331, 165, 364, 198};
 

@@ -5,10 +5,9 @@
 
 #include "core/random.h"
 #include "core/rounding.h"
-#include "gfx/surface.h"
+#include "gfx/surfaces.h"
 
 namespace {
-constexpr int32_t sky_width = 231, sky_height = 330;
 constexpr int32_t free_slot = 999;
 
 int32_t draw_below(GameWorld& w, int32_t n) { return int32_t(n * random_draw(w)); }

@@ -83,7 +83,10 @@ click_play 220 469
 expect_look "Pause shows its pressed look" 193 459 131 220 57 21
 expect_look "the PAUSE sign stands in the sky" 98 228 365 431 68 15 12
 if cursor_at 7 2; then fail "the field and cursor are hidden while paused"; else pass "the field and cursor are hidden while paused"; fi
+# A key tapped while paused is read and ignored; the wait keeps the tap out of the resume's frame,
+# where it would count as a move.
 xdotool key Left
+sleep 0.5
 click_play 220 469
 expect_look "Pause shows its available look again" 193 459 74 220 57 21
 expect_cursor 7 2

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/rounding.h"
+#include "shell/settings_place.h"
 
 namespace {
 
@@ -151,13 +152,16 @@ int32_t leading_number(std::string_view text) {
 
 constexpr std::string_view record_keys[4] = {"", "HISCORE", "BALLOON", "FLY_MAX"};
 
-void set_ini_path(GameWorld& w) { w.ini_path = w.app_dir + "Korvane.ini"; }
+// Chosen once, at the first read or write of a run: the exit writes where the start chose.
+void set_ini_path(GameWorld& w) {
+    if (w.ini_path.empty()) w.ini_path = settings_file_path(w.app_dir);
+}
 
 }  // namespace
 
 void read_settings(GameWorld& w) {
     set_ini_path(w);
-    const Lines lines = load_lines(w.ini_path);
+    const Lines lines = load_lines(settings_file_to_read(w.ini_path, w.app_dir));
 
     const std::string se = read_profile_string(lines, "STATUS", "SE", "1", 2);
     w.last_result = int32_t(se.size());
@@ -182,7 +186,7 @@ void write_settings(GameWorld& w) {
     w.ini_records[2] = fixed_width(std::to_string(w.best_balloons), 10);
     w.ini_records[3] = fixed_width(std::to_string(w.best_fly_max), 10);
 
-    Lines lines = load_lines(w.ini_path);
+    Lines lines = load_lines(settings_file_to_read(w.ini_path, w.app_dir));
     write_profile_string(lines, "STATUS", "SE", w.ini_se);
     for (int i = 1; i <= 3; ++i) write_profile_string(lines, "RECORD", record_keys[i], w.ini_records[i]);
     // Nothing is said when the file cannot be written; the next run reads the old one.

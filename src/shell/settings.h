@@ -1,6 +1,6 @@
 #pragma once
 #include "core/world.h"
 
-// Korvane.ini in the program directory: the SE check mark and the record.
+// Korvane.ini beside the program (or the player's own copy): the SE check mark and the record.
 void read_settings(GameWorld& w);
 void write_settings(GameWorld& w);

@@ -60,7 +60,8 @@ RECORD/BALLOON=12        |
 RECORD/FLY_MAX=3         |"
 fi
 
-# A program directory the player may not write to: the game runs and the old file stays.
+# A program directory the player may not write to: the game runs, the old file stays and the
+# record is kept in the player's own file.
 dir=$(new_program_dir read-only)
 printf '[STATUS]\nSE=0 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \nFLY_MAX=7         \n' >"$dir/Korvane.ini"
 cp "$dir/Korvane.ini" "$E2E_TMP/read-only.ini"
@@ -72,6 +73,8 @@ as_player=()
 if open_and_quit "read-only" "$dir" "${as_player[@]}"; then
     if cmp -s "$dir/Korvane.ini" "$E2E_TMP/read-only.ini"; then pass "read-only: the old file stays"; else fail "read-only: the old file stays"; fi
     check "read-only: the directory is unchanged" "$(ls -l --time-style=full-iso "$dir")" "$before"
+    check "read-only: the record goes to the player's own file" \
+        "$(ini_entries "$E2E_CONFIG/korvane/Korvane.ini" 2>&1)" "$(ini_entries "$E2E_TMP/read-only.ini")"
 fi
 
 e2e_finish

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/world.h"
+#include "scoped_env.h"
 #include "shell/settings.h"
 
 namespace fs = std::filesystem;
@@ -247,12 +248,15 @@ TEST_F(SettingsFile, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(next_run().best_score, 800);
 }
 
+// The player's read-only file is kept; the record goes to the player's own file instead.
 TEST_F(SettingsFile, ReadOnlyFileIsKept) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "config").c_str());
     put(written_800_25_7);
     fs::permissions(ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     w.best_score = 1;
     write_settings(w);
-    EXPECT_EQ(w.last_result, 0);
+    EXPECT_EQ(w.last_result, 1);
+    EXPECT_EQ(w.ini_path, (dir / "config" / "korvane" / "Korvane.ini").string());
     EXPECT_EQ(file_text(), written_800_25_7);
     EXPECT_FALSE(fs::exists(dir / "Korvane.ini.tmp"));
 }
@@ -267,18 +271,6 @@ TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 1);  // only the directory that blocked the rename
-}
-
-TEST(Settings, ReadOnlyDirectoryKeepsTheDefaults) {
-    GameWorld w;
-    w.app_dir = "/proc/";  // not writable even for root
-    read_settings(w);
-    EXPECT_TRUE(w.menu_se_checked);
-    EXPECT_EQ(w.best_score, 0);
-    w.best_score = 800;
-    write_settings(w);
-    EXPECT_EQ(w.last_result, 0);
-    EXPECT_FALSE(fs::exists("/proc/Korvane.ini"));
 }
 
 }  // namespace

@@ -1,17 +1,18 @@
-# Runs both generators into WORK_DIR and fails unless they reproduce the
-# committed sprite sheet and sounds byte for byte.
+# Runs the generators into WORK_DIR and fails unless they reproduce the committed
+# sprite sheet, sounds and icons (made from the regenerated sheet) byte for byte.
 file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR}/WAVE)
+file(MAKE_DIRECTORY ${WORK_DIR}/WAVE ${WORK_DIR}/icons)
 
-foreach(step "${MAKE_SPRITES};${WORK_DIR}/sprites.png" "${MAKE_SOUNDS};${WORK_DIR}/WAVE")
+foreach(step "${MAKE_SPRITES};${WORK_DIR}/sprites.png" "${MAKE_SOUNDS};${WORK_DIR}/WAVE"
+             "${MAKE_ICONS};${WORK_DIR}/sprites.png;${WORK_DIR}/icons")
   execute_process(COMMAND ${step} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "generator failed: ${step}")
   endif()
 endforeach()
 
-file(GLOB made RELATIVE ${WORK_DIR} ${WORK_DIR}/sprites.png ${WORK_DIR}/WAVE/*)
-file(GLOB committed RELATIVE ${ASSETS_DIR} ${ASSETS_DIR}/sprites.png ${ASSETS_DIR}/WAVE/*)
+file(GLOB made RELATIVE ${WORK_DIR} ${WORK_DIR}/sprites.png ${WORK_DIR}/WAVE/* ${WORK_DIR}/icons/*)
+file(GLOB committed RELATIVE ${ASSETS_DIR} ${ASSETS_DIR}/sprites.png ${ASSETS_DIR}/WAVE/* ${ASSETS_DIR}/icons/*)
 if(NOT made STREQUAL committed)
   message(FATAL_ERROR "generated files ${made} differ from committed files ${committed}")
 endif()

@@ -19,6 +19,7 @@ E2E_FAILURES=0
 E2E_PIDS=()
 PLAY_W=265
 PLAY_H=490
+PLAY_SCALE=1  # screen pixels per play-area pixel: the game's QT_SCALE_FACTOR
 
 e2e_cleanup() {
     local pid
@@ -74,9 +75,9 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # --- The X server and the program ----------------------------------------------------------
 
-# A private X server on a free display; sets DISPLAY.
+# start_x [WIDTHxHEIGHT]: a private X server on a free display, 1024x768 unless given; sets DISPLAY.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -ac -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -ac -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for 20 test -s "$E2E_TMP/display" || {
         echo "Xvfb did not start:"
@@ -138,11 +139,41 @@ wait_window() {
     eval "$(xdotool getwindowgeometry --shell "$WIN")"
     WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
     PLAY_X=$X
-    PLAY_Y=$((Y + HEIGHT - PLAY_H))
+    PLAY_Y=$((Y + HEIGHT - PLAY_H * PLAY_SCALE))
 }
 
+# point_play X Y: moves the pointer to a point of the play area (the middle of its screen
+# pixels when scaled).
+point_play() { xdotool mousemove $((PLAY_X + $1 * PLAY_SCALE + PLAY_SCALE / 2)) $((PLAY_Y + $2 * PLAY_SCALE + PLAY_SCALE / 2)); }
+
 # click_play X Y: a left click at a point of the play area.
-click_play() { xdotool mousemove $((PLAY_X + $1)) $((PLAY_Y + $2)) click 1; }
+click_play() {
+    point_play "$1" "$2"
+    xdotool click 1
+}
+
+# tooltip_width: the width of the tooltip window on show, 0 when there is none. The tooltip is
+# the game's only small window.
+tooltip_width() {
+    local id width height
+    while read -r id width height; do
+        if ((height < 60 * PLAY_SCALE)) && xwininfo -id "$id" | grep -q IsViewable; then
+            echo "$width"
+            return
+        fi
+    done < <(xwininfo -root -children | awk '/"korvane": \("korvane"/ { split($(NF - 1), g, /[x+]/); print $1, g[1], g[2] }')
+    echo 0
+}
+
+# tooltip_at X Y: moves the pointer to a point of the play area and prints the width of the
+# tooltip that shows.
+tooltip_at() {
+    point_play "$1" "$2"
+    sleep 0.2
+    point_play $(($1 + 1)) "$2"
+    wait_for 5 eval '(($(tooltip_width) > 0))'
+    tooltip_width
+}
 
 # open_and_quit WHAT DIR [PREFIX...]: starts the game, waits for its window and leaves by the
 # Stop/Quit button of the idle panel; checks that this ends the game normally.

@@ -27,27 +27,6 @@ cursor_at() { looks_like "cursor at $1,$2" $((33 * $1 - 3)) $((401 - 33 * $2)) 2
 expect_cursor() {
     if wait_for 5 cursor_at "$1" "$2"; then pass "the cursor stands at column $1, row $2"; else fail "the cursor stands at column $1, row $2"; fi
 }
-# tooltip_width: the width of the tooltip window on show, 0 when there is none. The tooltip is
-# the game's only small window.
-tooltip_width() {
-    local id width height
-    while read -r id width height; do
-        if ((height < 60)) && xwininfo -id "$id" | grep -q IsViewable; then
-            echo "$width"
-            return
-        fi
-    done < <(xwininfo -root -children | awk '/"korvane": \("korvane"/ { split($(NF - 1), g, /[x+]/); print $1, g[1], g[2] }')
-    echo 0
-}
-# tooltip_at X Y: moves the pointer there and prints the width of the tooltip that shows.
-tooltip_at() {
-    xdotool mousemove $((PLAY_X + $1)) $((PLAY_Y + $2))
-    sleep 0.2
-    xdotool mousemove $((PLAY_X + $1 + 1)) $((PLAY_Y + $2))
-    wait_for 5 eval '(($(tooltip_width) > 0))'
-    tooltip_width
-}
-
 idle_start_tip=$(tooltip_at 100 469)
 check_range "a tooltip over the Start button in idle (width)" "$idle_start_tip" 20 300
 

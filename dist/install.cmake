@@ -17,9 +17,15 @@ file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/dist/bin)
 file(CREATE_LINK ${link_target} ${CMAKE_CURRENT_BINARY_DIR}/dist/bin/korvane SYMBOLIC)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dist/bin/korvane DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The launcher names the command by its full path, known only when installing (--prefix), so
+# it works whether or not the prefix's bin is on the desktop's PATH.
+set(desktop_entry ${CMAKE_CURRENT_BINARY_DIR}/dist/${KORVANE_APP_ID}.desktop)
+install(CODE "set(KORVANE_COMMAND \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/korvane\")
+              configure_file(\"${dist_dir}/${KORVANE_APP_ID}.desktop.in\" \"${desktop_entry}\" @ONLY)")
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
 configure_file(${dist_dir}/${KORVANE_APP_ID}.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/dist/${KORVANE_APP_ID}.metainfo.xml
                @ONLY)
-install(FILES ${dist_dir}/${KORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dist/${KORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 32 48 64 128 256)
   install(FILES assets/icons/korvane-${size}.png

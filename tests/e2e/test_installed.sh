@@ -1,5 +1,5 @@
 # The game installed into a prefix as a player's system would have it: the launcher files pass
-# the desktop's checkers, the command in bin/ starts the game from its read-only program
+# the desktop's checkers, the launcher's command in bin/ starts the game from its read-only program
 # directory, and the record and the sound switch survive in the player's own Korvane.ini.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
@@ -17,6 +17,8 @@ check "the program directory" "$(cd "$prefix/lib/korvane" && find . -type f | so
 if desktop-file-validate "$prefix/share/applications/$app_id.desktop"; then pass "the desktop entry validates"; else fail "the desktop entry validates"; fi
 if appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"; then pass "the metainfo validates"; else fail "the metainfo validates"; fi
 check "the desktop entry's icon" "$(grep '^Icon=' "$prefix/share/applications/$app_id.desktop")" "Icon=$app_id"
+command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
+check "the desktop entry's command" "$command" "$prefix/bin/korvane"
 for size in 32 48 64 128 256; do
     check "the ${size}px icon" "$(identify -format '%wx%h %[channels]' "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png")" \
         "${size}x${size} srgba"
@@ -29,8 +31,9 @@ as_player=()
 ((EUID == 0)) && as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 players_file=$E2E_CONFIG/korvane/Korvane.ini
 
-# First run: a few seconds of play, the sound switched off by its menu item, then quit.
-start_game "$prefix/bin" "${as_player[@]}"
+# First run, by the desktop entry's command: a few seconds of play, the sound switched off by
+# its menu item, then quit.
+start_game "$(dirname "$command")" "${as_player[@]}"
 if ! wait_window; then
     fail "the installed game shows its window"
     cat "$GAME_LOG"

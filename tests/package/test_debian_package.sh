@@ -37,6 +37,9 @@ lrwxrwxrwx root/root ./usr/bin/korvane -> ../lib/korvane/korvane"
 for size in 32 48 64 128 256; do expected+=$'\n'"-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
 for wav in "$build"/WAVE/*.wav; do expected+=$'\n'"-rw-r--r-- root/root ./usr/lib/korvane/WAVE/$(basename "$wav")"; done
 check "the files" "$contents" "$(sort <<<"$expected")"
+check "the launcher's command" \
+    "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$app_id.desktop" | grep '^Exec=')" \
+    "Exec=/usr/bin/korvane"
 
 if ((failures > 0)); then
     echo "$failures check(s) failed"

@@ -43,9 +43,19 @@ protected:
 TEST_F(SettingsPlace, BesideTheProgramWhereThatFileCanBeWritten) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", (root / "config").c_str());
     EXPECT_EQ(settings_file_path(program), program + "Korvane.ini");  // no file yet, the folder takes one
+    EXPECT_TRUE(fs::is_empty(program));                                // and is left as it was
+    EXPECT_FALSE(fs::exists(root / "config"));                         // nothing made in the player's folder
     std::ofstream(program + "Korvane.ini") << "[STATUS]\nSE=0\n";
     EXPECT_EQ(settings_file_path(program), program + "Korvane.ini");
-    EXPECT_FALSE(fs::exists(root / "config"));  // nothing made in the player's folder
+
+    // A player's file left by a read-only install does not take over a writable copy of the game.
+    fs::create_directories(root / "config" / "korvane");
+    std::ofstream(root / "config" / "korvane" / "Korvane.ini") << "[STATUS]\nSE=1\n";
+    GameWorld w;
+    w.app_dir = program;
+    read_settings(w);
+    EXPECT_EQ(w.ini_path, program + "Korvane.ini");
+    EXPECT_FALSE(w.menu_se_checked);
 }
 
 TEST_F(SettingsPlace, ThePlayersOwnFileWhereTheProgramsCannotBeWritten) {

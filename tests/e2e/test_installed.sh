@@ -40,6 +40,9 @@ if ! wait_window; then
     e2e_finish
 fi
 pass "the installed game shows its window"
+# The desktop puts the launcher's icon on the window whose class the entry names.
+check "the window's class is the desktop entry's" "$(xprop -id "$WIN" WM_CLASS | sed 's/.*", "//; s/"$//')" \
+    "$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.desktop")"
 sheet=$prefix/lib/korvane/sprites.png
 looks_like() {
     local shot

@@ -3,8 +3,6 @@
 // line from the pipe named in KORVANE_VIRTUAL_PAD:
 //   plug | unplug | press BUTTON | release BUTTON | tilt AXIS VALUE
 // with SDL's names for buttons and axes (a, b, back, start, dpleft, leftx, ...).
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -12,40 +10,23 @@
 #include <string>
 #include <thread>
 
+#include "virtual_pad.h"
+
 namespace {
-
-SDL_Joystick* plug() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-    desc.name = "Korvane end-to-end pad";
-    return SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
-}
-
-void unplug(SDL_Joystick* joystick) {
-    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    SDL_JoystickClose(joystick);
-}
 
 void serve(std::string pipe) {
     std::ifstream commands(pipe);
     SDL_Joystick* pad = nullptr;
     for (std::string line; std::getline(commands, line);) {
-        // The game opens its pads after its window: wait for it.
+        // The game opens its pads during its start-up: wait for it.
         while (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::istringstream words(line);
         std::string command, name;
         int value = 0;
         words >> command >> name >> value;
-        if (command == "plug" && !pad) pad = plug();
+        if (command == "plug" && !pad) pad = plug_virtual_pad("Korvane end-to-end pad");
         if (command == "unplug" && pad) {
-            unplug(pad);
+            unplug_virtual_pad(pad);
             pad = nullptr;
         }
         if (!pad) continue;

@@ -16,23 +16,14 @@
 #include "sheet_world.h"
 #include "shell/gamepads.h"
 #include "shell/sound_player.h"
+#include "virtual_pad.h"
 
 namespace {
 
-// A pad SDL takes for a game controller: its buttons and axes are numbered as SDL's.
+// A software pad, plugged in from its making to its unplugging.
 class VirtualPad {
 public:
-    VirtualPad() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.name = "Korvane test pad";
-        joystick_ = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
-    }
+    VirtualPad() : joystick_(plug_virtual_pad("Korvane test pad")) {}
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
     ~VirtualPad() { unplug(); }
@@ -43,11 +34,7 @@ public:
     void tilt(SDL_GameControllerAxis axis, int16_t value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
 
     void unplug() {
-        if (!joystick_) return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-        SDL_JoystickClose(joystick_);
+        if (joystick_) unplug_virtual_pad(joystick_);
         joystick_ = nullptr;
     }
 

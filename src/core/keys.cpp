@@ -9,9 +9,19 @@ KeyPoll poll_key(GameWorld& w, Key key) {
     return poll;
 }
 
-void key_went_down(GameWorld& w, Key key) {
-    if (!w.keys[key].down) w.keys[key].pressed_since = true;
-    w.keys[key].down = true;
+void key_held(GameWorld& w, Key key, KeyHolders holder) {
+    KeyBits& bits = w.keys[key];
+    if (!bits.down) bits.pressed_since = true;
+    bits.down = true;
+    bits.held_by |= holder;
 }
 
-void key_went_up(GameWorld& w, Key key) { w.keys[key].down = false; }
+void key_let_go(GameWorld& w, Key key, KeyHolders holder) {
+    KeyBits& bits = w.keys[key];
+    bits.held_by &= ~holder;
+    bits.down = bits.held_by != 0;
+}
+
+void key_went_down(GameWorld& w, Key key) { key_held(w, key, held_by_keyboard); }
+
+void key_went_up(GameWorld& w, Key key) { key_let_go(w, key, held_by_keyboard); }

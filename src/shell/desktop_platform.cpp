@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "shell/gamepads.h"
 #include "shell/main_window.h"
 #include "shell/sound_player.h"
 
@@ -15,6 +16,8 @@ uint32_t DesktopPlatform::clock_ms() {
 void DesktopPlatform::sleep_ms(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void DesktopPlatform::deliver_events() {
+    // The pads before the window: once the window is unloaded nothing may reach the game.
+    gamepads_.deliver_events();
     QApplication::processEvents();
     // While a menu is pulled down no frame runs: the game stands still until it closes.
     while (QApplication::activePopupWidget()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

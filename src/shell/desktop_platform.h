@@ -1,14 +1,16 @@
 #pragma once
 // The game's machine on the desktop: the steady clock, a plain sleep, Qt's events,
-// the window's play area and timers, and the sound player.
+// the pads, the window's play area and timers, and the sound player.
 #include "core/platform.h"
 
 class Form1;
+class Gamepads;
 class SoundPlayer;
 
 class DesktopPlatform : public Platform {
 public:
-    DesktopPlatform(Form1& form1, SoundPlayer& sound) : form1_(form1), sound_(sound) {}
+    DesktopPlatform(Form1& form1, SoundPlayer& sound, Gamepads& gamepads)
+        : form1_(form1), sound_(sound), gamepads_(gamepads) {}
 
     uint32_t clock_ms() override;
     void sleep_ms(uint32_t ms) override;
@@ -20,4 +22,5 @@ public:
 private:
     Form1& form1_;
     SoundPlayer& sound_;
+    Gamepads& gamepads_;
 };

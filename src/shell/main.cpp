@@ -7,6 +7,7 @@
 #include "core/frame_loop.h"
 #include "gfx/surfaces.h"
 #include "shell/desktop_platform.h"
+#include "shell/gamepads.h"
 #include "shell/instance_lock.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
@@ -68,9 +69,11 @@ int main(int argc, char** argv) {
     read_settings(w);
     SoundPlayer sound;
     Form1 form1(w, sound);
-    DesktopPlatform platform(form1, sound);
+    Gamepads gamepads(w);
+    DesktopPlatform platform(form1, sound, gamepads);
     w.platform = &platform;
     if (!set_up_media(w, form1, sound)) return 1;
+    gamepads.open();
     enter_idle_at_start_up(w);
     form1.show();
     frame_loop(w);

@@ -234,6 +234,22 @@ play_area_changes() {
     compare -metric AE -crop "${PLAY_W}x${PLAY_H}+${PLAY_X}+${PLAY_Y}" "$before" "$after" null: 2>&1 | awk '{ print $1 }'
 }
 
+# looks_like WHAT PX PY SX SY W H [ALLOWED]: the play-area rectangle shows the sheet's picture
+# (keyed), with at most ALLOWED other pixels (a string that crosses a sign).
+looks_like() {
+    local shot
+    shot=$(screenshot "$(tr -c 'a-zA-Z0-9' _ <<<"$1")")
+    (($(play_mismatches "$shot" "$2" "$3" "$(dirname "$E2E_KORVANE")/sprites.png" "$4" "$5" "$6" "$7" keyed) <= ${8:-0}))
+}
+expect_look() {
+    if wait_for 5 looks_like "$@"; then pass "$1"; else fail "$1"; fi
+}
+# The gas cylinder of the cursor stands at (33c - 3, 401 - 33r).
+cursor_at() { looks_like "cursor at $1,$2" $((33 * $1 - 3)) $((401 - 33 * $2)) 218 187 30 43; }
+expect_cursor() {
+    if wait_for 5 cursor_at "$1" "$2"; then pass "the cursor stands at column $1, row $2"; else fail "the cursor stands at column $1, row $2"; fi
+}
+
 # --- The settings file ---------------------------------------------------------------------
 
 # ini_entries FILE: "SECTION/KEY=VALUE|" per key line of every section, padding kept,

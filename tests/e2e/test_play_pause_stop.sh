@@ -4,7 +4,6 @@
 start_x
 
 dir=$(new_program_dir game)
-sheet=$dir/sprites.png
 start_game "$dir"
 if ! wait_window; then
     fail "the main window appears"
@@ -12,21 +11,6 @@ if ! wait_window; then
     e2e_finish
 fi
 
-# looks_like WHAT PX PY SX SY W H [ALLOWED]: the play-area rectangle shows the sheet's picture
-# (keyed), with at most ALLOWED other pixels (a string that crosses a sign).
-looks_like() {
-    local shot
-    shot=$(screenshot "$(tr -c 'a-zA-Z0-9' _ <<<"$1")")
-    (($(play_mismatches "$shot" "$2" "$3" "$sheet" "$4" "$5" "$6" "$7" keyed) <= ${8:-0}))
-}
-expect_look() {
-    if wait_for 5 looks_like "$@"; then pass "$1"; else fail "$1"; fi
-}
-# The gas cylinder of the cursor stands at (33c - 3, 401 - 33r).
-cursor_at() { looks_like "cursor at $1,$2" $((33 * $1 - 3)) $((401 - 33 * $2)) 218 187 30 43; }
-expect_cursor() {
-    if wait_for 5 cursor_at "$1" "$2"; then pass "the cursor stands at column $1, row $2"; else fail "the cursor stands at column $1, row $2"; fi
-}
 idle_start_tip=$(tooltip_at 100 469)
 check_range "a tooltip over the Start button in idle (width)" "$idle_start_tip" 20 300
 

@@ -1,0 +1,26 @@
+#pragma once
+// Pads that SDL knows as game controllers steer the game through the keys the keyboard
+// sets, so the game's own repeat and rules apply to them unchanged. A pad may be plugged
+// in before the start or during play. Without joystick support the pads stay silent.
+#include <memory>
+
+#include "core/world.h"
+
+class Gamepads {
+public:
+    explicit Gamepads(GameWorld& w);
+    Gamepads(const Gamepads&) = delete;
+    Gamepads& operator=(const Gamepads&) = delete;
+    ~Gamepads();
+
+    void open();
+    void deliver_events();  // what the pads did since the last frame; window handlers' step
+    void close();           // every pad lets go of its keys
+    bool is_open() const;
+    int pad_count() const;
+
+private:
+    struct Impl;
+    GameWorld& w_;
+    std::unique_ptr<Impl> impl_;
+};

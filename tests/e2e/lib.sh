@@ -11,7 +11,7 @@ set -u
 E2E_KORVANE=$(realpath "$1")
 E2E_TMP=$(mktemp -d /tmp/korvane-e2e.XXXXXX)
 chmod 755 "$E2E_TMP"  # the read-only test runs the game as another user
-E2E_LOCKS=$E2E_TMP/locks  # TMPDIR of every game: copies of one test see each other's lock
+E2E_LOCKS=$E2E_TMP/locks  # TMPDIR and XDG_RUNTIME_DIR of every game: copies of one test see each other's lock
 mkdir -m 1777 "$E2E_LOCKS"
 E2E_FAILURES=0
 E2E_PIDS=()
@@ -102,7 +102,7 @@ start_game() {
     local dir=$1
     shift
     GAME_LOG=$E2E_TMP/game-$(date +%s%N).log
-    (cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" SDL_AUDIODRIVER=dummy "$@" "$dir/korvane") >"$GAME_LOG" 2>&1 &
+    (cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" SDL_AUDIODRIVER=dummy "$@" "$dir/korvane") >"$GAME_LOG" 2>&1 &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
 }

@@ -20,10 +20,10 @@ constexpr int32_t no_such_sound = 2;
 constexpr int32_t silent_sound = 3;  // its file was missing or unreadable
 constexpr int32_t play_failed = 4;
 
-// An effect lasts a second or two; ten seconds at the highest rate and widest samples
-// still fit well within this.
-constexpr double longest_sound_seconds = 10;
-constexpr size_t wave_max_bytes = 8 << 20;
+// An effect lasts a second or two. These bounds hold three seconds of CD sound, and keep the
+// mixer's conversion of all thirteen within a fraction of a second and a few megabytes.
+constexpr double longest_sound_seconds = 3;
+constexpr size_t wave_max_bytes = 640 << 10;
 
 uint32_t little_endian(std::string_view bytes, size_t at, size_t width) {
     uint32_t value = 0;
@@ -32,7 +32,7 @@ uint32_t little_endian(std::string_view bytes, size_t at, size_t width) {
 }
 
 // A wave file as sound effects are made: plain or floating-point samples, mono or stereo,
-// 8,000 to 96,000 samples a second, at most ten seconds long. Anything else is taken for a
+// 8,000 to 96,000 samples a second, at most three seconds long. Anything else is taken for a
 // broken file: the mixer would blow a sound of 1 sample a second up to gigabytes.
 bool is_effect_wave(std::string_view bytes) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return false;

@@ -75,8 +75,8 @@ SoundPlayer::~SoundPlayer() { close(); }
 
 void SoundPlayer::open(const std::string& app_dir) {
     close();
-    // Audio only: the window belongs to Qt. SDL must not take over SIGINT and SIGTERM,
-    // or nothing would ever end the game on them.
+    // Audio only: the window belongs to Qt. SIGINT and SIGTERM are the game's own (they
+    // unload the window), so SDL must not take them over.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

@@ -108,25 +108,9 @@ start_game() {
 }
 
 # wait_exit PID SECONDS: waits for the game to end and sets GAME_RC; kills it and fails after
-# SECONDS. Polls often, so that the moment of the end can be timed.
+# SECONDS. Polls often, so that the moment of the end can be timed, and keeps the game's peak
+# memory in PEAK_KB (VmHWM from /proc), read up to its last moment.
 wait_exit() {
-    local pid=$1 deadline=$(($(now_ms) + $2 * 1000))
-    while kill -0 "$pid" 2>/dev/null; do
-        if (($(now_ms) > deadline)); then
-            kill -KILL "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
-            GAME_RC=killed
-            return 1
-        fi
-        sleep 0.02
-    done
-    wait "$pid"
-    GAME_RC=$?
-}
-
-# wait_exit_watching PID SECONDS: wait_exit that also keeps the game's peak memory in PEAK_KB
-# (VmHWM from /proc), read up to its last moment.
-wait_exit_watching() {
     local pid=$1 deadline=$(($(now_ms) + $2 * 1000)) kb
     PEAK_KB=0
     while kill -0 "$pid" 2>/dev/null; do

@@ -19,7 +19,7 @@ sheet_case() {
     local started
     started=$(now_ms)
     start_game "$dir" QT_QPA_PLATFORM=offscreen
-    wait_exit_watching "$GAME_PID" 20
+    wait_exit "$GAME_PID" 20
     check_range "sheet $what: ms to the end" $(($(now_ms) - started)) 0 3000
     check_range "sheet $what: peak memory in kB" "$PEAK_KB" 1 102400
     if [[ $GAME_RC != 0 && $GAME_RC != killed ]]; then pass "sheet $what: ends with an error"; else fail "sheet $what: ends with an error (status $GAME_RC)"; fi

@@ -144,7 +144,7 @@ play_and_quit() {
     click_play 40 469  # stops the game
     sleep 1
     click_play 40 469  # quits
-    wait_exit_watching "$GAME_PID" 15
+    wait_exit "$GAME_PID" 15
     check "$what: exit status" "$GAME_RC" 0
     check_range "$what: peak memory in kB" "$PEAK_KB" 1 102400
 }

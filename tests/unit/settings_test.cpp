@@ -39,6 +39,14 @@ public:
         text << in.rdbuf();
         return text.str();
     }
+    // The end of a run whose record is 800, 25, 7.
+    void write_800_25_7(bool se) {
+        w.menu_se_checked = se;
+        w.best_score = 800;
+        w.best_balloons = 25;
+        w.best_fly_max = 7;
+        write_settings(w);
+    }
     // What the next run reads from the file now there.
     GameWorld next_run() const {
         GameWorld next;
@@ -143,11 +151,7 @@ TEST_F(SettingsFile, KeysAreFoundOnlyInTheirOwnSection) {
 }
 
 TEST_F(SettingsFile, WriteStoresThePaddedValues) {
-    w.menu_se_checked = true;
-    w.best_score = 800;
-    w.best_balloons = 25;
-    w.best_fly_max = 7;
-    write_settings(w);
+    write_800_25_7(true);
     EXPECT_EQ(w.ini_path, w.app_dir + "Korvane.ini");
     EXPECT_EQ(w.ini_se, "1 ");
     EXPECT_EQ(w.ini_records[1], "800       ");
@@ -195,11 +199,7 @@ TEST_F(SettingsFile, SeTwoIsWrittenBackAsZero) {
 
 TEST_F(SettingsFile, WriteKeepsEverythingElseInTheFile) {
     put("; made by hand\r\n[Other]\r\nA=1\r\n\r\n[record]\r\n hiscore = 5\r\nNOTE=keep\r\n\r\n[Last]\r\nB=2\r\n");
-    w.menu_se_checked = true;
-    w.best_score = 800;
-    w.best_balloons = 25;
-    w.best_fly_max = 7;
-    write_settings(w);
+    write_800_25_7(true);
     EXPECT_EQ(file_text(),
               "; made by hand\n[Other]\nA=1\n\n[record]\n hiscore =800       \nNOTE=keep\n"
               "BALLOON=25        \nFLY_MAX=7         \n\n[Last]\nB=2\n[STATUS]\nSE=1 \n");
@@ -225,11 +225,7 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
     for (const auto& c : cases) {
         put(c.text);
         read_settings(w);
-        w.menu_se_checked = false;
-        w.best_score = 800;
-        w.best_balloons = 25;
-        w.best_fly_max = 7;
-        write_settings(w);
+        write_800_25_7(false);
         EXPECT_EQ(w.last_result, 1) << c.name;
         const GameWorld next = next_run();
         EXPECT_FALSE(next.menu_se_checked) << c.name;
@@ -244,11 +240,7 @@ TEST_F(SettingsFile, WithoutRoomForTheTemporaryFileTheFileIsWrittenInPlace) {
     // Line ends of two characters: the new text is shorter, so the old one must be cut.
     put("[STATUS]\r\nSE=0 \r\n[RECORD]\r\nHISCORE=1234567   \r\nBALLOON=0         \r\nFLY_MAX=0         \r\n; a long tail\r\n");
     fs::create_directory(dir / "Korvane.ini.tmp");  // the temporary file's place is taken
-    w.menu_se_checked = true;
-    w.best_score = 800;
-    w.best_balloons = 25;
-    w.best_fly_max = 7;
-    write_settings(w);
+    write_800_25_7(true);
     EXPECT_EQ(w.last_result, 1);
     EXPECT_EQ(file_text(), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \nFLY_MAX=7         \n; a long tail\n");
 }
@@ -325,11 +317,7 @@ TEST_F(SettingsFile, WriteKeepsWhatThePlayerHas) {
         fs::create_directories(dir);
         c.prepare(*this);
         read_settings(w);
-        w.menu_se_checked = true;
-        w.best_score = 800;
-        w.best_balloons = 25;
-        w.best_fly_max = 7;
-        write_settings(w);
+        write_800_25_7(true);
         EXPECT_EQ(w.last_result, 1);
         EXPECT_EQ(file_text(), written_800_25_7);
         c.check(*this);
@@ -387,10 +375,7 @@ TEST_F(SettingsFile, SpecialAndOverLongFilesReadAsNone) {
         read_settings(w);  // would hang on the pipe or fill the memory from /dev/zero
         EXPECT_TRUE(w.menu_se_checked);
         EXPECT_EQ(w.best_score, 0);
-        w.best_score = 800;
-        w.best_balloons = 25;
-        w.best_fly_max = 7;
-        write_settings(w);
+        write_800_25_7(true);
         EXPECT_EQ(w.last_result, c.rewritten ? 1 : 0);
         if (c.rewritten) EXPECT_EQ(file_text(), written_800_25_7);
         else EXPECT_EQ(fs::symlink_status(ini()).type(), kind);

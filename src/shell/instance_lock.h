@@ -1,8 +1,30 @@
 #pragma once
-// One copy of the game at a time.
-#include <QLockFile>
-#include <memory>
+// One copy of the game at a time, held by a file lock that the system lets go of when the
+// process ends, however it ends: a copy that died can never keep the next one out.
+#include <string>
 
-// Takes the lock in the temporary directory; null when another copy holds it.
-// The lock lasts as long as the returned object.
-std::unique_ptr<QLockFile> lock_single_instance();
+class InstanceLock {
+public:
+    enum class State {
+        held,         // this copy holds the lock
+        taken,        // another running copy holds it: end at once
+        unavailable,  // no lock could be had (no folder, no rights): run anyway
+    };
+
+    // Locks korvane-<user>.lock in $XDG_RUNTIME_DIR, or in the temporary folder when that
+    // is unset or unusable. The lock lasts as long as the object.
+    InstanceLock();
+    // The same in the given folder alone.
+    explicit InstanceLock(const std::string& dir);
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock();
+
+    State state() const { return state_; }
+
+private:
+    State lock_in(const std::string& dir);
+
+    int fd_ = -1;
+    State state_ = State::unavailable;
+};

@@ -1,5 +1,7 @@
 // Main: start-up in the game's order, then the frame loop until the window is unloaded.
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QMessageBox>
 #include <algorithm>
 #include <iostream>
@@ -7,9 +9,11 @@
 #include "core/frame_loop.h"
 #include "gfx/surfaces.h"
 #include "shell/desktop_platform.h"
+#include "shell/end_signals.h"
 #include "shell/gamepads.h"
 #include "shell/instance_lock.h"
 #include "shell/main_window.h"
+#include "shell/regular_file.h"
 #include "shell/settings.h"
 #include "shell/sound_player.h"
 
@@ -20,10 +24,20 @@ std::string program_dir() {
     return dir;
 }
 
-// The sheet as 0x00RRGGBB pixels; false when the file is missing, unreadable or of another size.
+// Far more than the sheet takes in any usual picture format, even uncompressed.
+constexpr size_t sheet_max_bytes = 4 << 20;
+
+// The sheet as 0x00RRGGBB pixels; false when the file is missing, unreadable, too long or of
+// another size. The size is checked before the picture is unpacked.
 bool load_sheet_picture(const std::string& path, Surface& sheet) {
-    QImage image(QString::fromStdString(path));
-    if (image.width() != sheet_width || image.height() != sheet_height) return false;
+    const auto bytes = read_regular_file(path, sheet_max_bytes);
+    if (!bytes) return false;
+    QByteArray data = QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    if (reader.size() != QSize(sheet_width, sheet_height)) return false;
+    QImage image = reader.read();
+    if (image.size() != QSize(sheet_width, sheet_height)) return false;
     image = image.convertToFormat(QImage::Format_RGB32);
     sheet = make_surface(sheet_width, sheet_height);
     for (int y = 0; y < sheet_height; ++y) {
@@ -58,11 +72,11 @@ bool set_up_media(GameWorld& w, Form1& form1, SoundPlayer& sound) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const InstanceLock lock;
+    if (lock.state() == InstanceLock::State::taken) return 0;  // another copy runs: end at once, touching nothing
     // The game takes no command line: not even the toolkit's own options may change it.
     int toolkit_argc = std::min(argc, 1);
     QApplication app(toolkit_argc, argv);
-    const auto lock = lock_single_instance();
-    if (!lock) return 0;  // another copy runs: end at once, touching nothing
 
     GameWorld w;
     w.app_dir = program_dir();
@@ -76,6 +90,7 @@ int main(int argc, char** argv) {
     gamepads.open();
     enter_idle_at_start_up(w);
     form1.show();
+    const auto end_signals = close_on_end_signals(form1);
     frame_loop(w);
     return 0;
 }

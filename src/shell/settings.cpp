@@ -4,13 +4,20 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/rounding.h"
+#include "shell/regular_file.h"
 #include "shell/settings_place.h"
 
 namespace {
@@ -39,14 +46,51 @@ std::optional<std::string_view> section_name(std::string_view line) {
     return trim(line.substr(1, close - 1));
 }
 
-Lines load_lines(const std::string& path) {
+// The file as it was saved: bytes as they are, or UTF-16 with a byte-order mark, as some
+// editors save it. A write gives the whole file back in the encoding it was read in.
+enum class Encoding { bytes, utf16_le, utf16_be };
+
+struct IniFile {
     Lines lines;
-    std::ifstream in(path, std::ios::binary);
+    Encoding encoding = Encoding::bytes;
+};
+
+// A real settings file holds a few dozen bytes; one far longer is no settings file.
+constexpr size_t ini_max_bytes = 1 << 20;
+
+std::string utf16_to_utf8(std::string_view bytes, Encoding encoding) {
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i) {
+        const auto first = uint8_t(bytes[2 * i]), second = uint8_t(bytes[2 * i + 1]);
+        units[i] = encoding == Encoding::utf16_le ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+    }
+    return QString::fromStdU16String(units).toStdString();
+}
+
+std::string utf8_to_utf16(std::string_view text, Encoding encoding) {
+    std::string bytes;
+    for (const char16_t unit : u"\uFEFF" + QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU16String()) {
+        const char low = char(unit & 0xFF), high = char(unit >> 8);
+        bytes += encoding == Encoding::utf16_le ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+// A missing, unreadable, special or over-long file reads as an empty one.
+IniFile load_ini(const std::string& path) {
+    IniFile file;
+    const auto bytes = read_regular_file(path, ini_max_bytes);
+    if (!bytes) return file;
+    std::string text = *bytes;
+    if (text.starts_with("\xFF\xFE")) file.encoding = Encoding::utf16_le;
+    if (text.starts_with("\xFE\xFF")) file.encoding = Encoding::utf16_be;
+    if (file.encoding != Encoding::bytes) text = utf16_to_utf8(std::string_view(text).substr(2), file.encoding);
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         if (line.ends_with('\r')) line.pop_back();
-        lines.push_back(std::move(line));
+        file.lines.push_back(std::move(line));
     }
-    return lines;
+    return file;
 }
 
 struct Section {
@@ -106,29 +150,76 @@ void write_profile_string(Lines& lines, std::string_view section, std::string_vi
     lines.insert(lines.begin() + std::ptrdiff_t(end), line);
 }
 
-// Written beside the old file and renamed over it, so a crash leaves either the old file
-// or the new one, never half of one. Returns false if anything failed; the old file stays.
-// A file the player made read-only is kept, as a write into it would fail.
-bool save_lines(const std::string& path, const Lines& lines) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!error && std::filesystem::exists(status) &&
-        (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-        return false;
-    const std::string temp = path + ".tmp";
-    bool written;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const auto& line : lines) out << line << '\n';
-        out.flush();
-        written = bool(out);
+// The file a settings path names: a symbolic link is followed to the file it points to, so
+// the link stays and the file behind it is written.
+std::string link_target(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(path, error)) break;
+        const auto link = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = link.is_absolute() ? link.string() : (std::filesystem::path(path).parent_path() / link).string();
     }
-    if (written) std::filesystem::rename(temp, path, error);
-    if (!written || error) {
-        std::filesystem::remove(temp, error);
-        return false;
+    return path;
+}
+
+bool write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n <= 0) return false;
+        text.remove_prefix(size_t(n));
     }
     return true;
+}
+
+// Written beside the old file, synced, renamed over it and the folder synced, so a crash or
+// a power loss leaves either the old file or the new one, never half of one or an empty one.
+// The new file keeps the old one's permissions.
+bool replace_through_temp(const std::string& target, const struct stat* old, std::string_view text) {
+    const std::string temp = target + ".tmp";
+    ::unlink(temp.c_str());  // what a killed write left behind
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool done = (!old || ::fchmod(fd, old->st_mode & 07777) == 0) && write_all(fd, text) && ::fsync(fd) == 0;
+    done = ::close(fd) == 0 && done;
+    done = done && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!done) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    const int folder_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd >= 0) {
+        ::fsync(folder_fd);
+        ::close(folder_fd);
+    }
+    return true;
+}
+
+// For a folder that takes no new files but a file that may be written.
+bool write_in_place(const std::string& target, std::string_view text) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    bool done = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && write_all(fd, text) &&
+                ::ftruncate(fd, off_t(text.size())) == 0 && ::fsync(fd) == 0;
+    done = ::close(fd) == 0 && done;
+    return done;
+}
+
+// Returns false if the file could not be written; the old one then stays as it was.
+// A file the player made read-only is kept, and so is anything that is no plain file.
+bool save_ini(const std::string& path, const IniFile& file) {
+    std::string text;
+    for (const auto& line : file.lines) text.append(line).append("\n");
+    if (file.encoding != Encoding::bytes) text = utf8_to_utf16(text, file.encoding);
+
+    const std::string target = link_target(path);
+    struct stat old;
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR))) return false;
+    if (replace_through_temp(target, exists ? &old : nullptr, text)) return true;
+    return exists && write_in_place(target, text);
 }
 
 // Fixed-width text: left-justified, padded with spaces or cut to the width.
@@ -139,15 +230,16 @@ std::string fixed_width(std::string text, size_t width) {
 
 // The number at the start of a record text, halves to the even neighbour; 0 if there is
 // none. Plain decimals only, so "1e300" reads as 1; nine characters stay in 32 bits.
+// The score panel has no minus sign: a negative record from a damaged file counts as 0.
 int32_t leading_number(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    if (text.starts_with('-')) return 0;
+    if (text.starts_with('+')) text.remove_prefix(1);
     const bool digit_first = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
     const bool point_first = text.size() > 1 && text[0] == '.' && std::isdigit(static_cast<unsigned char>(text[1]));
     if (!digit_first && !point_first) return 0;
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    return round_half_even(negative ? -value : value);
+    return round_half_even(value);
 }
 
 constexpr std::string_view record_keys[4] = {"", "HISCORE", "BALLOON", "FLY_MAX"};
@@ -161,7 +253,7 @@ void set_ini_path(GameWorld& w) {
 
 void read_settings(GameWorld& w) {
     set_ini_path(w);
-    const Lines lines = load_lines(settings_file_to_read(w.ini_path, w.app_dir));
+    const Lines lines = load_ini(settings_file_to_read(w.ini_path, w.app_dir)).lines;
 
     const std::string se = read_profile_string(lines, "STATUS", "SE", "1", 2);
     w.last_result = int32_t(se.size());
@@ -186,9 +278,9 @@ void write_settings(GameWorld& w) {
     w.ini_records[2] = fixed_width(std::to_string(w.best_balloons), 10);
     w.ini_records[3] = fixed_width(std::to_string(w.best_fly_max), 10);
 
-    Lines lines = load_lines(settings_file_to_read(w.ini_path, w.app_dir));
-    write_profile_string(lines, "STATUS", "SE", w.ini_se);
-    for (int i = 1; i <= 3; ++i) write_profile_string(lines, "RECORD", record_keys[i], w.ini_records[i]);
+    IniFile file = load_ini(settings_file_to_read(w.ini_path, w.app_dir));
+    write_profile_string(file.lines, "STATUS", "SE", w.ini_se);
+    for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], w.ini_records[i]);
     // Nothing is said when the file cannot be written; the next run reads the old one.
-    w.last_result = save_lines(w.ini_path, lines) ? 1 : 0;
+    w.last_result = save_ini(w.ini_path, file) ? 1 : 0;
 }

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/sound.h"
+#include "shell/regular_file.h"
 
 namespace {
 
@@ -16,6 +20,51 @@ constexpr int32_t no_such_sound = 2;
 constexpr int32_t silent_sound = 3;  // its file was missing or unreadable
 constexpr int32_t play_failed = 4;
 
+// An effect lasts a second or two. These bounds hold three seconds of CD sound, and keep the
+// mixer's conversion of all thirteen within a fraction of a second and a few megabytes.
+constexpr double longest_sound_seconds = 3;
+constexpr size_t wave_max_bytes = 640 << 10;
+
+uint32_t little_endian(std::string_view bytes, size_t at, size_t width) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i) value |= uint32_t(uint8_t(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+// A wave file as sound effects are made: plain or floating-point samples, mono or stereo,
+// 8,000 to 96,000 samples a second, at most three seconds long. Anything else is taken for a
+// broken file: the mixer would blow a sound of 1 sample a second up to gigabytes.
+bool is_effect_wave(std::string_view bytes) {
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return false;
+    uint32_t format = 0, channels = 0, rate = 0, bits = 0;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const size_t size = little_endian(bytes, at + 4, 4);
+        const size_t body = at + 8;
+        if (id == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
+            format = little_endian(bytes, body, 2);
+            channels = little_endian(bytes, body + 2, 2);
+            rate = little_endian(bytes, body + 4, 4);
+            bits = little_endian(bytes, body + 14, 2);
+        }
+        if (id == "data") {
+            const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            const bool floating = format == 3 && bits == 32;
+            if (!(pcm || floating) || channels < 1 || channels > 2 || rate < 8000 || rate > 96000) return false;
+            const size_t data_bytes = std::min(size, bytes.size() - body);
+            return double(data_bytes) / (channels * bits / 8) / rate <= longest_sound_seconds;
+        }
+        at = body + size + (size & 1);  // chunks are padded to an even length
+    }
+    return false;
+}
+
+Mix_Chunk* load_effect(const std::string& path) {
+    const auto bytes = read_regular_file(path, wave_max_bytes);
+    if (!bytes || !is_effect_wave(*bytes)) return nullptr;
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+}
+
 }  // namespace
 
 struct SoundPlayer::Impl {
@@ -26,8 +75,8 @@ SoundPlayer::~SoundPlayer() { close(); }
 
 void SoundPlayer::open(const std::string& app_dir) {
     close();
-    // Audio only: the window belongs to Qt. SDL must not take over SIGINT and SIGTERM,
-    // or nothing would ever end the game on them.
+    // Audio only: the window belongs to Qt. SIGINT and SIGTERM are the game's own (they
+    // unload the window), so SDL must not take them over.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -40,7 +89,7 @@ void SoundPlayer::open(const std::string& app_dir) {
     impl_ = new Impl;
     for (int i = 0; i < sound_count; ++i) {
         const std::string path = app_dir + "WAVE/" + std::string(sound_names[i]) + ".wav";
-        impl_->chunks[i] = Mix_LoadWAV(path.c_str());  // null leaves this sound silent
+        impl_->chunks[i] = load_effect(path);  // null leaves this sound silent
     }
 }
 

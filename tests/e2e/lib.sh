@@ -11,7 +11,7 @@ set -u
 E2E_KORVANE=$(realpath "$1")
 E2E_TMP=$(mktemp -d /tmp/korvane-e2e.XXXXXX)
 chmod 755 "$E2E_TMP"  # the read-only test runs the game as another user
-E2E_LOCKS=$E2E_TMP/locks  # TMPDIR of every game: copies of one test see each other's lock
+E2E_LOCKS=$E2E_TMP/locks  # TMPDIR and XDG_RUNTIME_DIR of every game: copies of one test see each other's lock
 mkdir -m 1777 "$E2E_LOCKS"
 E2E_CONFIG=$E2E_TMP/config  # XDG_CONFIG_HOME of every game: the player's own Korvane.ini goes there
 mkdir -m 1777 "$E2E_CONFIG"
@@ -105,16 +105,20 @@ start_game() {
     local dir=$1
     shift
     GAME_LOG=$E2E_TMP/game-$(date +%s%N).log
-    (cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" XDG_CONFIG_HOME="$E2E_CONFIG" SDL_AUDIODRIVER=dummy "$@" "$dir/korvane") >"$GAME_LOG" 2>&1 &
+    (cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" XDG_CONFIG_HOME="$E2E_CONFIG" SDL_AUDIODRIVER=dummy "$@" "$dir/korvane") >"$GAME_LOG" 2>&1 &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
 }
 
 # wait_exit PID SECONDS: waits for the game to end and sets GAME_RC; kills it and fails after
-# SECONDS. Polls often, so that the moment of the end can be timed.
+# SECONDS. Polls often, so that the moment of the end can be timed, and keeps the game's peak
+# memory in PEAK_KB (VmHWM from /proc), read up to its last moment.
 wait_exit() {
-    local pid=$1 deadline=$(($(now_ms) + $2 * 1000))
+    local pid=$1 deadline=$(($(now_ms) + $2 * 1000)) kb
+    PEAK_KB=0
     while kill -0 "$pid" 2>/dev/null; do
+        kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
+        ((${kb:-0} > PEAK_KB)) && PEAK_KB=$kb
         if (($(now_ms) > deadline)); then
             kill -KILL "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
@@ -190,6 +194,63 @@ open_and_quit() {
     click_play 40 469
     wait_exit "$GAME_PID" 10
     check "$what: exit status after Stop/Quit" "$GAME_RC" 0
+}
+
+# start_timed DIR [PREFIX...]: start_game, then waits for the main window; sets START_MS, the
+# milliseconds from the start to the window, and START_CPU_MS, the processor time the game
+# used until then (what the machine's load does not stretch). Fails when no window comes.
+start_timed() {
+    local started
+    started=$(now_ms)
+    start_game "$@"
+    wait_for_window_quickly || return 1
+    START_MS=$(($(now_ms) - started))
+    START_CPU_MS=$(awk '{ print ($14 + $15) * 1000 / '"$(getconf CLK_TCK)"' }' "/proc/$GAME_PID/stat")
+    wait_window
+}
+wait_for_window_quickly() {
+    local deadline=$(($(now_ms) + 20000))
+    until main_windows >/dev/null; do
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.02
+    done
+}
+
+# measure_start_limit: sets START_LIMIT_MS, how long a start may take by the clock: a second,
+# or a second more than a plain start of this machine right now when that is slower (a loaded
+# machine starts everything late). The firm bound is START_CPU_MS, a second of processor time.
+measure_start_limit() {
+    local dir
+    dir=$(new_program_dir plain-start)
+    start_timed "$dir" || {
+        fail "the plain game starts"
+        e2e_finish
+    }
+    click_play 40 469
+    wait_exit "$GAME_PID" 10
+    START_LIMIT_MS=$((START_MS + 1000))
+    echo "plain start: $START_MS ms, so a start may take up to $START_LIMIT_MS ms"
+}
+
+# wave_header FORMAT CHANNELS RATE BITS DATA_BYTES: the 44 bytes of a wave file before its samples.
+wave_header() {
+    local block=$(($2 * $4 / 8))
+    printf RIFF
+    le_bytes $((36 + $5)) 4
+    printf 'WAVEfmt '
+    le_bytes 16 4
+    le_bytes "$1" 2
+    le_bytes "$2" 2
+    le_bytes "$3" 4
+    le_bytes $(($3 * block)) 4
+    le_bytes "$block" 2
+    le_bytes "$4" 2
+    printf data
+    le_bytes "$5" 4
+}
+le_bytes() {
+    local i
+    for ((i = 0; i < $2; ++i)); do printf "\\x$(printf %02x $((($1 >> (8 * i)) & 255)))"; done
 }
 
 # --- Pictures ------------------------------------------------------------------------------

@@ -12,14 +12,23 @@ sheet_case() {
         empty) : >"$dir/sprites.png" ;;
         "not a picture") echo "not a picture" >"$dir/sprites.png" ;;
         "wrong size") convert -size 100x100 xc:red "$dir/sprites.png" ;;
+        pipe) rm "$dir/sprites.png" && mkfifo "$dir/sprites.png" ;;
+        "link to /dev/zero") ln -sf /dev/zero "$dir/sprites.png" ;;
+        "over 4 MB") head -c 5000000 /dev/urandom >>"$dir/sprites.png" ;;
     esac
+    local started
+    started=$(now_ms)
     start_game "$dir" QT_QPA_PLATFORM=offscreen
     wait_exit "$GAME_PID" 20
+    check_range "sheet $what: ms to the end" $(($(now_ms) - started)) 0 3000
+    check_range "sheet $what: peak memory in kB" "$PEAK_KB" 1 102400
     if [[ $GAME_RC != 0 && $GAME_RC != killed ]]; then pass "sheet $what: ends with an error"; else fail "sheet $what: ends with an error (status $GAME_RC)"; fi
     if grep -qF "$dir/sprites.png" "$GAME_LOG"; then pass "sheet $what: the message names the file"; else fail "sheet $what: the message names the file: $(cat "$GAME_LOG")"; fi
     check "sheet $what: nothing written" "$(ls "$dir")" "$(ls "$dir" | grep -v Korvane.ini)"
 }
-for what in missing empty "not a picture" "wrong size"; do sheet_case "$what"; done
+for what in missing empty "not a picture" "wrong size" pipe "link to /dev/zero" "over 4 MB"; do
+    sheet_case "$what"
+done
 
 # On a screen the message comes in a box too; closing it ends the game.
 dir=$(new_program_dir sheet-box)

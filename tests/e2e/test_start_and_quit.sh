@@ -62,7 +62,7 @@ fi
 
 # The game takes no command line: not even the options of its window toolkit reach it.
 GAME_LOG=$E2E_TMP/game-arguments.log
-(cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" SDL_AUDIODRIVER=dummy "$dir/korvane" -qwindowtitle Other) \
+(cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" SDL_AUDIODRIVER=dummy "$dir/korvane" -qwindowtitle Other) \
     >"$GAME_LOG" 2>&1 &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/world.h"
@@ -20,7 +22,7 @@ namespace {
 
 // A program directory of its own for each test.
 class SettingsFile : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() / ("korvane_settings_" + std::to_string(::getpid()) + "_" + info->name());
@@ -37,6 +39,14 @@ protected:
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    // The end of a run whose record is 800, 25, 7.
+    void write_800_25_7(bool se) {
+        w.menu_se_checked = se;
+        w.best_score = 800;
+        w.best_balloons = 25;
+        w.best_fly_max = 7;
+        write_settings(w);
     }
     // What the next run reads from the file now there.
     GameWorld next_run() const {
@@ -95,10 +105,10 @@ TEST_F(SettingsFile, RecordValueIsTheNumberAtItsStart) {
         int32_t best;
     };
     const Case cases[] = {
-        {"800", 800},          {"12abc", 12},   {"12.5", 12},        {"13.5", 14},        {"-12.5", -12},
+        {"800", 800},          {"12abc", 12},   {"12.5", 12},        {"13.5", 14},        {"-12.5", 0},
         {"0.5", 0},            {".5", 0},       {".51", 1},          {"+7", 7},           {"   42   ", 42},
-        {"1234567890", 123456789},              {"999999999999", 999999999},              {"-99999999", -99999999},
-        {"-999999999", -99999999},              {"1e300", 1},        {"-1e300", -1},      {"   ", 0},
+        {"1234567890", 123456789},              {"999999999999", 999999999},              {"-99999999", 0},
+        {"-999999999", 0},     {"-0.4", 0},     {"-1", 0},           {"1e300", 1},        {"-1e300", 0},       {"   ", 0},
         {"", 0},               {"abc", 0},      {"-", 0},            {"- 5", 0},          {"+-5", 0},
         {"inf", 0},            {"nan", 0},      {"0x1F", 0},         {".", 0},            {"12.5.7", 12},
         {"2147483648", 214748364},
@@ -142,11 +152,7 @@ TEST_F(SettingsFile, KeysAreFoundOnlyInTheirOwnSection) {
 }
 
 TEST_F(SettingsFile, WriteStoresThePaddedValues) {
-    w.menu_se_checked = true;
-    w.best_score = 800;
-    w.best_balloons = 25;
-    w.best_fly_max = 7;
-    write_settings(w);
+    write_800_25_7(true);
     EXPECT_EQ(w.ini_path, w.app_dir + "Korvane.ini");
     EXPECT_EQ(w.ini_se, "1 ");
     EXPECT_EQ(w.ini_records[1], "800       ");
@@ -168,7 +174,7 @@ TEST_F(SettingsFile, WrittenValuesReadBackAsTheyWere) {
         int32_t score, balloons, fly_max;
     };
     const Case cases[] = {
-        {true, 0, 0, 0}, {false, 9999900, 412, 31}, {true, 999999999, -99999999, 1}, {false, -1, 12, 123456789},
+        {true, 0, 0, 0}, {false, 9999900, 412, 31}, {true, 999999999, 99999999, 1}, {false, 1, 12, 123456789},
     };
     for (const auto& c : cases) {
         w.menu_se_checked = c.se;
@@ -194,11 +200,7 @@ TEST_F(SettingsFile, SeTwoIsWrittenBackAsZero) {
 
 TEST_F(SettingsFile, WriteKeepsEverythingElseInTheFile) {
     put("; made by hand\r\n[Other]\r\nA=1\r\n\r\n[record]\r\n hiscore = 5\r\nNOTE=keep\r\n\r\n[Last]\r\nB=2\r\n");
-    w.menu_se_checked = true;
-    w.best_score = 800;
-    w.best_balloons = 25;
-    w.best_fly_max = 7;
-    write_settings(w);
+    write_800_25_7(true);
     EXPECT_EQ(file_text(),
               "; made by hand\n[Other]\nA=1\n\n[record]\n hiscore =800       \nNOTE=keep\n"
               "BALLOON=25        \nFLY_MAX=7         \n\n[Last]\nB=2\n[STATUS]\nSE=1 \n");
@@ -224,11 +226,7 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
     for (const auto& c : cases) {
         put(c.text);
         read_settings(w);
-        w.menu_se_checked = false;
-        w.best_score = 800;
-        w.best_balloons = 25;
-        w.best_fly_max = 7;
-        write_settings(w);
+        write_800_25_7(false);
         EXPECT_EQ(w.last_result, 1) << c.name;
         const GameWorld next = next_run();
         EXPECT_FALSE(next.menu_se_checked) << c.name;
@@ -238,14 +236,14 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
     }
 }
 
-TEST_F(SettingsFile, FailedWriteLeavesTheOldFile) {
-    put(written_800_25_7);
+// Where the temporary file cannot be made, the file is written in place.
+TEST_F(SettingsFile, WithoutRoomForTheTemporaryFileTheFileIsWrittenInPlace) {
+    // Line ends of two characters: the new text is shorter, so the old one must be cut.
+    put("[STATUS]\r\nSE=0 \r\n[RECORD]\r\nHISCORE=1234567   \r\nBALLOON=0         \r\nFLY_MAX=0         \r\n; a long tail\r\n");
     fs::create_directory(dir / "Korvane.ini.tmp");  // the temporary file's place is taken
-    w.best_score = 1;
-    write_settings(w);
-    EXPECT_EQ(w.last_result, 0);
-    EXPECT_EQ(file_text(), written_800_25_7);
-    EXPECT_EQ(next_run().best_score, 800);
+    write_800_25_7(true);
+    EXPECT_EQ(w.last_result, 1);
+    EXPECT_EQ(file_text(), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \nFLY_MAX=7         \n; a long tail\n");
 }
 
 // The player's read-only file is kept; the record goes to the player's own file instead.
@@ -271,6 +269,122 @@ TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 1);  // only the directory that blocked the rename
+}
+
+TEST_F(SettingsFile, WriteKeepsWhatThePlayerHas) {
+    struct Case {
+        std::string name;
+        std::function<void(SettingsFile&)> prepare;
+        std::function<void(SettingsFile&)> check;
+    };
+    const auto mode_of = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    const Case cases[] = {
+        {"group-writable file keeps its mode",
+         [](SettingsFile& t) {
+             t.put("[STATUS]\nSE=0\n");
+             fs::permissions(t.ini(), fs::perms(0664));
+         },
+         [&](SettingsFile& t) { EXPECT_EQ(mode_of(t.ini()), fs::perms(0664)); }},
+        {"private file keeps its mode",
+         [](SettingsFile& t) {
+             t.put("[STATUS]\nSE=0\n");
+             fs::permissions(t.ini(), fs::perms(0600));
+         },
+         [&](SettingsFile& t) { EXPECT_EQ(mode_of(t.ini()), fs::perms(0600)); }},
+        {"a link is written through",
+         [](SettingsFile& t) {
+             fs::create_directory(t.dir / "elsewhere");
+             std::ofstream(t.dir / "elsewhere" / "real.ini") << "[STATUS]\nSE=0\n";
+             fs::create_symlink("elsewhere/real.ini", t.ini());
+         },
+         [](SettingsFile& t) {
+             EXPECT_TRUE(fs::is_symlink(t.ini()));
+             EXPECT_EQ(fs::read_symlink(t.ini()), "elsewhere/real.ini");
+             EXPECT_FALSE(fs::exists(t.dir / "elsewhere" / "real.ini.tmp"));
+         }},
+        {"a link to a missing file makes the file",
+         [](SettingsFile& t) { fs::create_symlink(t.dir / "made.ini", t.ini()); },
+         [](SettingsFile& t) {
+             EXPECT_TRUE(fs::is_symlink(t.ini()));
+             EXPECT_TRUE(fs::is_regular_file(t.dir / "made.ini"));
+         }},
+        {"a leftover temporary file goes",
+         [](SettingsFile& t) {
+             t.put("[STATUS]\nSE=0\n");
+             std::ofstream(t.dir / "Korvane.ini.tmp") << "[STATUS]\nSE=";
+         },
+         [](SettingsFile& t) { EXPECT_FALSE(fs::exists(t.dir / "Korvane.ini.tmp")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.prepare(*this);
+        read_settings(w);
+        write_800_25_7(true);
+        EXPECT_EQ(w.last_result, 1);
+        EXPECT_EQ(file_text(), written_800_25_7);
+        c.check(*this);
+    }
+}
+
+// What some editors save: UTF-16 with a byte-order mark, either byte order.
+TEST_F(SettingsFile, Utf16FileIsReadAndWrittenBackWholeInUtf16) {
+    const auto utf16 = [](const std::u16string& text, bool little_endian) {
+        std::string bytes;
+        for (const char16_t unit : u"\uFEFF" + text) {
+            const char low = char(unit & 0xFF), high = char(unit >> 8);
+            bytes += little_endian ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    for (const bool little_endian : {true, false}) {
+        SCOPED_TRACE(little_endian ? "little-endian" : "big-endian");
+        put(utf16(u"[STATUS]\r\nSE=0\r\n[RECORD]\r\nHISCORE=800\r\nBALLOON=25\r\n[メモ]\r\n名前=風船\r\n", little_endian));
+        read_settings(w);
+        EXPECT_FALSE(w.menu_se_checked);
+        EXPECT_EQ(w.best_score, 800);
+        EXPECT_EQ(w.best_balloons, 25);
+        w.best_fly_max = 7;
+        write_settings(w);
+        EXPECT_EQ(w.last_result, 1);
+        EXPECT_EQ(file_text(), utf16(u"[STATUS]\nSE=0 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \n"
+                                     u"FLY_MAX=7         \n[メモ]\n名前=風船\n",
+                                     little_endian));
+    }
+}
+
+// Files that are no settings file read as none; a write leaves anything but a plain file alone.
+TEST_F(SettingsFile, SpecialAndOverLongFilesReadAsNone) {
+    struct Case {
+        std::string name;
+        std::function<void(SettingsFile&)> make;
+        bool rewritten;  // false: no write, the thing stays as it is
+    };
+    const Case cases[] = {
+        {"pipe", [](SettingsFile& t) { ASSERT_EQ(::mkfifo(t.ini().c_str(), 0644), 0); }, false},
+        {"link to /dev/zero", [](SettingsFile& t) { fs::create_symlink("/dev/zero", t.ini()); }, false},
+        {"folder", [](SettingsFile& t) { fs::create_directory(t.ini()); }, false},
+        {"over a megabyte",
+         [](SettingsFile& t) { t.put("[STATUS]\nSE=0\n[RECORD]\nHISCORE=5\n" + std::string(1 << 20, ';')); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(*this);
+        const auto kind = fs::symlink_status(ini()).type();
+        w.menu_se_checked = false;
+        w.best_score = 1;
+        read_settings(w);  // would hang on the pipe or fill the memory from /dev/zero
+        EXPECT_TRUE(w.menu_se_checked);
+        EXPECT_EQ(w.best_score, 0);
+        write_800_25_7(true);
+        EXPECT_EQ(w.last_result, c.rewritten ? 1 : 0);
+        if (c.rewritten) EXPECT_EQ(file_text(), written_800_25_7);
+        else EXPECT_EQ(fs::symlink_status(ini()).type(), kind);
+        EXPECT_FALSE(fs::exists(dir / "Korvane.ini.tmp"));
+    }
 }
 
 }  // namespace

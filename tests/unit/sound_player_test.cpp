@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/sound.h"
@@ -39,24 +41,35 @@ std::vector<int16_t> wave_samples(int sound) {
     return samples;
 }
 
-void write_wav(const fs::path& path, const std::vector<int16_t>& samples) {
+struct WaveFormat {
+    uint16_t format = 1;  // 1 PCM, 3 floating point
+    uint16_t channels = 2;
+    uint32_t rate = 44100;
+    uint16_t bits = 16;
+};
+
+void write_wave(const fs::path& path, WaveFormat f, const std::string& data, const std::string& tail = "") {
     std::ofstream out(path, std::ios::binary);
     const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const auto bytes = uint32_t(samples.size() * 2);
+    const uint16_t block = uint16_t(f.channels * f.bits / 8);
     out << "RIFF";
-    u32(36 + bytes);
+    u32(uint32_t(36 + data.size() + tail.size()));
     out << "WAVEfmt ";
     u32(16);
-    u16(1);  // PCM
-    u16(2);
-    u32(rate);
-    u32(rate * 4);
-    u16(4);
-    u16(16);
+    u16(f.format);
+    u16(f.channels);
+    u32(f.rate);
+    u32(f.rate * block);
+    u16(block);
+    u16(f.bits);
     out << "data";
-    u32(bytes);
-    out.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(bytes));
+    u32(uint32_t(data.size()));
+    out << data << tail;
+}
+
+void write_wav(const fs::path& path, const std::vector<int16_t>& samples) {
+    write_wave(path, {}, std::string(reinterpret_cast<const char*>(samples.data()), samples.size() * 2));
 }
 
 // Sets an environment variable for one test and puts the old value back afterwards.
@@ -172,6 +185,48 @@ TEST_F(SoundPlayerTest, MissingOrUnreadableFileSilencesOnlyItsOwnSound) {
     EXPECT_EQ(player.play(click), 0);
     wait_until_silent(click);
     EXPECT_EQ(heard(), wave_samples(click));
+}
+
+// Only what sound effects are made of is loaded: anything else, or anything that is no plain
+// file of a sensible size, silences its sound and holds nothing up.
+TEST_F(SoundPlayerTest, SoundsNoEffectIsMadeOfAreBroken) {
+    const fs::path gas_wav = dir / "WAVE" / "GAS.wav";
+    const auto seconds = [](WaveFormat f, double s) {
+        return std::string(size_t(s * f.rate) * f.channels * f.bits / 8, '\x40');
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> make;
+        bool plays;
+    };
+    const WaveFormat mono8k{1, 1, 8000, 8}, mono96k{1, 1, 96000, 16}, float22k{3, 2, 22050, 32};
+    const Case cases[] = {
+        {"8,000 Hz", [&] { write_wave(gas_wav, mono8k, seconds(mono8k, 0.5)); }, true},
+        {"96,000 Hz", [&] { write_wave(gas_wav, mono96k, seconds(mono96k, 0.5)); }, true},
+        {"floating point", [&] { write_wave(gas_wav, float22k, seconds(float22k, 0.5)); }, true},
+        {"three seconds", [&] { write_wave(gas_wav, mono8k, seconds(mono8k, 3)); }, true},
+        {"1 Hz", [&] { write_wave(gas_wav, {1, 1, 1, 16}, std::string(4096, '\x40')); }, false},
+        {"7,999 Hz", [&] { write_wave(gas_wav, {1, 1, 7999, 16}, std::string(4096, '\x40')); }, false},
+        {"96,001 Hz", [&] { write_wave(gas_wav, {1, 1, 96001, 16}, std::string(4096, '\x40')); }, false},
+        {"three channels", [&] { write_wave(gas_wav, {1, 3, 22050, 16}, std::string(6000, '\x40')); }, false},
+        {"12-bit samples", [&] { write_wave(gas_wav, {1, 1, 22050, 12}, std::string(4096, '\x40')); }, false},
+        {"compressed", [&] { write_wave(gas_wav, {2, 1, 22050, 4}, std::string(4096, '\x40')); }, false},
+        {"four seconds", [&] { write_wave(gas_wav, mono8k, seconds(mono8k, 4)); }, false},
+        {"no data", [&] { write_wave(gas_wav, mono8k, ""); }, false},
+        {"a short sound with a megabyte behind it",
+         [&] { write_wave(gas_wav, mono8k, seconds(mono8k, 0.5), "junk" + std::string(1 << 20, '\0')); }, false},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(gas_wav.c_str(), 0644), 0); }, false},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", gas_wav); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(gas_wav);
+        c.make();
+        open_on_disk();
+        EXPECT_EQ(player.play(gas) == 0, c.plays);
+        EXPECT_EQ(player.play(click), 0);
+        player.close();
+    }
 }
 
 TEST_F(SoundPlayerTest, OutOfRangeSoundIsRefused) {

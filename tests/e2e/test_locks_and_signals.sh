@@ -1,0 +1,151 @@
+# Only a running copy keeps another out: whatever a dead copy left, and wherever no lock can be
+# had, the game starts. A logout (SIGHUP, SIGTERM) or Ctrl+C (SIGINT) ends it as closing the
+# window does, writing the settings; SIGKILL writes nothing.
+. "$(dirname "$0")/lib.sh" "$1"
+start_x
+
+LOCK=$E2E_LOCKS/korvane-$(id -u).lock
+INI_800='[STATUS]\nSE=1\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n'
+WRITTEN_800="STATUS/SE=0 |
+RECORD/HISCORE=800       |
+RECORD/BALLOON=25        |
+RECORD/FLY_MAX=7         |"
+results=()
+
+# starts WHAT DIR [PREFIX...]: the game shows its window; leaves it running.
+starts() {
+    local what=$1
+    shift
+    if start_timed "$@"; then
+        pass "$what: the window appears ($START_MS ms)"
+        results+=("$what | starts")
+    else
+        fail "$what: the window appears"
+        cat "$GAME_LOG"
+        results+=("$what | no window")
+    fi
+}
+quit_game() {
+    click_play 40 469
+    wait_exit "$GAME_PID" 10
+}
+
+# --- The lock ------------------------------------------------------------------------------
+
+dir=$(new_program_dir lock)
+: >"$LOCK"
+starts "empty lock file" "$dir" && quit_game
+
+head -c 4096 /dev/urandom >"$LOCK"
+starts "lock file of noise" "$dir" && quit_game
+
+start_game "$dir"
+sleep 0.05
+kill -KILL "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null
+starts "lock of a copy killed at its start" "$dir" && quit_game
+
+starts "first copy" "$dir"
+first=$GAME_PID
+start_game "$dir"
+if wait_exit "$GAME_PID" 5 && [[ $GAME_RC == 0 ]] && (($(main_windows | wc -l) == 1)); then
+    pass "a running copy keeps a second one out"
+    results+=("a running copy | the second copy ends at once, status 0")
+else
+    fail "a running copy keeps a second one out (status $GAME_RC)"
+    results+=("a running copy | the second copy ran")
+fi
+kill -KILL "$first"
+wait "$first" 2>/dev/null
+starts "lock of a running copy killed later" "$dir" && quit_game
+
+# Without a runtime folder the temporary folder holds the lock, and still keeps a second copy out.
+temp=$E2E_TMP/temp-only
+mkdir "$temp"
+starts "no runtime folder" "$dir" env -u XDG_RUNTIME_DIR TMPDIR="$temp"
+first=$GAME_PID
+start_game "$dir" env -u XDG_RUNTIME_DIR TMPDIR="$temp"
+if wait_exit "$GAME_PID" 5 && [[ -e $temp/korvane-$(id -u).lock ]]; then
+    pass "no runtime folder: the lock in the temporary folder keeps a second copy out"
+else
+    fail "no runtime folder: the lock in the temporary folder keeps a second copy out"
+fi
+GAME_PID=$first
+quit_game
+
+starts "no folder for a lock at all" "$dir" env XDG_RUNTIME_DIR=/nonexistent TMPDIR=/nonexistent && quit_game
+
+if ((EUID == 0)); then
+    as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    read_only=$E2E_TMP/read-only-temp
+    mkdir -m 755 "$read_only"
+    starts "read-only lock folders" "$dir" "${as_nobody[@]}" env XDG_RUNTIME_DIR="$read_only" TMPDIR="$read_only" &&
+        quit_game
+
+    # Another user's copy in the shared folder neither stops ours nor is stopped by it.
+    starts "another user's copy runs" "$dir"
+    first=$GAME_PID
+    starts "another user's copy runs: ours starts too" "$dir" "${as_nobody[@]}"
+    kill -TERM "$GAME_PID" "$first"
+    wait_exit "$GAME_PID" 10
+    wait_exit "$first" 10
+fi
+
+# --- Signals ---------------------------------------------------------------------------------
+
+open_menu() {  # the Game menu; Right moves to the Options menu
+    xdotool mousemove $((WIN_X + 20)) $((WIN_Y + (WIN_H - PLAY_H) / 2)) click 1
+    sleep 0.4
+}
+
+# signal_case SIGNAL WHILE: turns the sound switch off, starts a game, sets up WHILE (playing,
+# a pulled-down menu, the About box), sends the signal; the game must end and write the settings.
+signal_case() {
+    local signal=$1 while=$2 what="SIG$1 while $2"
+    dir=$(new_program_dir "sig$signal-${while// /-}")
+    printf "$INI_800" >"$dir/Korvane.ini"
+    cp "$dir/Korvane.ini" "$dir/before.ini"
+    if ! start_timed "$dir"; then
+        fail "$what: the window appears"
+        return
+    fi
+    open_menu
+    xdotool key Right s  # the sound item
+    sleep 0.3
+    click_play 100 469  # a game starts
+    sleep 0.5
+    case $while in
+        "a menu is pulled down") open_menu ;;
+        "the About box is open")
+            open_menu
+            xdotool key Right a
+            wait_for 5 xdotool search --onlyvisible --name '^ﾊﾞｰｼﾞｮﾝ情報$' >/dev/null || fail "$what: the About box opens"
+            ;;
+    esac
+    local sent
+    sent=$(now_ms)
+    kill -"$signal" "$GAME_PID"
+    wait_exit "$GAME_PID" 10
+    local took=$(($(now_ms) - sent)) written
+    if [[ $signal == KILL ]]; then
+        cmp -s "$dir/Korvane.ini" "$dir/before.ini" && written="nothing written"
+        check "$what: the file is untouched" "${written:-changed}" "nothing written"
+    else
+        check "$what: exit status" "$GAME_RC" 0
+        check_range "$what: ms to the end" "$took" 0 3000
+        [[ $(ini_entries "$dir/Korvane.ini") == "$WRITTEN_800" ]] && written="the session's settings written"
+        check "$what: the settings file" "${written:-not written}" "the session's settings written"
+        check "$what: no window is left" "$(main_windows | wc -l)" 0
+    fi
+    results+=("$what | status $GAME_RC after $took ms | ${written:-not as it should be}")
+}
+
+for signal in TERM HUP INT; do signal_case "$signal" "a game runs"; done
+signal_case TERM "a menu is pulled down"
+signal_case HUP "the About box is open"
+signal_case KILL "a game runs"
+
+echo
+echo "case | outcome"
+printf '%s\n' "${results[@]}"
+e2e_finish

@@ -41,17 +41,19 @@ struct Source {
     const uint32_t* row(int32_t n) const { return first_row + size_t(n) * stride; }
 };
 
-// Opaque rows move as a block; a keyed row keeps the destination where the source is black,
-// without a branch, so the compiler turns the loop into vector code.
-void copy_row(uint32_t* __restrict to, const uint32_t* __restrict from, int32_t count, Copy copy) {
-    if (copy == Copy::opaque) {
-        std::memcpy(to, from, size_t(count) * sizeof(uint32_t));
-        return;
+// Opaque rows move as blocks; a keyed row keeps the destination where the source is black,
+// without a branch, so the compiler turns the loop into vector code (AVX2 where there is one).
+__attribute__((target_clones("avx2", "default"))) void copy_rows(uint32_t* __restrict to, size_t to_stride,
+                                                                 const uint32_t* __restrict from, size_t from_stride,
+                                                                 int32_t width, int32_t height, Copy copy) {
+    for (int32_t row = 0; row < height; ++row, to += to_stride, from += from_stride) {
+        if (copy == Copy::opaque) {
+            std::memcpy(to, from, size_t(width) * sizeof(uint32_t));
+            continue;
+        }
+        for (int32_t i = 0; i < width; ++i) to[i] = from[i] == colour::black ? to[i] : from[i];
     }
-    for (int32_t i = 0; i < count; ++i) to[i] = from[i] == colour::black ? to[i] : from[i];
 }
-
-uint32_t* row_start(Surface& s, int32_t x, int32_t y) { return &s.at(x, y); }
 }  // namespace
 
 int32_t blt_fast(Surface& dst, int32_t x, int32_t y, const Surface& src, Rect src_rect, Copy copy) {
@@ -59,8 +61,7 @@ int32_t blt_fast(Surface& dst, int32_t x, int32_t y, const Surface& src, Rect sr
     Rect dst_rect{x, y, x + src_rect.width(), y + src_rect.height()};
     if (!inside(src, src_rect) || !inside(dst, dst_rect)) return result::invalid_rect;
     Source from(dst, src, src_rect);
-    for (int32_t row = 0; row < src_rect.height(); ++row)
-        copy_row(row_start(dst, x, y + row), from.row(row), src_rect.width(), copy);
+    copy_rows(&dst.at(x, y), size_t(dst.width), from.row(0), from.stride, src_rect.width(), src_rect.height(), copy);
     return result::ok;
 }
 
@@ -83,7 +84,7 @@ int32_t blt_stretch(Surface& dst, Rect dst_rect, const Surface& src, Rect src_re
             }
             stretched_row = sy;
         }
-        copy_row(row_start(dst, x0, y), stretched.data(), x1 - x0, copy);
+        copy_rows(&dst.at(x0, y), 0, stretched.data(), 0, x1 - x0, 1, copy);
     }
     return result::ok;
 }

@@ -1,6 +1,7 @@
 /* Starts a program and prints its process id, the milliseconds from the start to its first
- * drawn frame (the first window it maps on $DISPLAY showing more than one colour) and that
- * window. The program's output goes to /dev/null.
+ * drawn frame (the first window it maps on $DISPLAY showing more than one colour), that window
+ * and the CPU time in milliseconds the program had used by then, which a busy machine changes
+ * less than the wall time. The program's output goes to /dev/null.
  * Usage: first_frame program [arguments]; the program keeps running after this ends. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -27,6 +28,19 @@ static int drawn(Display* display, Window window) {
         for (int x = 0; x < a.width && !varied; x += 7) varied = XGetPixel(image, x, y) != first;
     XDestroyImage(image);
     return varied;
+}
+
+/* User and system time of a process so far, from /proc. */
+static double cpu_ms(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+    FILE* stat = fopen(path, "r");
+    if (!stat) return -1;
+    unsigned long user = 0, system = 0;
+    /* after "pid (name) state": ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt utime stime */
+    int read = fscanf(stat, "%*d %*s %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system);
+    fclose(stat);
+    return read == 2 ? (user + system) * 1000.0 / sysconf(_SC_CLK_TCK) : -1;
 }
 
 int main(int argc, char** argv) {
@@ -58,11 +72,12 @@ int main(int argc, char** argv) {
             if (event.type == MapNotify && !event.xmap.override_redirect) window = event.xmap.window;
         }
         if (window && drawn(display, window)) {
-            printf("%d %.0f %lu\n", (int)pid, now_ms() - start, (unsigned long)window);
+            double took = now_ms() - start;
+            printf("%d %.0f %lu %.0f\n", (int)pid, took, (unsigned long)window, cpu_ms(pid));
             return 0;
         }
         usleep(1000);
     }
-    printf("%d -1 %lu\n", (int)pid, (unsigned long)window);
+    printf("%d -1 %lu -1\n", (int)pid, (unsigned long)window);
     return 1;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb beside cuyo (Debian's `cuyo`, run only as a black box to compare
 # with), in the same run: CPU as a share of one core idle and playing, each measured as the
-# process's own CPU time from /proc over the wall time, the time to the first drawn frame and
-# the peak memory. Audio goes to SDL's dummy driver. Not part of ./run-tests.
+# process's own CPU time from /proc over the wall time, the time to the first drawn frame with
+# the CPU time the program had used by then, and the peak memory. Audio goes to SDL's dummy driver. Not part of ./run-tests.
 # Usage: bench/desktop_cpu.sh [build/korvane] [runs] [seconds per measurement]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,10 +70,10 @@ cuyo_playing() { keep_playing new_cuyo_game; }
 measure() {  # name, playing driver, command...
     local name=$1 driver=$2
     shift 2
-    local home first pid window
+    local home first pid window first_cpu
     home=$(mktemp -d -p "$scratch")
     mkdir -m 700 "$home/run" "$home/tmp"
-    read -r pid first window < <(HOME="$home" TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/run" "$scratch/first_frame" "$@")
+    read -r pid first window first_cpu < <(HOME="$home" TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/run" "$scratch/first_frame" "$@")
     children+=("$pid")
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))  # the keyboard goes where the pointer is
@@ -81,13 +81,13 @@ measure() {  # name, playing driver, command...
     local idle_share playing_share
     idle_share=$(cpu_share "$pid" idle)
     playing_share=$(cpu_share "$pid" "$driver")
-    printf "%-8s %4d %12s %10s %18s %14s\n" "$name" "$run" "$playing_share%" "$idle_share%" "$first ms" "$(peak_mb "$pid") MB"
+    printf "%-8s %4d %9s %9s %10s %12s %12s\n" "$name" "$run" "$playing_share%" "$idle_share%" "$first ms" "$first_cpu ms" "$(peak_mb "$pid") MB"
     kill "$pid"
     while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
 }
 
 echo "bench/desktop_cpu.sh $*   ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), ${seconds} s per figure)"
-printf "%-8s %4s %12s %10s %18s %14s\n" program run playing idle "first frame" "peak memory"
+printf "%-8s %4s %9s %9s %10s %12s %12s\n" program run playing idle "1st frame" "its CPU" "peak memory"
 for run in $(seq 1 "$runs"); do
     measure korvane korvane_playing "$korvane"
     measure cuyo cuyo_playing "$cuyo"

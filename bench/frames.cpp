@@ -29,17 +29,13 @@ struct Times {
 // Runs the scene from a fresh start again and again until `frames` frames are timed.
 Times time_scene(const HeavyScene& scene, int frames) {
     Times times;
+    const Surface sheet = checked_sheet();
     uint32_t clock = 50'000;
     while (int(times.microseconds.size()) < frames) {
         BenchPlatform platform;
         platform.now = clock;
         GameWorld w;
-        w.platform = &platform;
-        w.sheet_picture = checked_sheet();
-        create_surfaces(w);
-        w.graphics_ready = -1;
-        enter_idle_at_start_up(w);
-        scene.set_up(w);
+        start_scene(w, platform, sheet, scene);
         for (int i = 0; i < scene.frames && int(times.microseconds.size()) < frames; ++i) {
             platform.now += 25;
             auto start = std::chrono::steady_clock::now();

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_loop.h"
 #include "core/game_states.h"
+#include "core/platform.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "field/groups.h"
@@ -51,11 +53,28 @@ inline void set_up_crowded_game(GameWorld& w) {
     switch_task(w, 7, true);
 }
 
+// The result picture of a game that made `score`, drawn over the crowded game.
+inline void set_up_result(GameWorld& w, int32_t score) {
+    set_up_crowded_game(w);
+    w.score = score;
+    show_result_picture(w);
+}
+
 struct HeavyScene {
     const char* name;
     int frames;  // how long the scene stays what it is
     void (*set_up)(GameWorld& w);
 };
+
+// A world on `sheet` brought up as the program does it, then put into the scene.
+inline void start_scene(GameWorld& w, Platform& platform, const Surface& sheet, const HeavyScene& scene) {
+    w.platform = &platform;
+    w.sheet_picture = sheet;
+    create_surfaces(w);
+    w.graphics_ready = -1;
+    enter_idle_at_start_up(w);
+    scene.set_up(w);
+}
 
 inline const std::vector<HeavyScene>& heavy_scenes() {
     static const std::vector<HeavyScene> scenes{
@@ -79,24 +98,9 @@ inline const std::vector<HeavyScene>& heavy_scenes() {
              set_up_crowded_game(w);
              on_pauseg(w);
          }},
-        {"result picture, string balloon", 200,
-         [](GameWorld& w) {
-             set_up_crowded_game(w);
-             w.score = 500'000;
-             show_result_picture(w);
-         }},
-        {"result picture, title", 200,
-         [](GameWorld& w) {
-             set_up_crowded_game(w);
-             w.score = 2'500'000;
-             show_result_picture(w);
-         }},
-        {"result picture, celebration", 200,
-         [](GameWorld& w) {
-             set_up_crowded_game(w);
-             w.score = 3'500'000;
-             show_result_picture(w);
-         }},
+        {"result picture, string balloon", 200, [](GameWorld& w) { set_up_result(w, 500'000); }},
+        {"result picture, title", 200, [](GameWorld& w) { set_up_result(w, 2'500'000); }},
+        {"result picture, celebration", 200, [](GameWorld& w) { set_up_result(w, 3'500'000); }},
     };
     return scenes;
 }

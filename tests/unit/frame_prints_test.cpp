@@ -134,12 +134,7 @@ std::vector<uint64_t> heavy_scene_prints(const HeavyScene& scene) {
     FramePrints platform;
     platform.now = 123'456;
     GameWorld w;
-    w.platform = &platform;
-    w.sheet_picture = real_sheet();
-    create_surfaces(w);
-    w.graphics_ready = -1;
-    enter_idle_at_start_up(w);
-    scene.set_up(w);
+    start_scene(w, platform, real_sheet(), scene);
     for (int i = 0; i < block; ++i) {
         platform.now += 25;
         run_frame(w);

@@ -10,12 +10,13 @@
 #include "shell/main_window.h"
 
 namespace {
-QApplication& application() {
+// Made once and never destroyed: taking it down among the statics at exit would crash.
+void start_application() {
     static int argc = 1;
     static char name[] = "picture_test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
 }
 
 struct PaintLog : QObject {
@@ -28,7 +29,7 @@ struct PaintLog : QObject {
 }  // namespace
 
 TEST(Picture1, SendsOnlyTheRowsAFrameChanged) {
-    application();
+    start_application();
     GameWorld w;  // no surfaces: a paint request composes nothing
     Picture1 picture(w, nullptr);
     picture.show();

@@ -41,11 +41,17 @@ struct Source {
     const uint32_t* row(int32_t n) const { return first_row + size_t(n) * stride; }
 };
 
+// On x86-64 the copy is built twice, and the loader picks AVX2 where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define ALSO_FOR_AVX2
+#endif
+
 // Opaque rows move as blocks; a keyed row keeps the destination where the source is black,
-// without a branch, so the compiler turns the loop into vector code (AVX2 where there is one).
-__attribute__((target_clones("avx2", "default"))) void copy_rows(uint32_t* __restrict to, size_t to_stride,
-                                                                 const uint32_t* __restrict from, size_t from_stride,
-                                                                 int32_t width, int32_t height, Copy copy) {
+// without a branch, so the compiler turns the loop into vector code.
+ALSO_FOR_AVX2 void copy_rows(uint32_t* __restrict to, size_t to_stride, const uint32_t* __restrict from,
+                             size_t from_stride, int32_t width, int32_t height, Copy copy) {
     for (int32_t row = 0; row < height; ++row, to += to_stride, from += from_stride) {
         if (copy == Copy::opaque) {
             std::memcpy(to, from, size_t(width) * sizeof(uint32_t));

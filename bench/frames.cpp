@@ -1,33 +1,51 @@
-// Frames per second of the whole headless frame: keyboard step, task step and composition,
-// first idle, then in a started game. Usage: bench_frames [frames]
+// Time of the whole headless frame: keyboard step, task step and composition, one frame at
+// a time, idle, in a started game and in the heaviest scenes. Presenting is left to the shell
+// and costs nothing here. Usage: bench_frames [frames per scene]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/frame_loop.h"
 #include "core/game_states.h"
-#include "gfx/surfaces.h"
+#include "heavy_scenes.h"
 #include "test_platform.h"
 
 namespace {
-// A sheet with no picture of its own: checks of colour and black, so keyed copies skip half.
-Surface synthetic_sheet() {
-    Surface sheet = make_surface(sheet_width, sheet_height);
-    for (int32_t y = 0; y < sheet_height; ++y)
-        for (int32_t x = 0; x < sheet_width; ++x)
-            if ((x + y) % 2 == 0) sheet.at(x, y) = (uint32_t(x * 601 + y * 97) & 0xFFFFFF) | 0x010101;
-    return sheet;
-}
+struct BenchPlatform : TestPlatform {
+    void present(const Surface&) override { ++presented; }
+};
 
-double frames_per_second(GameWorld& w, TestPlatform& platform, int frames) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        platform.now += 25;
-        run_frame(w);
+struct Times {
+    std::vector<double> microseconds;
+    double at(double share) {
+        std::sort(microseconds.begin(), microseconds.end());
+        return microseconds[std::min(microseconds.size() - 1, size_t(share * double(microseconds.size())))];
     }
-    std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return frames / seconds.count();
+};
+
+// Runs the scene from a fresh start again and again until `frames` frames are timed.
+Times time_scene(const HeavyScene& scene, int frames) {
+    Times times;
+    const Surface sheet = checked_sheet();
+    uint32_t clock = 50'000;
+    while (int(times.microseconds.size()) < frames) {
+        BenchPlatform platform;
+        platform.now = clock;
+        GameWorld w;
+        start_scene(w, platform, sheet, scene);
+        for (int i = 0; i < scene.frames && int(times.microseconds.size()) < frames; ++i) {
+            platform.now += 25;
+            auto start = std::chrono::steady_clock::now();
+            run_frame(w);
+            std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+            times.microseconds.push_back(took.count());
+        }
+        clock = platform.now;
+    }
+    return times;
 }
 }  // namespace
 
@@ -36,20 +54,16 @@ int main(int argc, char** argv) {
     std::string command = argv[0];
     for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
 
-    TestPlatform platform;
-    GameWorld w;
-    w.platform = &platform;
-    w.sheet_picture = synthetic_sheet();
-    create_surfaces(w);
-    w.graphics_ready = -1;
-    enter_idle_at_start_up(w);
+    std::vector<HeavyScene> scenes{
+        {"idle", frames, [](GameWorld&) {}},
+        {"playing, empty field", frames, [](GameWorld& w) { start_new_game(w); }},
+    };
+    scenes.insert(scenes.end(), heavy_scenes().begin(), heavy_scenes().end());
 
-    std::printf("%s\n", command.c_str());
-    std::printf("idle:    %d frames, %.0f frames/s\n", frames, frames_per_second(w, platform, frames));
-    start_new_game(w);
-    double playing = frames_per_second(w, platform, frames);
-    update_game_state(w);
-    std::printf("playing: %d frames, %.0f frames/s (game state %d, score %d at the end)\n", frames, playing,
-                w.game_state, w.score);
+    std::printf("%s\n%-32s %8s %12s %12s\n", command.c_str(), "frame", "frames", "median ms", "99th pct ms");
+    for (const HeavyScene& scene : scenes) {
+        Times times = time_scene(scene, frames);
+        std::printf("%-32s %8d %12.4f %12.4f\n", scene.name, frames, times.at(0.5) / 1000, times.at(0.99) / 1000);
+    }
     return 0;
 }

@@ -17,6 +17,14 @@ void copy_to_back(GameWorld& w, const Surface& src, Rect src_rect, int32_t x, in
     w.last_result = blt_fast(w.surf_back, x, y, src, src_rect, copy);
 }
 
+// The panel part of the sheet, all but the sky window, which the sky covers next.
+void draw_panel_around_sky(GameWorld& w) {
+    constexpr int32_t sky_right = sky_left + sky_width, sky_bottom = sky_top + sky_height;
+    for (Rect part : {Rect{0, 0, play_width, sky_top}, Rect{0, sky_top, sky_left, sky_bottom},
+                      Rect{sky_right, sky_top, play_width, sky_bottom}, Rect{0, sky_bottom, play_width, play_height}})
+        copy_to_back(w, w.surf_sprites, part, part.left, part.top, Copy::opaque);
+}
+
 // A sign centred in the sky.
 void draw_sign(GameWorld& w, Rect sign) {
     int32_t x = round_half_even(sky_left + (sky_width - sign.width()) / 2.0);
@@ -100,7 +108,7 @@ void draw_result_picture(GameWorld& w) {
 
 void compose_frame(GameWorld& w) {
     if (w.graphics_ready == 0) return;
-    copy_to_back(w, w.surf_sprites, Rect{0, 0, play_width, play_height}, 0, 0, Copy::opaque);
+    draw_panel_around_sky(w);
     copy_to_back(w, w.surf_sky, Rect{0, 0, sky_width, sky_height}, sky_left, sky_top, Copy::opaque);
     if (w.flyer_count != 0 && w.paused == 0) draw_flyers(w);  // behind the field
     int32_t hidden = w.stopped + w.paused + w.game_over;  // 0 in play, 2 in the game-over sequence

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 Surface make_surface(int32_t width, int32_t height, uint32_t fill) {
     Surface s;
@@ -19,9 +20,45 @@ bool inside(const Surface& s, Rect r) {
            r.top < r.bottom;
 }
 
-void copy_pixel(uint32_t& to, uint32_t from, Copy copy) {
-    if (copy == Copy::keyed && from == colour::black) return;
-    to = from;
+// The source pixels of a copy, row by row. A copy within one surface reads its source as it
+// was before the copy: only the source rectangle is set aside, not the whole surface.
+struct Source {
+    const uint32_t* first_row;
+    size_t stride;
+    std::vector<uint32_t> staged;
+
+    Source(const Surface& dst, const Surface& src, Rect rect) {
+        first_row = src.pixels.data() + size_t(rect.top) * size_t(src.width) + size_t(rect.left);
+        stride = size_t(src.width);
+        if (&dst != &src) return;
+        size_t width = size_t(rect.width());
+        staged.resize(width * size_t(rect.height()));
+        for (int32_t row = 0; row < rect.height(); ++row)
+            std::memcpy(staged.data() + size_t(row) * width, first_row + size_t(row) * stride, width * sizeof(uint32_t));
+        first_row = staged.data();
+        stride = width;
+    }
+    const uint32_t* row(int32_t n) const { return first_row + size_t(n) * stride; }
+};
+
+// On x86-64 the copy is built twice, and the loader picks AVX2 where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define ALSO_FOR_AVX2
+#endif
+
+// Opaque rows move as blocks; a keyed row keeps the destination where the source is black,
+// without a branch, so the compiler turns the loop into vector code.
+ALSO_FOR_AVX2 void copy_rows(uint32_t* __restrict to, size_t to_stride, const uint32_t* __restrict from,
+                             size_t from_stride, int32_t width, int32_t height, Copy copy) {
+    for (int32_t row = 0; row < height; ++row, to += to_stride, from += from_stride) {
+        if (copy == Copy::opaque) {
+            std::memcpy(to, from, size_t(width) * sizeof(uint32_t));
+            continue;
+        }
+        for (int32_t i = 0; i < width; ++i) to[i] = from[i] == colour::black ? to[i] : from[i];
+    }
 }
 }  // namespace
 
@@ -29,36 +66,31 @@ int32_t blt_fast(Surface& dst, int32_t x, int32_t y, const Surface& src, Rect sr
     if (!dst.exists() || !src.exists()) return result::no_surface;
     Rect dst_rect{x, y, x + src_rect.width(), y + src_rect.height()};
     if (!inside(src, src_rect) || !inside(dst, dst_rect)) return result::invalid_rect;
-    // A copy within one surface reads the whole source before it writes.
-    Surface staged;
-    const Surface* from = &src;
-    if (&dst == &src) {
-        staged = src;
-        from = &staged;
-    }
-    for (int32_t row = 0; row < src_rect.height(); ++row)
-        for (int32_t col = 0; col < src_rect.width(); ++col)
-            copy_pixel(dst.at(x + col, y + row), from->at(src_rect.left + col, src_rect.top + row), copy);
+    Source from(dst, src, src_rect);
+    copy_rows(&dst.at(x, y), size_t(dst.width), from.row(0), from.stride, src_rect.width(), src_rect.height(), copy);
     return result::ok;
 }
 
 int32_t blt_stretch(Surface& dst, Rect dst_rect, const Surface& src, Rect src_rect, Copy copy) {
     if (!dst.exists() || !src.exists()) return result::no_surface;
     if (!inside(src, src_rect) || dst_rect.width() <= 0 || dst_rect.height() <= 0) return result::invalid_rect;
-    Surface staged;
-    const Surface* from = &src;
-    if (&dst == &src) {
-        staged = src;
-        from = &staged;
-    }
+    Source from(dst, src, src_rect);
     int32_t x0 = std::max(dst_rect.left, 0), x1 = std::min(dst_rect.right, dst.width);
     int32_t y0 = std::max(dst_rect.top, 0), y1 = std::min(dst_rect.bottom, dst.height);
+    if (x0 >= x1) return result::ok;
+    // A source row is stretched once and copied to every destination row it covers.
+    std::vector<uint32_t> stretched(size_t(x1 - x0));
+    int32_t stretched_row = -1;
     for (int32_t y = y0; y < y1; ++y) {
-        int32_t sy = src_rect.top + int32_t(int64_t(y - dst_rect.top) * src_rect.height() / dst_rect.height());
-        for (int32_t x = x0; x < x1; ++x) {
-            int32_t sx = src_rect.left + int32_t(int64_t(x - dst_rect.left) * src_rect.width() / dst_rect.width());
-            copy_pixel(dst.at(x, y), from->at(sx, sy), copy);
+        int32_t sy = int32_t(int64_t(y - dst_rect.top) * src_rect.height() / dst_rect.height());
+        if (sy != stretched_row) {
+            for (int32_t x = x0; x < x1; ++x) {
+                int32_t sx = int32_t(int64_t(x - dst_rect.left) * src_rect.width() / dst_rect.width());
+                stretched[size_t(x - x0)] = from.row(sy)[sx];
+            }
+            stretched_row = sy;
         }
+        copy_rows(&dst.at(x0, y), 0, stretched.data(), 0, x1 - x0, 1, copy);
     }
     return result::ok;
 }

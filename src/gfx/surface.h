@@ -45,7 +45,7 @@ Surface make_surface(int32_t width, int32_t height, uint32_t fill = colour::blac
 void release_surface(Surface& surface);
 
 // Unscaled copy of src_rect to (x, y). A rectangle that does not lie wholly inside
-// its surface draws nothing. Copying a surface onto itself reads the whole source first.
+// its surface draws nothing. Copying a surface onto itself reads the source rectangle first.
 int32_t blt_fast(Surface& dst, int32_t x, int32_t y, const Surface& src, Rect src_rect, Copy copy);
 
 // Scaled copy of src_rect onto dst_rect, cut to the destination surface.

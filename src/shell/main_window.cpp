@@ -4,9 +4,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "core/game_states.h"
@@ -56,14 +59,38 @@ Picture1::Picture1(GameWorld& w, QWidget* parent) : QWidget(parent), w_(w) {
 
 void Picture1::show_frame(const Surface& primary) {
     if (!primary.exists()) return;
-    frame_ = to_image(primary, Rect{0, 0, primary.width, primary.height});
-    if (painting_) return;
+    const QRect changed = take_frame(primary) | unshown_;
+    // A frame composed for a paint request shows only inside that paint's area: the next
+    // frame sends the rest.
+    unshown_ = painting_ ? changed : QRect();
+    // A frame equal to the one on screen is not sent to the window system again.
+    if (painting_ || changed.isEmpty()) return;
     painting_ = true;
-    repaint();
+    repaint(changed);
     painting_ = false;
 }
 
-void Picture1::paintEvent(QPaintEvent*) {
+QRect Picture1::take_frame(const Surface& primary) {
+    if (frame_.width() != primary.width || frame_.height() != primary.height) {
+        frame_ = QImage(primary.width, primary.height, QImage::Format_RGB32);
+        frame_.fill(Qt::black);
+        unshown_ = frame_.rect();
+    }
+    // 0x00RRGGBB is what Format_RGB32 holds: rows are copied as they are, only those that changed.
+    const size_t row_bytes = size_t(primary.width) * sizeof(uint32_t);
+    int first = primary.height, last = -1;
+    for (int y = 0; y < primary.height; ++y) {
+        const uint32_t* row = primary.pixels.data() + size_t(y) * size_t(primary.width);
+        uchar* line = frame_.scanLine(y);
+        if (std::memcmp(line, row, row_bytes) == 0) continue;
+        std::memcpy(line, row, row_bytes);
+        first = std::min(first, y);
+        last = y;
+    }
+    return last < 0 ? QRect() : QRect(0, first, primary.width, last - first + 1);
+}
+
+void Picture1::paintEvent(QPaintEvent* event) {
     // A paint request of the window system composes, as a frame does; none after the unload,
     // when the surfaces are gone.
     if (!painting_ && w_.quit_requested == 0) {
@@ -71,7 +98,7 @@ void Picture1::paintEvent(QPaintEvent*) {
         compose_frame(w_);
         painting_ = false;
     }
-    QPainter(this).drawImage(0, 0, frame_);
+    QPainter(this).drawImage(event->rect(), frame_, event->rect());
 }
 
 Form1::Form1(GameWorld& w, SoundPlayer& sound)

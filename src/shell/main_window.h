@@ -13,8 +13,8 @@ class QAction;
 class QMenu;
 class SoundPlayer;
 
-// The play area shows the last presented frame. A paint request of the window system
-// composes a fresh frame first, as the game does on a repaint.
+// The play area shows the last presented frame, repainting only what changed. A paint request
+// of the window system composes a fresh frame first, as the game does on a repaint.
 class Picture1 : public QWidget {
 public:
     Picture1(GameWorld& w, QWidget* parent);
@@ -24,8 +24,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Copies the rows of the frame that differ from the one shown; returns the band they span.
+    QRect take_frame(const Surface& primary);
+
     GameWorld& w_;
-    QImage frame_;
+    QImage frame_;    // the frame on screen
+    QRect unshown_;   // rows of frame_ the window may not show yet
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again
 };
 

@@ -79,7 +79,9 @@ void SoundPlayer::open(const std::string& app_dir) {
     // unload the window), so SDL must not take them over.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The mixer runs at the sounds' own 22,050 Hz: reading them then resamples nothing, which
+    // took longer than all the rest of the start-up. 512 samples are 23 ms, as before.
+    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

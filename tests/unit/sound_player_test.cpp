@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int click = 0, gas = 1, gasgage = 10, alert = 11;
-constexpr int rate = 44100;  // the mixer's rate, so the sounds reach the output unconverted
+constexpr int rate = 22050;  // the mixer's rate, so the sounds reach the output unconverted
 
 // One second of 16-bit stereo, never zero, different for every sound.
 std::vector<int16_t> wave_samples(int sound) {

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The real program under Xvfb beside cuyo (Debian's `cuyo`, run only as a black box to compare
+# with), in the same run: CPU as a share of one core idle and playing, each measured as the
+# process's own CPU time from /proc over the wall time, the time to the first drawn frame with
+# the CPU time the program had used by then, and the peak memory. Audio goes to SDL's dummy driver. Not part of ./run-tests.
+# Usage: bench/desktop_cpu.sh [build/korvane] [runs] [seconds per measurement]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+korvane=$(realpath "${1:-build/korvane}")
+runs=${2:-3}
+seconds=${3:-15}
+
+missing=()
+command -v cuyo >/dev/null || [ -x /usr/games/cuyo ] || missing+=(cuyo)
+command -v xdotool >/dev/null || missing+=(xdotool)
+command -v Xvfb >/dev/null || missing+=(xvfb)
+[ -e /usr/include/X11/Xlib.h ] || missing+=(libx11-dev)
+if [ ${#missing[@]} -gt 0 ]; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null 2>&1
+fi
+cuyo=$(command -v cuyo || echo /usr/games/cuyo)
+
+scratch=$(mktemp -d)
+children=()
+cleanup() {
+    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+cc -O2 -o "$scratch/first_frame" bench/first_frame.c -lX11
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+children+=($!)
+while [ ! -s "$scratch/display" ]; do sleep 0.05; done
+export DISPLAY=":$(cat "$scratch/display")"
+export SDL_AUDIODRIVER=dummy
+ticks=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Share of one core the process used over the next $seconds seconds, while "$2" runs beside it.
+cpu_share() {
+    local pid=$1 driver=$2 t0 w0 t1 w1
+    t0=$(cpu_ticks "$pid"); w0=$(date +%s.%N)
+    $driver "$pid" &
+    local driving=$!
+    sleep "$seconds"
+    t1=$(cpu_ticks "$pid"); w1=$(date +%s.%N)
+    kill "$driving" 2>/dev/null; wait "$driving" 2>/dev/null || true
+    awk -v t="$((t1 - t0))" -v hz="$ticks" -v a="$w0" -v b="$w1" 'BEGIN {printf "%.2f", 100 * t / hz / (b - a)}'
+}
+peak_mb() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+idle() { while :; do sleep 1; done; }
+# Keeps a game going: the cursor wanders and gas goes in; every few seconds "$1" runs, which
+# starts a new game should the last one have ended.
+keep_playing() {
+    local keys=(Left space Right space Up space Down space Return) i=0
+    while :; do
+        ((i % 25 == 0)) && $1
+        xdotool key "${keys[i % ${#keys[@]}]}" 2>/dev/null || true
+        i=$((i + 1))
+        sleep 0.2
+    done
+}
+# The Start button, which does nothing while a game runs.
+press_start() { xdotool mousemove $((X + 100)) $((Y + HEIGHT - 490 + 469)) click 1 2>/dev/null || true; }
+new_cuyo_game() { xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key n sleep 0.5 key space 2>/dev/null || true; }
+korvane_playing() { keep_playing press_start; }
+cuyo_playing() { keep_playing new_cuyo_game; }
+
+measure() {  # name, playing driver, command...
+    local name=$1 driver=$2
+    shift 2
+    local home first pid window first_cpu
+    home=$(mktemp -d -p "$scratch")
+    mkdir -m 700 "$home/run" "$home/tmp"
+    read -r pid first window first_cpu < <(HOME="$home" TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/run" "$scratch/first_frame" "$@")
+    children+=("$pid")
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))  # the keyboard goes where the pointer is
+    sleep 2  # start-up settles
+    local idle_share playing_share
+    idle_share=$(cpu_share "$pid" idle)
+    playing_share=$(cpu_share "$pid" "$driver")
+    printf "%-8s %4d %9s %9s %10s %12s %12s\n" "$name" "$run" "$playing_share%" "$idle_share%" "$first ms" "$first_cpu ms" "$(peak_mb "$pid") MB"
+    kill "$pid"
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+}
+
+echo "bench/desktop_cpu.sh $*   ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), ${seconds} s per figure)"
+printf "%-8s %4s %9s %9s %10s %12s %12s\n" program run playing idle "1st frame" "its CPU" "peak memory"
+for run in $(seq 1 "$runs"); do
+    measure korvane korvane_playing "$korvane"
+    measure cuyo cuyo_playing "$cuyo"
+done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

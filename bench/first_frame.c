@@ -1,0 +1,83 @@
+/* Starts a program and prints its process id, the milliseconds from the start to its first
+ * drawn frame (the first window it maps on $DISPLAY showing more than one colour), that window
+ * and the CPU time in milliseconds the program had used by then, which a busy machine changes
+ * less than the wall time. The program's output goes to /dev/null.
+ * Usage: first_frame program [arguments]; the program keeps running after this ends. */
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+static double now_ms(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+/* More than one colour on a grid of points across the window. */
+static int drawn(Display* display, Window window) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable) return 0;
+    XImage* image = XGetImage(display, window, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    unsigned long first = XGetPixel(image, 0, 0);
+    int varied = 0;
+    for (int y = 0; y < a.height && !varied; y += 7)
+        for (int x = 0; x < a.width && !varied; x += 7) varied = XGetPixel(image, x, y) != first;
+    XDestroyImage(image);
+    return varied;
+}
+
+/* User and system time of a process so far, from /proc. */
+static double cpu_ms(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+    FILE* stat = fopen(path, "r");
+    if (!stat) return -1;
+    unsigned long user = 0, system = 0;
+    /* after "pid (name) state": ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt utime stime */
+    int read = fscanf(stat, "%*d %*s %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system);
+    fclose(stat);
+    return read == 2 ? (user + system) * 1000.0 / sysconf(_SC_CLK_TCK) : -1;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        fprintf(stderr, "usage: first_frame program [arguments]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(NULL);
+    if (!display) {
+        fprintf(stderr, "first_frame: no display\n");
+        return 2;
+    }
+    Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    double start = now_ms();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    Window window = 0;
+    while (now_ms() - start < 20000) {
+        while (!window && XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect) window = event.xmap.window;
+        }
+        if (window && drawn(display, window)) {
+            double took = now_ms() - start;
+            printf("%d %.0f %lu %.0f\n", (int)pid, took, (unsigned long)window, cpu_ms(pid));
+            return 0;
+        }
+        usleep(1000);
+    }
+    printf("%d -1 %lu -1\n", (int)pid, (unsigned long)window);
+    return 1;
+}

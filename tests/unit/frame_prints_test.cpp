@@ -1,0 +1,192 @@
+// Every presented frame of a recorded game and of the heaviest scenes, reduced to prints:
+// the drawing layer may get faster, but it must keep drawing the very same pixels.
+// A deliberate change of what the game draws prints the new tables to paste here.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/frame_loop.h"
+#include "core/keys.h"
+#include "field_picture.h"
+#include "heavy_scenes.h"
+#include "shell/panel.h"
+#include "test_platform.h"
+
+namespace {
+constexpr int block = 100;  // frames folded into one print
+
+Surface real_sheet() {
+    QImage image = QImage(KORVANE_ASSETS "/sprites.png").convertToFormat(QImage::Format_RGB32);
+    Surface sheet = make_surface(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sheet.at(x, y) = image.pixel(x, y) & 0xFFFFFFu;
+    return sheet;
+}
+
+// FNV-1a over the pixels, chained from frame to frame.
+uint64_t fold(uint64_t print, const Surface& frame) {
+    for (uint32_t pixel : frame.pixels) {
+        print ^= pixel;
+        print *= 0x100000001B3ull;
+    }
+    return print;
+}
+
+// Folds the frames presented through the test platform, one print per block of frames.
+struct FramePrints : TestPlatform {
+    std::vector<uint64_t> prints;
+    uint64_t running = 0xCBF29CE484222325ull;
+    int frames = 0;
+    void present(const Surface& primary) override {
+        running = fold(running, primary);
+        if (++frames % block == 0) prints.push_back(running);
+    }
+};
+
+struct Input {
+    int frame;
+    enum { key_down, key_up, click } kind;
+    int key_or_x = 0, y = 0;
+};
+
+void tap(std::vector<Input>& log, int frame, Key key, int hold = 1) {
+    log.push_back({frame, Input::key_down, key});
+    log.push_back({frame + hold, Input::key_up, key});
+}
+
+// A game that goes through every kind of picture: the idle sky, the Start button, gas and
+// launches, all three items, the record display, a pause, rows called until the field
+// overflows, the bursts and the slide of the game over, and the result picture.
+std::vector<Input> recorded_game() {
+    std::vector<Input> log{{40, Input::click, 100, 469}};
+    for (int f : {60, 70, 80}) tap(log, f, key_left);
+    tap(log, 90, key_space);
+    const Key sweep[] = {key_left, key_left, key_up, key_right, key_right, key_right, key_down, key_left};
+    for (int i = 0; i < 36; ++i) {
+        int f = 200 + 25 * i;
+        tap(log, f, sweep[i % 8]);
+        tap(log, f + 5, key_space);
+        tap(log, f + 15, key_space);
+    }
+    tap(log, 420, key_v, 3);  // an item key acts while held
+    for (int f : {1100, 1110, 1120}) tap(log, f, key_down);  // onto a balloon for the fill
+    tap(log, 1130, key_b, 3);
+    tap(log, 1190, key_n, 3);
+    log.push_back({500, Input::click, 220, 469});  // pause ...
+    log.push_back({580, Input::click, 220, 469});  // ... and resume
+    log.push_back({620, Input::click, 40, 49});    // the record ...
+    log.push_back({700, Input::click, 40, 49});    // ... and back
+    for (int f = 1200; f < 2400; f += 30) tap(log, f, key_enter, 4);
+    return log;
+}
+
+// What the recorded game went through, seen between frames.
+struct Story {
+    int32_t best_score = 0;
+    bool items_used[4] = {};
+    bool paused = false, showed_record = false;
+};
+
+std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
+    FramePrints platform;
+    platform.now = 77'000;
+    w.platform = &platform;
+    w.menu_se_checked = true;
+    w.sheet_picture = real_sheet();
+    create_surfaces(w);
+    w.graphics_ready = -1;
+    enter_idle_at_start_up(w);
+    const std::vector<Input> log = recorded_game();
+    int frame = 0;
+    platform.on_events = [&] {
+        story.best_score = std::max(story.best_score, w.score);
+        if (w.item_active >= 1 && w.item_active <= 3) story.items_used[w.item_active] = true;
+        story.paused = story.paused || w.paused == 1;
+        story.showed_record = story.showed_record || w.show_best == 1;
+        for (const Input& in : log) {
+            if (in.frame != frame) continue;
+            if (in.kind == Input::click) panel_mouse_down(w, in.key_or_x, in.y);
+            if (in.kind == Input::key_down) key_went_down(w, Key(in.key_or_x));
+            if (in.kind == Input::key_up) key_went_up(w, Key(in.key_or_x));
+        }
+        if (frame == 45) {  // a field ready to launch, and items to spend
+            set_field(w, {"G3 B3 Y3 G3 M1 .. ..", "Y1 G2 B3 B3 R0 Y3 G3", "R3 R3 R3 R2 M3 M3 B2"});
+            w.item_grid[1][2] = item_mark_fill;
+            w.item_grid[2][6] = item_mark_freeze;
+            w.redraw_whole = 1;
+            redraw_cells(w);
+            for (int32_t k = 1; k <= 3; ++k) w.item_stock[k] = 1;
+            draw_item_stock(w);
+        }
+        if (++frame > 3000) w.quit_requested = 1;
+    };
+    frame_loop(w);
+    w.platform = nullptr;
+    return platform.prints;
+}
+
+std::vector<uint64_t> heavy_scene_prints(const HeavyScene& scene) {
+    FramePrints platform;
+    platform.now = 123'456;
+    GameWorld w;
+    start_scene(w, platform, real_sheet(), scene);
+    for (int i = 0; i < block; ++i) {
+        platform.now += 25;
+        run_frame(w);
+    }
+    return platform.prints;
+}
+
+std::string table(const std::vector<uint64_t>& prints) {
+    std::string text;
+    char hex[32];
+    for (uint64_t p : prints) {
+        std::snprintf(hex, sizeof hex, "0x%016llXull,", static_cast<unsigned long long>(p));
+        text += hex;
+        text += '\n';
+    }
+    return text;
+}
+}  // namespace
+
+TEST(FramePrints, RecordedGameDrawsTheSameFrames) {
+    GameWorld w;
+    Story story;
+    const std::vector<uint64_t> expected{
+        0xBB1B0973C7FE6F3Cull, 0x5C22DCEEB1D0948Eull, 0xDAEF18D239CA45B6ull,
+        0xEEBFBE7B406C62D8ull, 0x41B72DCD4F2D8ABAull, 0x4FC0DAC98587C2D9ull,
+        0x696FF9F98F199092ull, 0x5DF42F544FB77250ull, 0x8259BFD664DDF24Eull,
+        0x35FC837ABC80D44Eull, 0xA96972241792B88Full, 0xBC65728A8BADF655ull,
+        0x70077299CB5721BEull, 0x298E677592574414ull, 0xF19D6B0F77E2ED2Dull,
+        0x080DECDA67695208ull, 0xCA49DB7850A5C274ull, 0xA56D4D2C97589D74ull,
+        0x9CD757E0C4D08060ull, 0x4A744C0D5856E344ull, 0x88D98321D69BA194ull,
+        0xE6FE8AE864502364ull, 0x0FCF24805CCD16B8ull, 0xE26F788EEA27B628ull,
+        0x963194EB6E598928ull, 0x2C972DE60F9FF214ull, 0xD39AA7A098A21488ull,
+        0x1EA3EDD32D986658ull, 0xB746368347759544ull, 0x2C54198E638CAE08ull,
+    };
+    std::vector<uint64_t> prints = recorded_game_prints(w, story);
+    // The game really went through the whole story, to the result picture after the game over.
+    EXPECT_GT(story.best_score, 0);
+    EXPECT_TRUE(story.items_used[1] && story.items_used[2] && story.items_used[3])
+        << story.items_used[1] << story.items_used[2] << story.items_used[3];
+    EXPECT_TRUE(story.paused && story.showed_record);
+    EXPECT_EQ(w.stopped, 1);
+    EXPECT_EQ(w.over_mode, 3);
+    EXPECT_EQ(prints, expected) << "prints of blocks of " << block << " frames:\n" << table(prints);
+}
+
+TEST(FramePrints, HeavyScenesDrawTheSameFrames) {
+    const std::vector<uint64_t> expected{
+        0x03B8387428AF1A7Cull, 0xBD86DB37018D4420ull, 0xE066D2D25E4DB6E9ull,
+        0x5066BA054DB9A5B5ull, 0x58A86968096CEF65ull, 0x7A8DAAADFF368FD5ull,
+        0x367D7903055D337Full,
+    };
+    std::vector<uint64_t> prints;
+    for (const HeavyScene& scene : heavy_scenes()) prints.push_back(heavy_scene_prints(scene).at(0));
+    EXPECT_EQ(prints, expected) << "prints of " << block << " frames per scene:\n" << table(prints);
+}

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     // The game takes no command line: not even the toolkit's own options may change it.
     int toolkit_argc = std::min(argc, 1);
     QApplication app(toolkit_argc, argv);
+    QGuiApplication::setDesktopFileName("io.github.korvane.Korvane");  // ties the window to its launcher and icon
 
     GameWorld w;
     w.app_dir = program_dir();

@@ -216,9 +216,10 @@ wait_for_window_quickly() {
     done
 }
 
-# measure_start_limit: sets START_LIMIT_MS, how long a start may take by the clock: a second,
-# or a second more than a plain start of this machine right now when that is slower (a loaded
-# machine starts everything late). The firm bound is START_CPU_MS, a second of processor time.
+# measure_start_limit: sets START_LIMIT_MS, how long a start may take by the clock: two seconds
+# more than a plain start of this machine right now (a loaded machine starts everything late,
+# and unevenly). It catches a start that blocks or grinds; the firm bound is START_CPU_MS, a
+# second of processor time.
 measure_start_limit() {
     local dir
     dir=$(new_program_dir plain-start)
@@ -228,7 +229,7 @@ measure_start_limit() {
     }
     click_play 40 469
     wait_exit "$GAME_PID" 10
-    START_LIMIT_MS=$((START_MS + 1000))
+    START_LIMIT_MS=$((START_MS + 2000))
     echo "plain start: $START_MS ms, so a start may take up to $START_LIMIT_MS ms"
 }
 

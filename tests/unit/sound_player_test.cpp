@@ -28,12 +28,12 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int click = 0, gas = 1, gasgage = 10, alert = 11;
-constexpr int rate = 22050;  // the mixer's rate, so the sounds reach the output unconverted
+constexpr int mixer_rate = 22050;  // the mixer's rate, so the sounds reach the output unconverted
 
 // One second of 16-bit stereo, never zero, different for every sound.
 std::vector<int16_t> wave_samples(int sound) {
     std::vector<int16_t> samples;
-    for (int i = 0; i < rate; ++i) {
+    for (int i = 0; i < mixer_rate; ++i) {
         const auto left = int16_t((sound + 1) * 1000 + i % 997);
         samples.push_back(left);
         samples.push_back(int16_t(-left));
@@ -44,7 +44,7 @@ std::vector<int16_t> wave_samples(int sound) {
 struct WaveFormat {
     uint16_t format = 1;  // 1 PCM, 3 floating point
     uint16_t channels = 2;
-    uint32_t rate = 44100;
+    uint32_t rate = mixer_rate;
     uint16_t bits = 16;
 };
 
@@ -118,7 +118,7 @@ protected:
         int frequency = 0, channels = 0;
         Uint16 format = 0;
         ASSERT_TRUE(Mix_QuerySpec(&frequency, &format, &channels));
-        ASSERT_EQ(frequency, rate);
+        ASSERT_EQ(frequency, mixer_rate);
         ASSERT_EQ(format, AUDIO_S16SYS);
         ASSERT_EQ(channels, 2);
     }

@@ -76,9 +76,6 @@ int main(int argc, char** argv) {
     if (lock.state() == InstanceLock::State::taken) return 0;  // another copy runs: end at once, touching nothing
     // The game takes no command line: not even the toolkit's own options may change it.
     int toolkit_argc = std::min(argc, 1);
-    // The menu bar stays in the window, whose height counts it: asking the desktop for a global
-    // menu would also start a session bus, which on a desktop without one forks dbus-launch.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(toolkit_argc, argv);
 
     GameWorld w;

@@ -5,6 +5,7 @@
  * Usage: first_frame program [arguments]; the program keeps running after this ends. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dirent.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
@@ -30,17 +31,26 @@ static int drawn(Display* display, Window window) {
     return varied;
 }
 
-/* User and system time of a process so far, from /proc. */
+/* CPU time of a process so far, from the scheduler's nanosecond counts of its running threads
+ * (the tick counts in /proc/PID/stat move in steps of 10 ms). */
 static double cpu_ms(pid_t pid) {
     char path[64];
-    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
-    FILE* stat = fopen(path, "r");
-    if (!stat) return -1;
-    unsigned long user = 0, system = 0;
-    /* after "pid (name) state": ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt utime stime */
-    int read = fscanf(stat, "%*d %*s %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system);
-    fclose(stat);
-    return read == 2 ? (user + system) * 1000.0 / sysconf(_SC_CLK_TCK) : -1;
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR* tasks = opendir(path);
+    if (!tasks) return -1;
+    double total_ns = 0;
+    for (struct dirent* task; (task = readdir(tasks));) {
+        if (task->d_name[0] == '.') continue;
+        char stat_path[400];
+        snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
+        FILE* stat = fopen(stat_path, "r");
+        if (!stat) continue;  /* the thread has just ended */
+        unsigned long long run_ns = 0;
+        if (fscanf(stat, "%llu", &run_ns) == 1) total_ns += (double)run_ns;
+        fclose(stat);
+    }
+    closedir(tasks);
+    return total_ns / 1e6;
 }
 
 int main(int argc, char** argv) {

@@ -12,8 +12,6 @@ constexpr int32_t burst_wait_frames = 5;  // the whole balloon shows this long b
 constexpr int32_t fall_pixels = 3;
 constexpr int32_t fall_landing_offset = 30;  // the last 3 pixels of a row
 
-bool is_full(int32_t code) { return code != cell_empty && code % 10 == 3; }
-
 // Gas goes only from a cylinder that has some; a burst may empty it but not below 0.
 void spend_gas(GameWorld& w, int32_t units) {
     if (w.gas < 1) return;

@@ -156,6 +156,16 @@ void settle_columns(GameWorld& w) {
     }
 }
 
+void redraw_falling_columns(GameWorld& w) {
+    for (int c = 1; c <= 7; ++c) {
+        int32_t o = w.fall_offset[c];
+        int gap = lowest_gap(w, c);
+        if (o == 0 || gap == 0) continue;
+        w.last_result = blt_fast(w.surf_field, 33 * c - 33, o, w.surf_field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
+                                 Copy::opaque);
+    }
+}
+
 // Stages 1 and 2 cover the cell and the lowest 4 pixels of the cell above; stage 3
 // spreads 5 pixels past every side and is cut at the surface's left and right edges.
 BurstPicture burst_picture(int32_t stage, int32_t k, int32_t c, int32_t r) {

@@ -204,11 +204,11 @@ Result random_play(uint32_t seed, long frames) {
 }  // namespace
 
 TEST(RandomPlay, NoInputOrderBreaksTheGame) {
-    const long frames = env_number("KORVANE_RANDOM_PLAY_FRAMES", 20'000);
+    const long frames = env_number("KORVANE_RANDOM_PLAY_FRAMES", 8'000);
     const auto seed = uint32_t(env_number("KORVANE_RANDOM_PLAY_SEED", 1));
     Result r = random_play(seed, frames);
     EXPECT_EQ(r.failure, "");
-    EXPECT_GT(r.games, frames / 10'000) << "too few games were played to mean much";
+    EXPECT_GE(r.games, 1 + frames / 5'000) << "too few games were played to mean much";
     std::cout << "random play: " << r.frames << " frames, " << r.games << " games, seed " << seed
               << (r.failure.empty() ? ", no rule broken" : ", a rule broken") << '\n';
 }

@@ -73,6 +73,10 @@ std::string broken_rule(const GameWorld& w) {
         if (score < 0 || score > score_cap || score % 100 != 0) why << "score " << score << "; ";
     for (int i = 1; i <= 3; ++i)
         if (w.item_stock[i] < 0 || w.item_stock[i] > 3) why << "item " << i << " stock " << w.item_stock[i] << "; ";
+    bool flying = false;
+    for (int32_t i = 0; i < w.flyer_count; ++i) flying = flying || w.flyers[size_t(i)].flying == 1;
+    if (flying && !task_pending(w, 7)) why << "the flyers hang in the sky; ";
+    if (task_on(w, 7) && w.flyer_count == 0) why << "the flight runs without flyers; ";
     if (w.stopped == 0) {
         if (w.cursor_col < 1 || w.cursor_col > 7 || w.cursor_row < 1 || w.cursor_row > 10)
             why << "cursor at (" << w.cursor_col << "," << w.cursor_row << "); ";

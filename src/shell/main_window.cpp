@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -214,4 +215,8 @@ void Form1::unload() {
     sound_.close();
     release_surfaces(w_);
     setEnabled(false);  // events still queued in this delivery must not reach the game
+    // A menu pulled down or the About box opened after the quit was asked for closes with the
+    // window, so that the frame loop can end.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible()) window->close();
 }

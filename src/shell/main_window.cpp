@@ -15,6 +15,7 @@
 #include "gfx/compose.h"
 #include "gfx/surfaces.h"
 #include "shell/about_box.h"
+#include "shell/menu_style.h"
 #include "shell/panel.h"
 #include "shell/settings.h"
 #include "shell/sound_player.h"
@@ -97,6 +98,10 @@ Form1::Form1(GameWorld& w, SoundPlayer& sound)
     se_->setCheckable(true);
     option->addSeparator();
     add_item(option, "ﾊﾞｰｼﾞｮﾝ情報(&A)", [this] { show_about_box(this); });
+
+    auto* menu_style = new MenuStyle;  // on the application's style: check marks without boxes
+    menu_style->setParent(this);
+    for (QMenu* menu : {game, option}) menu->setStyle(menu_style);
 
     for (QTimer* timer : {&timer1_, &timer2_}) {
         timer->setSingleShot(true);  // a tick stops its timer

@@ -84,6 +84,33 @@ start_x() {
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
 }
 
+# start_window_manager: twm on the private X server, placing windows where programs ask and
+# framing each with its border and title bar.
+start_window_manager() {
+    printf 'UsePPosition "on"\nRandomPlacement\nDecorateTransients\nNoGrabServer\n' >"$E2E_TMP/twmrc"
+    twm -f "$E2E_TMP/twmrc" >"$E2E_TMP/twm.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 1
+}
+
+# window_geometry WINDOW: the window's place on the screen and its size, as "X Y W H". Under a
+# window manager xdotool's getwindowgeometry counts the title bar twice; this does not.
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } /Border width/ { b = $NF }
+        END { print x, y, w + 2 * b, h + 2 * b }'
+}
+
+# frame_geometry WINDOW: as window_geometry, for the window manager's frame around the window
+# (its title bar and borders included); the window itself when nothing frames it.
+frame_geometry() {
+    local parent root
+    parent=$(xwininfo -tree -id "$1" | awk '/Parent window id/ { print $4 }')
+    root=$(xwininfo -root | awk '/Window id/ { print $4 }')
+    [[ $parent == "$root" ]] && parent=$1
+    window_geometry "$parent"
+}
+
 # new_program_dir NAME: a copy of the program directory (korvane, WAVE/, sprites.png); prints its path.
 new_program_dir() {
     local dir=$E2E_TMP/$1 build

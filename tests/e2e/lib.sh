@@ -4,7 +4,7 @@
 # A test script starts with
 #     . "$(dirname "$0")/lib.sh" "$1"      # $1: the built korvane
 #     start_x
-# then uses new_program_dir, start_game, wait_window, click_play, screenshot, the checks,
+# then uses new_program_dir, start_game, wait_window (or open_game for both), click_play, screenshot, the checks,
 # and ends with e2e_finish. Everything it started is stopped and removed on exit.
 set -u
 
@@ -164,6 +164,16 @@ wait_window() {
     WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
     PLAY_X=$X
     PLAY_Y=$((Y + HEIGHT - PLAY_H))
+}
+
+# open_game DIR: start_game and wait_window; without a main window the test ends failed.
+open_game() {
+    start_game "$@"
+    if ! wait_window; then
+        fail "the main window appears"
+        cat "$GAME_LOG"
+        e2e_finish
+    fi
 }
 
 # click_play X Y: a left click at a point of the play area.

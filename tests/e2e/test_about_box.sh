@@ -5,12 +5,7 @@ start_x
 start_window_manager
 
 dir=$(new_program_dir game)
-start_game "$dir"
-if ! wait_window; then
-    fail "the main window appears"
-    cat "$GAME_LOG"
-    e2e_finish
-fi
+open_game "$dir"
 framed() { read -r _ _ w h <<<"$(frame_geometry "$WIN")" && ((h > WIN_H)); }
 if wait_for 10 framed; then pass "the window manager frames the main window"; else fail "the window manager frames the main window"; fi
 read -r MAIN_X MAIN_Y MAIN_W MAIN_H <<<"$(frame_geometry "$WIN")"

@@ -4,12 +4,7 @@
 start_x
 
 dir=$(new_program_dir game)
-start_game "$dir"
-if ! wait_window; then
-    fail "the main window appears"
-    cat "$GAME_LOG"
-    e2e_finish
-fi
+open_game "$dir"
 menu_bar_y=$((WIN_Y + (WIN_H - PLAY_H) / 2))
 
 sky_moves() { (($(play_area_changes "$1" 1) > 0)); }

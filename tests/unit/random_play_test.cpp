@@ -15,11 +15,9 @@
 #include "core/game_states.h"
 #include "core/tasks.h"
 #include "field/grid.h"
-#include "gfx/surfaces.h"
 #include "items/item_stock.h"
 #include "shell/panel.h"
-#include "test_platform.h"
-#include "test_sheet.h"
+#include "sheet_world.h"
 
 namespace {
 constexpr int32_t score_cap = 9'999'900;
@@ -169,15 +167,9 @@ struct Result {
 };
 
 Result random_play(uint32_t seed, long frames) {
-    TestPlatform platform;
-    platform.now = seed * 7919u;
-    GameWorld w;
-    w.platform = &platform;
-    w.menu_se_checked = true;
-    w.sheet_picture = make_test_sheet();
-    create_surfaces(w);
-    w.graphics_ready = -1;
-    enter_idle_at_start_up(w);
+    StartedWorld started(seed * 7919u);
+    GameWorld& w = started.w;
+    TestPlatform& platform = started.platform;
 
     Player player{std::mt19937(seed)};
     Result result;

@@ -193,6 +193,8 @@ Result random_play(uint32_t seed, long frames) {
         player.act(w);
         if (stopped_before == 1 && w.stopped == 0) result.games += 1;
         result.frames += 1;
+        if (result.frames % 100'000 == 0)  // a long run tells how far it has come
+            std::cout << "random play: " << result.frames << " frames, " << result.games << " games so far" << std::endl;
     };
     frame_loop(w);
     return result;

@@ -23,7 +23,7 @@ void collect_full_balloons(GameWorld& w) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
             int32_t code = w.grid[r][c];
-            if (code % 10 == 3) {
+            if (is_full(code)) {
                 pool.push_back(BurstRecord{c, r, code});
                 w.over_count += 1;
             }

@@ -17,6 +17,9 @@ constexpr int32_t item_mark_fill = 326;
 constexpr int32_t item_mark_refill = 357;
 constexpr int32_t bonus_mark = 999;
 
+// A full balloon of one of the five colours: 3, 13, 23, 33 or 43.
+constexpr bool is_full(int32_t code) { return code >= 3 && code <= 43 && code % 10 == 3; }
+
 // Item 1, 2 or 3 for an item mark; 0 for anything else.
 constexpr int32_t item_kind(int32_t mark) {
     switch (mark) {

@@ -27,8 +27,6 @@ struct Cell {
     Cell moved(Dir d) const { return {col + dir_col[d], row + dir_row[d]}; }
 };
 
-bool is_full(int32_t code) { return code % 10 == 3; }
-
 bool matches(const GameWorld& w, Cell cell, int32_t code) {
     return cell.col >= 1 && cell.col <= 7 && cell.row >= 1 && cell.row <= 10 && w.grid[cell.row][cell.col] == code;
 }

@@ -12,8 +12,6 @@ constexpr int32_t burst_wait_frames = 5;  // the whole balloon shows this long b
 constexpr int32_t fall_pixels = 3;
 constexpr int32_t fall_landing_offset = 30;  // the last 3 pixels of a row
 
-bool is_full(int32_t code) { return code != cell_empty && code % 10 == 3; }
-
 // Gas goes only from a cylinder that has some; a burst may empty it but not below 0.
 void spend_gas(GameWorld& w, int32_t units) {
     if (w.gas < 1) return;
@@ -155,6 +153,16 @@ void settle_columns(GameWorld& w) {
         } else {
             w.fall_offset[c] = o + fall_pixels;
         }
+    }
+}
+
+void redraw_falling_columns(GameWorld& w) {
+    for (int c = 1; c <= 7; ++c) {
+        int32_t o = w.fall_offset[c];
+        int gap = lowest_gap(w, c);
+        if (o == 0 || gap == 0) continue;
+        w.last_result = blt_fast(w.surf_field, 33 * c - 33, o, w.surf_field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
+                                 Copy::opaque);
     }
 }
 

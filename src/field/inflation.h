@@ -6,6 +6,9 @@ void inflate_task_step(GameWorld& w);
 // Task 5: columns close their gaps, 3 pixels a frame.
 void fall_task_step(GameWorld& w);
 void settle_columns(GameWorld& w);
+// After a restore has drawn the grid afresh: the columns in the middle of a fall move down
+// as far as the fall had brought them, so that they still land on their cells.
+void redraw_falling_columns(GameWorld& w);
 
 // Where a bursting balloon of colour k at cell (c, r) shows on surf_field: stage 1 the whole
 // balloon, 2 splitting, 3 the scattered pieces.

@@ -4,6 +4,7 @@
 
 #include "core/game_states.h"
 #include "field/grid.h"
+#include "field/inflation.h"
 #include "items/item_stock.h"
 
 void create_surfaces(GameWorld& w) {
@@ -26,6 +27,7 @@ void restore_surfaces(GameWorld& w) {
     create_surfaces(w);
     w.redraw_whole = 1;
     redraw_cells(w);
+    redraw_falling_columns(w);
     draw_item_stock(w);
     update_game_state(w);
     // The fresh sheet shows the idle buttons; put back the looks of the current state.

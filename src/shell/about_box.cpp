@@ -6,15 +6,54 @@
 #include <QPushButton>
 
 namespace {
-// Only its OK button or the window's close button closes the box; Escape does not.
+constexpr QSize outer_size{216, 132};  // 3240 x 1980 twips, frame and caption included
+// Where the window system gives the box no frame, the client is what a fixed dialog border
+// would leave: 3 pixels on every side and a 19-pixel caption.
+constexpr QMargins plain_dialog_frame{3, 22, 3, 3};
+
+QMargins frame_margins(const QWidget& window) {
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Only its OK button or the window's close button closes the box; Escape does not. Its frame
+// and caption fit into the outer size, and the framed box sits centred on the framed main window.
 class Form2 : public QDialog {
 public:
-    using QDialog::QDialog;
+    explicit Form2(QWidget* main_window) : QDialog(main_window), main_window_(main_window) {
+        const QMargins main_frame = frame_margins(*main_window);
+        fit_into_frame(main_frame.isNull() ? plain_dialog_frame : main_frame, false);  // until its own frame is known
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() != Qt::Key_Escape) QDialog::keyPressEvent(event);
     }
+    bool event(QEvent* event) override {
+        // The window manager frames the box after it is shown; it then moves it into the frame.
+        const auto type = event->type();
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) {
+            const QMargins frame = frame_margins(*this);
+            if (!frame.isNull() && (!framed_ || frame != frame_)) fit_into_frame(frame, true);
+        }
+        return QDialog::event(event);
+    }
+
+private:
+    // Without a frame of its own the box shows just its client, and that is what is centred.
+    void fit_into_frame(QMargins frame, bool framed) {
+        frame_ = frame;
+        framed_ = framed;
+        setFixedSize(outer_size.shrunkBy(frame));
+        const QSize shown = framed ? outer_size : size();
+        const QRect main = main_window_->frameGeometry();
+        move(main.left() + (main.width() - shown.width()) / 2, main.top() + (main.height() - shown.height()) / 2);
+    }
+
+    QWidget* main_window_;
+    QMargins frame_;
+    bool framed_ = false;
 };
 
 constexpr int version_major = 1, version_minor = 0, version_revision = 1;
@@ -39,9 +78,6 @@ void show_about_box(QWidget* main_window) {
     form2.setWindowTitle("ﾊﾞｰｼﾞｮﾝ情報");
     form2.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     form2.setWindowIcon(main_window->windowIcon());
-    form2.setFixedSize(twips(0, 0, 3240, 1980).size());
-    const QRect main = main_window->frameGeometry();
-    form2.move(main.left() + (main.width() - form2.width()) / 2, main.top() + (main.height() - form2.height()) / 2);
 
     auto* image1 = new QLabel(&form2);
     image1->setGeometry(twips(240, 120, 480, 480));

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "gfx/compose.h"
 #include "gfx/surfaces.h"
 #include "shell/about_box.h"
+#include "shell/menu_style.h"
 #include "shell/panel.h"
 #include "shell/settings.h"
 #include "shell/sound_player.h"
@@ -123,6 +125,10 @@ Form1::Form1(GameWorld& w, SoundPlayer& sound)
     se_->setCheckable(true);
     option->addSeparator();
     add_item(option, "ﾊﾞｰｼﾞｮﾝ情報(&A)", [this] { show_about_box(this); });
+
+    auto* menu_style = new MenuStyle;  // on the application's style: check marks without boxes
+    menu_style->setParent(this);
+    for (QMenu* menu : {game, option}) menu->setStyle(menu_style);
 
     for (QTimer* timer : {&timer1_, &timer2_}) {
         timer->setSingleShot(true);  // a tick stops its timer
@@ -241,4 +247,8 @@ void Form1::unload() {
     sound_.close();
     release_surfaces(w_);
     setEnabled(false);  // events still queued in this delivery must not reach the game
+    // A menu pulled down or the About box opened after the quit was asked for closes with the
+    // window, so that the frame loop can end.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible()) window->close();
 }

@@ -4,7 +4,7 @@
 # A test script starts with
 #     . "$(dirname "$0")/lib.sh" "$1"      # $1: the built korvane
 #     start_x
-# then uses new_program_dir, start_game, wait_window, click_play, screenshot, the checks,
+# then uses new_program_dir, start_game, wait_window (or open_game for both), click_play, screenshot, the checks,
 # and ends with e2e_finish. Everything it started is stopped and removed on exit.
 set -u
 
@@ -87,6 +87,33 @@ start_x() {
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
 }
 
+# start_window_manager: twm on the private X server, placing windows where programs ask and
+# framing each with its border and title bar.
+start_window_manager() {
+    printf 'UsePPosition "on"\nRandomPlacement\nDecorateTransients\nNoGrabServer\n' >"$E2E_TMP/twmrc"
+    twm -f "$E2E_TMP/twmrc" >"$E2E_TMP/twm.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 1
+}
+
+# window_geometry WINDOW: the window's place on the screen and its size, as "X Y W H". Under a
+# window manager xdotool's getwindowgeometry counts the title bar twice; this does not.
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } /Border width/ { b = $NF }
+        END { print x, y, w + 2 * b, h + 2 * b }'
+}
+
+# frame_geometry WINDOW: as window_geometry, for the window manager's frame around the window
+# (its title bar and borders included); the window itself when nothing frames it.
+frame_geometry() {
+    local parent root
+    parent=$(xwininfo -tree -id "$1" | awk '/Parent window id/ { print $4 }')
+    root=$(xwininfo -root | awk '/Window id/ { print $4 }')
+    [[ $parent == "$root" ]] && parent=$1
+    window_geometry "$parent"
+}
+
 # new_program_dir NAME: a copy of the program directory (korvane, WAVE/, sprites.png); prints its path.
 new_program_dir() {
     local dir=$E2E_TMP/$1 build
@@ -149,6 +176,16 @@ wait_window() {
 # point_play X Y: moves the pointer to a point of the play area (the middle of its screen
 # pixels when scaled).
 point_play() { xdotool mousemove $((PLAY_X + $1 * PLAY_SCALE + PLAY_SCALE / 2)) $((PLAY_Y + $2 * PLAY_SCALE + PLAY_SCALE / 2)); }
+
+# open_game DIR: start_game and wait_window; without a main window the test ends failed.
+open_game() {
+    start_game "$@"
+    if ! wait_window; then
+        fail "the main window appears"
+        cat "$GAME_LOG"
+        e2e_finish
+    fi
+}
 
 # click_play X Y: a left click at a point of the play area.
 click_play() {

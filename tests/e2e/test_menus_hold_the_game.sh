@@ -4,12 +4,7 @@
 start_x
 
 dir=$(new_program_dir game)
-start_game "$dir"
-if ! wait_window; then
-    fail "the main window appears"
-    cat "$GAME_LOG"
-    e2e_finish
-fi
+open_game "$dir"
 menu_bar_y=$((WIN_Y + (WIN_H - PLAY_H) / 2))
 
 sky_moves() { (($(play_area_changes "$1" 1) > 0)); }
@@ -36,7 +31,8 @@ xdotool key Right a  # the Options menu beside it, then its version item
 if wait_for 10 about_windows >/dev/null; then
     pass "the About box opens"
     eval "$(xdotool getwindowgeometry --shell "$(about_windows | head -n1)")"
-    check "About box size" "${WIDTH}x${HEIGHT}" "216x132"
+    # No window manager frames it here: the client is what a dialog's frame would leave of 216 x 132.
+    check "About box size" "${WIDTH}x${HEIGHT}" "210x107"
     check_range "About box centred across the main window" $((X + WIDTH / 2 - (WIN_X + WIN_W / 2))) -1 1
     check_range "About box centred down the main window" $((Y + HEIGHT / 2 - (WIN_Y + WIN_H / 2))) -1 1
     check "About box open: play-area pixels changed in 1 s" "$(play_area_changes about 1)" 0

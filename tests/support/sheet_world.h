@@ -1,5 +1,6 @@
 #pragma once
 // A world whose surfaces are made from the test sheet, ready to draw, sound on.
+#include "core/frame_loop.h"
 #include "core/world.h"
 #include "gfx/surfaces.h"
 #include "test_platform.h"
@@ -16,4 +17,12 @@ struct SheetWorld {
         w.graphics_ready = -1;
     }
     SheetPoint back_at(int32_t x, int32_t y) const { return sheet_point(w.surf_back.at(x, y)); }
+};
+
+// The program just started with its clock at `clock`: idle, clouds seeded, the sky running.
+struct StartedWorld : SheetWorld {
+    explicit StartedWorld(uint32_t clock) {
+        platform.now = clock;
+        enter_idle_at_start_up(w);
+    }
 };

@@ -7,6 +7,7 @@
 
 #include "core/game_states.h"
 #include "core/tasks.h"
+#include "items/item_stock.h"
 #include "test_platform.h"
 #include "test_sheet.h"
 
@@ -195,6 +196,31 @@ TEST_F(GameStates, StopWhilePausedResumesThenStops) {
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK", "CLICK"}));
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
     EXPECT_EQ(w.surf_sprites.at(15, 459), stop_pressed.colour);
+}
+
+// An item's picture holds the flight; a stop during it lets the flyers rise away as after any stop.
+TEST_F(GameStates, StopDuringAnItemPictureLetsTheFlyersGoOn) {
+    struct Case {
+        const char* name;
+        bool flying, paused;
+    };
+    for (const Case& c : {Case{"flyers in the sky", true, false}, Case{"flyers, stopped while paused", true, true},
+                          Case{"an empty sky", false, false}}) {
+        SCOPED_TRACE(c.name);
+        reset();
+        enter(2);
+        switch_task(w, 7, c.flying);
+        w.item_stock[1] = 1;
+        start_item_use(w, 1);
+        ASSERT_TRUE(task_off(w, 7));
+        if (c.paused) on_pauseg(w);
+
+        on_stopg(w);
+        EXPECT_EQ(task_on(w, 7), c.flying);
+        EXPECT_EQ(w.item_active, 0);
+        for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_TRUE(task_off(w, n)) << "task " << n;
+        EXPECT_EQ(w.item_stock[1], 1);
+    }
 }
 
 TEST_F(GameStates, StopDuringTheLostGameOnlyPressesTheButtonAndLetsItSpringBack) {

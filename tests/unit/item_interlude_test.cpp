@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/keyboard.h"
 #include "core/tasks.h"
+#include "field/groups.h"
 #include "field_picture.h"
 #include "items/item_interlude.h"
 #include "items/item_stock.h"
@@ -112,5 +114,68 @@ TEST(Interlude, ItemPictureFlashesFourTimesEnlargedInTheSky) {
         EXPECT_EQ(b.at(198, 301), back_colour);
         EXPECT_EQ(b.at(66, 169), back_colour);
         EXPECT_EQ(b.at(197, 302), back_colour);
+    }
+}
+
+// V or N while gas flows or a balloon bursts holds the inflation for the item's second; the
+// cursor waits with it, so the inflation ends on the balloon it began on.
+TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
+    struct Case {
+        const char* name;
+        FieldPicture before;
+        int item_frame;  // frames after Space
+        Key item_key, arrow;
+        FieldPicture after;
+    };
+    const Case cases[] = {
+        {"V in the hose frames, Right towards an empty cell", {"R1 .. .. .. .. .. .."}, 3, key_v, key_right,
+         {"R2 .. .. .. .. .. .."}},
+        {"N in the hose frames, Right towards another balloon", {"R1 G3 .. .. .. .. .."}, 8, key_n, key_right,
+         {"R2 G3 .. .. .. .. .."}},
+        {"V during a burst, Right towards another balloon", {"R3 G1 .. .. .. .. .."}, 13, key_v, key_right,
+         {".. G1 .. .. .. .. .."}},
+        {"N during a burst, Up towards an empty cell", {"R3 G1 .. .. .. .. .."}, 12, key_n, key_up,
+         {".. G1 .. .. .. .. .."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemGame g;
+        GameWorld& w = g.w;
+        g.set(c.before);
+        w.cursor_col = 1, w.cursor_row = 1;
+        w.item_stock[1] = w.item_stock[3] = 1;
+        switch_task(w, 2, false);  // no row comes meanwhile
+        auto frame = [&](std::initializer_list<std::pair<Key, bool>> keys = {}) {
+            for (auto [key, down] : keys) down ? key_went_down(w, key) : key_went_up(w, key);
+            keyboard_step(w);
+            run_task_step(w, g.steps);
+        };
+        frame({{key_space, true}});
+        frame({{key_space, false}});
+        for (int f = 2; f < c.item_frame; ++f) frame();
+        frame({{c.item_key, true}});
+        frame();  // the item key acts on its second poll
+        ASSERT_TRUE(task_on(w, 12));
+        frame({{c.item_key, false}, {c.arrow, true}});
+        for (int f = 0; f < 100 && w.inflate_step != -1; ++f) frame();
+
+        // The arrow is still down: the cursor moves only from the next frame on.
+        EXPECT_EQ(w.cursor_col, 1);
+        EXPECT_EQ(w.cursor_row, 1);
+        EXPECT_EQ(w.inflate_step, -1);
+        EXPECT_EQ(field_picture(w, 2, 1), (FieldPicture{".. .. .. .. .. .. ..", c.after[0]}));
+        EXPECT_EQ(drawn_field(w.surf_field, 2, 1), field_picture(w, 2, 1));
+    }
+}
+
+// Only the codes 3, 13, 23, 33 and 43 are full balloons; no other code makes a group.
+TEST(Groups, OnlyFullBalloonsOfTheFiveColoursMakeAGroup) {
+    for (int32_t code : {3, 13, 23, 33, 43, 53, 63}) {
+        SCOPED_TRACE(code);
+        FieldWorld f;
+        GameWorld& w = f.w;
+        for (int c = 1; c <= 4; ++c) w.grid[1][c] = code;
+        check_groups(w);
+        EXPECT_EQ(w.launch_found, code <= 43 ? 1 : 0);
     }
 }

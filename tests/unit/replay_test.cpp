@@ -9,10 +9,8 @@
 #include "core/frame_loop.h"
 #include "field_picture.h"
 #include "field/grid.h"
-#include "gfx/surfaces.h"
 #include "shell/panel.h"
-#include "test_platform.h"
-#include "test_sheet.h"
+#include "sheet_world.h"
 
 namespace {
 struct Input {
@@ -59,15 +57,9 @@ struct Outcome {
 };
 
 Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) {
-    TestPlatform platform;
-    platform.now = start_clock;
-    GameWorld w;
-    w.platform = &platform;
-    w.menu_se_checked = true;
-    w.sheet_picture = make_test_sheet();
-    create_surfaces(w);
-    w.graphics_ready = -1;
-    enter_idle_at_start_up(w);
+    StartedWorld started(start_clock);
+    GameWorld& w = started.w;
+    TestPlatform& platform = started.platform;
     int frame = 0;
     platform.on_events = [&] {
         for (const Input& in : log) {

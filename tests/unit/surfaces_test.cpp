@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "field/grid.h"
+#include "field_picture.h"
 #include "sheet_world.h"
 #include "items/item_stock.h"
 
@@ -101,6 +103,30 @@ TEST_F(Surfaces, RestoreRedrawsTheFieldFromTheGridAndLeavesThePlainSky) {
     EXPECT_EQ(sheet_point(w.surf_field.at(40, 100)), (SheetPoint{272, 166})) << "empty cells take the empty picture";
     EXPECT_TRUE(all(w.surf_sky, colour::cyan));
     EXPECT_EQ(w.redraw_whole, 1);
+}
+
+// A restore in the middle of a fall draws the falling columns where the fall has brought them,
+// so that they land on their cells.
+TEST_F(Surfaces, RestoreDuringAFallKeepsTheColumnsOnTheirWay) {
+    for (int frames_before : {1, 5, 10}) {
+        SCOPED_TRACE(frames_before);
+        w.stopped = 0;
+        set_field(w, {"G1 .. .. .. .. .. ..", "R3 .. .. .. .. B2 ..", ".. .. .. .. .. M0 ..", "Y2 .. .. .. .. .. .."});
+        w.redraw_whole = 1;
+        redraw_cells(w);
+        TaskSteps steps = field_task_steps();
+        for (int n : {4, 6}) steps.step[n] = nullptr;  // the check after the fall is not wanted here
+        steps.step[5] = settle_columns;
+        switch_task(w, 5, true);
+        w.task_period[5] = 1;
+        for (int f = 0; f < frames_before; ++f) run_task_step(w, steps);
+        w.surf_primary.lost = true;
+        restore_surfaces(w);
+        for (int f = frames_before; f < 40; ++f) run_task_step(w, steps);
+        EXPECT_EQ(field_picture(w, 4, 1), (FieldPicture{".. .. .. .. .. .. ..", "G1 .. .. .. .. .. ..",
+                                                        "R3 .. .. .. .. B2 ..", "Y2 .. .. .. .. M0 .."}));
+        EXPECT_EQ(drawn_field(w.surf_field, 4, 1), field_picture(w, 4, 1));
+    }
 }
 
 TEST_F(Surfaces, ItemStockIconsAreLitWithTheirCount) {

@@ -73,7 +73,7 @@ std::vector<Input> recorded_game() {
         tap(log, f + 5, key_space);
         tap(log, f + 15, key_space);
     }
-    tap(log, 420, key_v, 3);  // an item key acts while held
+    tap(log, 420, key_v, 3);  // an item key acts while held; it holds an inflation, so the arrows wait
     for (int f : {1100, 1110, 1120}) tap(log, f, key_down);  // onto a balloon for the fill
     tap(log, 1130, key_b, 3);
     tap(log, 1190, key_n, 3);
@@ -159,15 +159,15 @@ TEST(FramePrints, RecordedGameDrawsTheSameFrames) {
     Story story;
     const std::vector<uint64_t> expected{
         0xBB1B0973C7FE6F3Cull, 0x5C22DCEEB1D0948Eull, 0xDAEF18D239CA45B6ull,
-        0xEEBFBE7B406C62D8ull, 0x41B72DCD4F2D8ABAull, 0x4FC0DAC98587C2D9ull,
-        0x696FF9F98F199092ull, 0x5DF42F544FB77250ull, 0x8259BFD664DDF24Eull,
-        0x35FC837ABC80D44Eull, 0xA96972241792B88Full, 0xBC65728A8BADF655ull,
-        0x70077299CB5721BEull, 0x298E677592574414ull, 0xF19D6B0F77E2ED2Dull,
-        0x080DECDA67695208ull, 0xCA49DB7850A5C274ull, 0xA56D4D2C97589D74ull,
-        0x9CD757E0C4D08060ull, 0x4A744C0D5856E344ull, 0x88D98321D69BA194ull,
-        0xE6FE8AE864502364ull, 0x0FCF24805CCD16B8ull, 0xE26F788EEA27B628ull,
-        0x963194EB6E598928ull, 0x2C972DE60F9FF214ull, 0xD39AA7A098A21488ull,
-        0x1EA3EDD32D986658ull, 0xB746368347759544ull, 0x2C54198E638CAE08ull,
+        0xEEBFBE7B406C62D8ull, 0xAAF6913E06C2C88Bull, 0x18A59D8FF0B50574ull,
+        0xE95AF2BB3A257036ull, 0x721EEDCA58814A53ull, 0xF17E1AE86DE3CA94ull,
+        0x51F777E4AF58BD9Dull, 0x5B6B757CC15605F9ull, 0xB35C437DE10FDE1Bull,
+        0x9ED92C4B5F2EF22Bull, 0x3F62986D418376FDull, 0x2D55DAF619F2BEE2ull,
+        0xE728288961BFB500ull, 0x58814E4759B735C8ull, 0x0993762E7DD533BCull,
+        0x0737AA2E89EBB2BCull, 0xFB5E262D9F64E68Cull, 0x76A3BB9D5DB4BA78ull,
+        0x9C87800839BECB50ull, 0x5C7AD1A31E6F6B80ull, 0x466C17B86A8ADC74ull,
+        0x940FB108A02D3878ull, 0x3634D2F66A9DD4F0ull, 0xB4343F0C7B293798ull,
+        0x61EDE8BD9ED09F80ull, 0x60139B73E280D838ull, 0x60EAFAC45C737310ull,
     };
     std::vector<uint64_t> prints = recorded_game_prints(w, story);
     // The game really went through the whole story, to the result picture after the game over.

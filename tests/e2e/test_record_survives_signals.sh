@@ -1,0 +1,129 @@
+# A record raised in play survives a logout: the game is played from the keyboard until a group
+# of four balloons is launched, which raises the record above the file's, and is then ended by
+# SIGTERM or SIGHUP; Korvane.ini must hold the new record.
+. "$(dirname "$0")/lib.sh" "$1"
+start_x
+
+FIELD="python3 $(dirname "$0")/field.py"
+SHEET=$(dirname "$E2E_KORVANE")/sprites.png
+results=()
+
+# press KEY: down for a few frames, so that the game's once-a-frame poll sees it held (Enter
+# calls a row on a held press, Space needs a fresh press); short enough for one cursor move.
+press() {
+    xdotool keydown "$1"
+    sleep 0.08
+    xdotool keyup "$1"
+    sleep 0.04
+}
+
+# The start button looks pressed while a game runs and raised again when it is lost.
+start_button() { convert "$1" -crop "121x21+$((PLAY_X + 72))+$((PLAY_Y + 459))" +repage -alpha off ppm:- | md5sum; }
+
+new_game() {
+    click_play 100 469
+    sleep 0.5
+    CURSOR_COL=7 CURSOR_ROW=1
+    PLAYING_BUTTON=$(start_button "$(screenshot new-game)")
+}
+
+# move_cursor COL ROW
+move_cursor() {
+    while ((CURSOR_COL < $1)); do press Right; CURSOR_COL=$((CURSOR_COL + 1)); done
+    while ((CURSOR_COL > $1)); do press Left; CURSOR_COL=$((CURSOR_COL - 1)); done
+    while ((CURSOR_ROW < $2)); do press Up; CURSOR_ROW=$((CURSOR_ROW + 1)); done
+    while ((CURSOR_ROW > $2)); do press Down; CURSOR_ROW=$((CURSOR_ROW - 1)); done
+}
+
+shown_score() { $FIELD score "$1" "$PLAY_X" "$PLAY_Y" "$SHEET"; }
+scored() { [[ $(shown_score "$(screenshot play)") =~ ^[1-9][0-9]*$ ]]; }
+
+# play_until_launch SECONDS: calls rows with Enter; after each, looks for the four balloons of
+# one colour in a group shape that need the fewest puffs of gas, steers the cursor to each and
+# gives it gas until it is full (one puff more would burst it), and waits for the launch. A lost
+# game is followed by a new one. Succeeds once the panel shows a score.
+play_until_launch() {
+    local deadline=$((SECONDS + $1)) shot col row puffs
+    new_game
+    while ((SECONDS < deadline)); do
+        press Return
+        sleep 1
+        shot=$(screenshot play)
+        scored && return 0
+        if [[ $(start_button "$shot") != "$PLAYING_BUTTON" ]]; then
+            echo "the game was lost; a new one"
+            sleep 1
+            new_game
+            continue
+        fi
+        # Rows come every twelve seconds by themselves, the one just called restarted that
+        # count: the plan is carried out before the field moves again.
+        while read -r col row puffs; do
+            echo "gas for the balloon at column $col, row $row: $puffs"
+            move_cursor "$col" "$row"
+            for ((; puffs > 0; --puffs)); do
+                press space
+                sleep 0.45  # an inflation takes 13 frames
+            done
+        done < <($FIELD plan "$shot" "$PLAY_X" "$PLAY_Y" "$SHEET" "$CURSOR_COL" "$CURSOR_ROW")
+        sleep 1.5  # the launch blink takes 36 frames
+        scored && return 0
+    done
+    return 1
+}
+
+# settled_score: the score once it no longer changes (a launch may set off a chain).
+settled_score() {
+    local before="" after
+    after=$(shown_score "$(screenshot settle)")
+    until [[ $after == "$before" ]]; do
+        before=$after
+        sleep 1.5
+        after=$(shown_score "$(screenshot settle)")
+    done
+    echo "$after"
+}
+
+# record_case SIGNAL BEFORE: the program directory holds the settings BEFORE ("none": no file).
+record_case() {
+    local signal=$1 before=$2 what="a record raised in play, then SIG$1" dir score
+    dir=$(new_program_dir "record-$signal")
+    [[ $before != none ]] && printf "$before" >"$dir/Korvane.ini"
+    if ! start_timed "$dir"; then
+        fail "$what: the window appears"
+        return
+    fi
+    local started=$SECONDS
+    if ! play_until_launch 45; then
+        fail "$what: a group is launched within 45 s"
+        results+=("$what | no launch")
+        kill -KILL "$GAME_PID"
+        return
+    fi
+    score=$(settled_score)
+    if [[ $score =~ ^[1-9][0-9]*00$ ]]; then
+        pass "$what: after $((SECONDS - started)) s of play the panel shows the score $score"
+    else
+        fail "$what: the panel shows a score ($score)"
+    fi
+    kill -"$signal" "$GAME_PID"
+    wait_exit "$GAME_PID" 10
+    check "$what: exit status" "$GAME_RC" 0
+    local hiscore balloons fly_max
+    hiscore=$(awk -F= '$1 == "HISCORE" { print $2 + 0 }' "$dir/Korvane.ini")
+    balloons=$(awk -F= '$1 == "BALLOON" { print $2 + 0 }' "$dir/Korvane.ini")
+    fly_max=$(awk -F= '$1 == "FLY_MAX" { print $2 + 0 }' "$dir/Korvane.ini")
+    check "$what: the record written is the game's score" "${hiscore:-missing}" "$score"
+    # At least one group of four flew, and never more at once than flew in all.
+    check_range "$what: balloons flown in the record game" "${balloons:-0}" 4 999
+    check_range "$what: most flying at once in the record game" "${fly_max:-0}" 4 "${balloons:-0}"
+    results+=("$what | score $score on the panel | HISCORE=$hiscore BALLOON=$balloons FLY_MAX=$fly_max")
+}
+
+record_case TERM '[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\nBALLOON=0\nFLY_MAX=0\n'
+record_case HUP none
+
+echo
+echo "case | outcome"
+printf '%s\n' "${results[@]}"
+e2e_finish

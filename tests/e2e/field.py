@@ -1,47 +1,35 @@
 #!/usr/bin/env python3
 """Reads the field and the score from a screenshot of the game, and plans the next launch.
 
-    field.py read SHOT PLAY_X PLAY_Y SHEET
-        prints the field, top row first: a cell code (colour x 10 + stage), "." for an empty
-        cell, "?" for a cell that cannot be read (the cursor or the timer balloon covers it)
-    field.py score SHOT PLAY_X PLAY_Y SHEET
-        prints the score the panel shows for the current game, "?" when it cannot be read
-    field.py plan SHOT PLAY_X PLAY_Y SHEET CURSOR_COL CURSOR_ROW
-        prints the cheapest group of four balloons of one colour that the detection of groups
-        launches once they are all full, as "COL ROW PRESSES" per balloon still to inflate,
-        in the order to visit them; nothing when no such group is on the field
+    field.py look SHOT PLAY_X PLAY_Y SHEET CURSOR_COL CURSOR_ROW
+        prints "score N", the score the panel shows for the current game ("?" when it cannot
+        be read), then the cheapest group of four balloons of one colour that the detection of
+        groups launches once they are all full, as "COL ROW PRESSES" per balloon still to
+        inflate, in the order to visit them; no such lines when the field holds no such group.
+        A cell counts only when it is read for sure: the cursor or the timer balloon may
+        cover one.
 
 Positions are in play-area pixels (the game's back buffer); cells as the game counts them:
 columns 1..7 from the left, rows 1..10 from the bottom.
 """
+import array
 import subprocess
 import sys
 
 
 def pixels(image, x, y, w, h):
-    """The rectangle as rows of (r, g, b)."""
-    ppm = subprocess.run(["convert", image, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-alpha", "off",
-                          "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
-    # The header: P6, width, height, maximum, each followed by one white space.
-    fields, at = [], 0
-    while len(fields) < 4:
-        while ppm[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not ppm[at:at + 1].isspace():
-            at += 1
-        fields.append(ppm[start:at])
-    data = ppm[at + 1:]
-    width, height = int(fields[1]), int(fields[2])
-    return [[tuple(data[3 * (row * width + col):3 * (row * width + col) + 3]) for col in range(width)]
-            for row in range(height)]
+    """The rectangle as rows of pixels, each one number (its red, green, blue and alpha bytes)."""
+    rgba = subprocess.run(["convert", image, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-alpha", "off",
+                           "-depth", "8", "rgba:-"], check=True, capture_output=True).stdout
+    flat = array.array("I", rgba)
+    return [flat[row * w:(row + 1) * w] for row in range(h)]
 
 
 def crop(picture, x, y, w, h):
     return [line[x:x + w] for line in picture[y:y + h]]
 
 
-BLACK = (0, 0, 0)
+BLACK = int.from_bytes(bytes([0, 0, 0, 255]), sys.byteorder)
 CELL = 33
 FIELD_X, FIELD_Y = 17, 71  # the top-left corner of row 10, column 1 on the play area
 
@@ -63,9 +51,9 @@ def sprite_likeness(shown, sprite):
     return 1 - different / total
 
 
-def read_field(shot, play_x, play_y, sheet):
-    screen = pixels(shot, play_x + FIELD_X, play_y + FIELD_Y, 7 * CELL, 10 * CELL)
-    balloons = pixels(sheet, 265, 0, 4 * CELL, 5 * CELL)
+def read_field(play, sheet):
+    screen = crop(play, FIELD_X, FIELD_Y, 7 * CELL, 10 * CELL)
+    balloons = crop(sheet, 265, 0, 4 * CELL, 5 * CELL)
     sprites = {10 * colour + stage: crop(balloons, CELL * stage, CELL * colour, CELL, CELL)
                for colour in range(5) for stage in range(4)}
     field = {}
@@ -131,12 +119,12 @@ def plan(field, cursor):
     return order
 
 
-def score(shot, play_x, play_y, sheet):
+def score(play, sheet):
     """The current game's score as the panel shows it in blue digits (the panel's own balloons
     show 0 as well); None when a place shows no digit. Only the upper 17 pixel rows of each
     place are compared: the badge of the flying balloons may cover the rest."""
-    places = pixels(shot, play_x + 251 - 22 * 7, play_y + 7, 22 * 7, 17)
-    digits = pixels(sheet, 17, 92, 220, 26)
+    places = crop(play, 251 - 22 * 7, 7, 22 * 7, 17)
+    digits = crop(sheet, 17, 92, 220, 26)
     shown = ""
     for place in range(7):
         matches = [digit for digit in range(10)
@@ -148,19 +136,13 @@ def score(shot, play_x, play_y, sheet):
 
 
 def main():
-    command, shot, play_x, play_y, sheet = sys.argv[1:6]
-    play_x, play_y = int(play_x), int(play_y)
-    if command == "score":
-        shown = score(shot, play_x, play_y, sheet)
-        print("?" if shown is None else shown)
-        return
-    field = read_field(shot, play_x, play_y, sheet)
-    if command == "read":
-        for row in range(10, 0, -1):
-            print(" ".join(f"{field[col, row]:>2}" for col in range(1, 8)))
-    elif command == "plan":
-        for (col, row), presses in plan(field, (int(sys.argv[6]), int(sys.argv[7]))):
-            print(col, row, presses)
+    shot, play_x, play_y, sheet_file, cursor_col, cursor_row = sys.argv[2:8]
+    play = pixels(shot, int(play_x), int(play_y), 265, 490)
+    sheet = pixels(sheet_file, 0, 0, 436, 490)
+    shown = score(play, sheet)
+    print("score", "?" if shown is None else shown)
+    for (col, row), presses in plan(read_field(play, sheet), (int(cursor_col), int(cursor_row))):
+        print(col, row, presses)
 
 
 main()

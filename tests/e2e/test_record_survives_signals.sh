@@ -17,14 +17,14 @@ press() {
     sleep 0.04
 }
 
-# The start button looks pressed while a game runs and raised again when it is lost.
+# The start button looks raised while no game runs, pressed while one does.
 start_button() { convert "$1" -crop "121x21+$((PLAY_X + 72))+$((PLAY_Y + 459))" +repage -alpha off ppm:- | md5sum; }
 
 new_game() {
     click_play 100 469
+    xdotool mousemove 0 0  # no tooltip over the panel
     sleep 0.5
     CURSOR_COL=7 CURSOR_ROW=1
-    PLAYING_BUTTON=$(start_button "$(screenshot new-game)")
 }
 
 # move_cursor COL ROW
@@ -35,53 +35,55 @@ move_cursor() {
     while ((CURSOR_ROW > $2)); do press Down; CURSOR_ROW=$((CURSOR_ROW - 1)); done
 }
 
-shown_score() { $FIELD score "$1" "$PLAY_X" "$PLAY_Y" "$SHEET"; }
-scored() { [[ $(shown_score "$(screenshot play)") =~ ^[1-9][0-9]*$ ]]; }
+# look NAME: a screenshot; sets SHOWN_SCORE to the score on the panel and PLAN to the balloons
+# of the cheapest group to fill, "COL ROW PUFFS" a line. Prints the screenshot's file name.
+look() {
+    local shot
+    shot=$(screenshot "$1")
+    LOOK=$($FIELD look "$shot" "$PLAY_X" "$PLAY_Y" "$SHEET" "$CURSOR_COL" "$CURSOR_ROW")
+    SHOWN_SCORE=$(sed -n 's/^score //p' <<<"$LOOK")
+    PLAN=$(grep -v '^score' <<<"$LOOK")
+    echo "$shot"
+}
+scored() { [[ $SHOWN_SCORE =~ ^[1-9][0-9]*$ ]]; }
 
 # play_until_launch SECONDS: calls rows with Enter; after each, looks for the four balloons of
 # one colour in a group shape that need the fewest puffs of gas, steers the cursor to each and
 # gives it gas until it is full (one puff more would burst it), and waits for the launch. A lost
 # game is followed by a new one. Succeeds once the panel shows a score.
 play_until_launch() {
-    local deadline=$((SECONDS + $1)) shot col row puffs
+    local deadline=$((SECONDS + $1)) shot col row puffs idle_button
+    xdotool mousemove 0 0
+    idle_button=$(start_button "$(screenshot idle)")
     new_game
     while ((SECONDS < deadline)); do
         press Return
-        sleep 1
-        shot=$(screenshot play)
+        sleep 0.5  # the row comes within 4 frames and rises in 3; then the field is searched
+        look play >"$E2E_TMP/shot"
+        shot=$(<"$E2E_TMP/shot")
         scored && return 0
-        if [[ $(start_button "$shot") != "$PLAYING_BUTTON" ]]; then
+        if [[ $(start_button "$shot") == "$idle_button" ]]; then
             echo "the game was lost; a new one"
             sleep 1
             new_game
             continue
         fi
+        [[ -n $PLAN ]] || continue
         # Rows come every twelve seconds by themselves, the one just called restarted that
         # count: the plan is carried out before the field moves again.
         while read -r col row puffs; do
-            echo "gas for the balloon at column $col, row $row: $puffs"
+            echo "$SECONDS s: gas for the balloon at column $col, row $row: $puffs"
             move_cursor "$col" "$row"
             for ((; puffs > 0; --puffs)); do
                 press space
                 sleep 0.45  # an inflation takes 13 frames
             done
-        done < <($FIELD plan "$shot" "$PLAY_X" "$PLAY_Y" "$SHEET" "$CURSOR_COL" "$CURSOR_ROW")
-        sleep 1.5  # the launch blink takes 36 frames
+        done <<<"$PLAN"
+        sleep 1  # the launch blink takes 36 frames
+        look launch >/dev/null
         scored && return 0
     done
     return 1
-}
-
-# settled_score: the score once it no longer changes (a launch may set off a chain).
-settled_score() {
-    local before="" after
-    after=$(shown_score "$(screenshot settle)")
-    until [[ $after == "$before" ]]; do
-        before=$after
-        sleep 1.5
-        after=$(shown_score "$(screenshot settle)")
-    done
-    echo "$after"
 }
 
 # record_case SIGNAL BEFORE: the program directory holds the settings BEFORE ("none": no file).
@@ -100,13 +102,16 @@ record_case() {
         kill -KILL "$GAME_PID"
         return
     fi
-    score=$(settled_score)
+    click_play 221 469  # pause: no chain or new row raises the score any more
+    sleep 0.5
+    look paused >/dev/null
+    score=$SHOWN_SCORE
     if [[ $score =~ ^[1-9][0-9]*00$ ]]; then
         pass "$what: after $((SECONDS - started)) s of play the panel shows the score $score"
     else
         fail "$what: the panel shows a score ($score)"
     fi
-    kill -"$signal" "$GAME_PID"
+    kill -"$signal" "$GAME_PID"  # while paused
     wait_exit "$GAME_PID" 10
     check "$what: exit status" "$GAME_RC" 0
     local hiscore balloons fly_max

@@ -6,6 +6,7 @@ start_x
 
 FIELD="python3 $(dirname "$0")/field.py"
 SHEET=$(dirname "$E2E_KORVANE")/sprites.png
+PLAY_SECONDS=45  # for each case: two stay well within the time the test may take
 results=()
 
 # press KEY: down for a few frames, so that the game's once-a-frame poll sees it held (Enter
@@ -86,6 +87,9 @@ play_until_launch() {
     return 1
 }
 
+# record_value KEY FILE: the number of a record line, nothing when the file or the key is missing.
+record_value() { [[ -f $2 ]] && awk -F= -v key="$1" '$1 == key { print $2 + 0 }' "$2"; }
+
 # record_case SIGNAL BEFORE: the program directory holds the settings BEFORE ("none": no file).
 record_case() {
     local signal=$1 before=$2 what="a record raised in play, then SIG$1" dir score
@@ -96,8 +100,8 @@ record_case() {
         return
     fi
     local started=$SECONDS
-    if ! play_until_launch 45; then
-        fail "$what: a group is launched within 45 s"
+    if ! play_until_launch "$PLAY_SECONDS"; then
+        fail "$what: a group is launched within $PLAY_SECONDS s"
         results+=("$what | no launch")
         kill -KILL "$GAME_PID"
         return
@@ -115,9 +119,9 @@ record_case() {
     wait_exit "$GAME_PID" 10
     check "$what: exit status" "$GAME_RC" 0
     local hiscore balloons fly_max
-    hiscore=$(awk -F= '$1 == "HISCORE" { print $2 + 0 }' "$dir/Korvane.ini")
-    balloons=$(awk -F= '$1 == "BALLOON" { print $2 + 0 }' "$dir/Korvane.ini")
-    fly_max=$(awk -F= '$1 == "FLY_MAX" { print $2 + 0 }' "$dir/Korvane.ini")
+    hiscore=$(record_value HISCORE "$dir/Korvane.ini")
+    balloons=$(record_value BALLOON "$dir/Korvane.ini")
+    fly_max=$(record_value FLY_MAX "$dir/Korvane.ini")
     check "$what: the record written is the game's score" "${hiscore:-missing}" "$score"
     # At least one group of four flew, and never more at once than flew in all.
     check_range "$what: balloons flown in the record game" "${balloons:-0}" 4 999

@@ -3,7 +3,8 @@
 
     field.py look SHOT PLAY_X PLAY_Y SHEET CURSOR_COL CURSOR_ROW
         prints "score N", the score the panel shows for the current game ("?" when it cannot
-        be read), then the cheapest group of four balloons of one colour that the detection of
+        be read), and "second N", its second row (balloons flown or most flying at once, by
+        turns), then the cheapest group of four balloons of one colour that the detection of
         groups launches once they are all full, as "COL ROW PRESSES" per balloon still to
         inflate, in the order to visit them; no such lines when the field holds no such group.
         A cell counts only when it is read for sure: the cursor or the timer balloon may
@@ -119,28 +120,30 @@ def plan(field, cursor):
     return order
 
 
-def score(play, sheet):
-    """The current game's score as the panel shows it in blue digits (the panel's own balloons
-    show 0 as well); None when a place shows no digit. Only the upper 17 pixel rows of each
-    place are compared: the badge of the flying balloons may cover the rest."""
-    places = crop(play, 251 - 22 * 7, 7, 22 * 7, 17)
-    digits = crop(sheet, 17, 92, 220, 26)
-    shown = ""
-    for place in range(7):
+def panel_number(play, sheet, top, places):
+    """A row of the panel's number balloons, from its top pixel row, in the current game's blue
+    digits (the panel's own balloons show 0 as well); None when a place shows no digit. Only
+    the upper 17 pixel rows of each place are compared: the badge of the flying balloons may
+    cover the rest of the score."""
+    shown = crop(play, 251 - 22 * places, top, 22 * places, 17)
+    digits = crop(sheet, 17, 92, 220, 17)
+    number = ""
+    for place in range(places):
         matches = [digit for digit in range(10)
-                   if sprite_differences(crop(places, 22 * place, 0, 22, 17), crop(digits, 22 * digit, 0, 22, 17))[0] == 0]
+                   if sprite_differences(crop(shown, 22 * place, 0, 22, 17), crop(digits, 22 * digit, 0, 22, 17))[0] == 0]
         if not matches:
             return None
-        shown += str(matches[0])
-    return int(shown)
+        number += str(matches[0])
+    return int(number)
 
 
 def main():
     shot, play_x, play_y, sheet_file, cursor_col, cursor_row = sys.argv[2:8]
     play = pixels(shot, int(play_x), int(play_y), 265, 490)
     sheet = pixels(sheet_file, 0, 0, 436, 490)
-    shown = score(play, sheet)
-    print("score", "?" if shown is None else shown)
+    for name, top, places in ("score", 7, 7), ("second", 37, 4):
+        shown = panel_number(play, sheet, top, places)
+        print(name, "?" if shown is None else shown)
     for (col, row), presses in plan(read_field(play, sheet), (int(cursor_col), int(cursor_row))):
         print(col, row, presses)
 

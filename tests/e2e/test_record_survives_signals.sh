@@ -36,14 +36,16 @@ move_cursor() {
     while ((CURSOR_ROW > $2)); do press Down; CURSOR_ROW=$((CURSOR_ROW - 1)); done
 }
 
-# look NAME: a screenshot; sets SHOWN_SCORE to the score on the panel and PLAN to the balloons
-# of the cheapest group to fill, "COL ROW PUFFS" a line. Prints the screenshot's file name.
+# look NAME: a screenshot; sets SHOWN_SCORE to the score on the panel, SHOWN_SECOND to its
+# second row (balloons flown or most flying at once, by turns) and PLAN to the balloons of the
+# cheapest group to fill, "COL ROW PUFFS" a line. Prints the screenshot's file name.
 look() {
     local shot
     shot=$(screenshot "$1")
     LOOK=$($FIELD look "$shot" "$PLAY_X" "$PLAY_Y" "$SHEET" "$CURSOR_COL" "$CURSOR_ROW")
     SHOWN_SCORE=$(sed -n 's/^score //p' <<<"$LOOK")
-    PLAN=$(grep -v '^score' <<<"$LOOK")
+    SHOWN_SECOND=$(sed -n 's/^second //p' <<<"$LOOK")
+    PLAN=$(grep -v '^score\|^second' <<<"$LOOK")
     echo "$shot"
 }
 scored() { [[ $SHOWN_SCORE =~ ^[1-9][0-9]*$ ]]; }
@@ -108,7 +110,12 @@ record_case() {
     fi
     click_play 221 469  # pause: no chain or new row raises the score any more
     sleep 0.5
-    look paused >/dev/null
+    local second=() i
+    for i in 1 2 3; do  # the second row changes every second
+        look paused >/dev/null
+        second+=("$SHOWN_SECOND")
+        sleep 0.3
+    done
     score=$SHOWN_SCORE
     if [[ $score =~ ^[1-9][0-9]*00$ ]]; then
         pass "$what: after $((SECONDS - started)) s of play the panel shows the score $score"
@@ -126,6 +133,9 @@ record_case() {
     # At least one group of four flew, and never more at once than flew in all.
     check_range "$what: balloons flown in the record game" "${balloons:-0}" 4 999
     check_range "$what: most flying at once in the record game" "${fly_max:-0}" 4 "${balloons:-0}"
+    local shown wrong=""
+    for shown in "${second[@]}"; do [[ $shown == "$balloons" || $shown == "$fly_max" ]] || wrong+=" $shown"; done
+    check "$what: the balloon row of the panel shows what the record holds (${second[*]})" "${wrong:-none other}" "none other"
     results+=("$what | score $score on the panel | HISCORE=$hiscore BALLOON=$balloons FLY_MAX=$fly_max")
 }
 

@@ -76,8 +76,9 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # --- The X server and the program ----------------------------------------------------------
 
 # start_x [WIDTHxHEIGHT]: a private X server on a free display, 1024x768 unless given; sets DISPLAY.
+# -noreset: a server resetting after its last client refuses a game started in that moment.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -ac -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -ac -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for 20 test -s "$E2E_TMP/display" || {
         echo "Xvfb did not start:"

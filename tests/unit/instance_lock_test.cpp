@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "shell/instance_lock.h"
+#include "test_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -23,9 +24,7 @@ using State = InstanceLock::State;
 class InstanceLockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("korvane_lock_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(dir);
+        dir = fresh_test_dir("korvane_lock");
         fs::create_directories(dir / "runtime");
         fs::create_directories(dir / "temp");
         for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"})

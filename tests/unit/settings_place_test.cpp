@@ -11,6 +11,7 @@
 #include "scoped_env.h"
 #include "shell/settings.h"
 #include "shell/settings_place.h"
+#include "test_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,9 +21,7 @@ namespace {
 class SettingsPlace : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() / ("korvane_place_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(root);
+        root = fresh_test_dir("korvane_place");
         fs::create_directories(root / "program");
         fs::create_directories(root / "home");
         program = (root / "program").string() + "/";

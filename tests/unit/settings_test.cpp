@@ -15,6 +15,7 @@
 #include "core/world.h"
 #include "scoped_env.h"
 #include "shell/settings.h"
+#include "test_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -24,10 +25,7 @@ namespace {
 class SettingsFile : public ::testing::Test {
 public:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("korvane_settings_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = fresh_test_dir("korvane_settings");
         w.app_dir = dir.string() + "/";
     }
     void TearDown() override { fs::remove_all(dir); }

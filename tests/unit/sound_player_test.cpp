@@ -20,6 +20,8 @@
 #include "core/sound.h"
 #include "core/world.h"
 #include "shell/sound_player.h"
+#include "scoped_env.h"
+#include "test_dir.h"
 #include "test_platform.h"
 
 namespace fs = std::filesystem;
@@ -72,35 +74,16 @@ void write_wav(const fs::path& path, const std::vector<int16_t>& samples) {
     write_wave(path, {}, std::string(reinterpret_cast<const char*>(samples.data()), samples.size() * 2));
 }
 
-// Sets an environment variable for one test and puts the old value back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 // A program directory with all thirteen sounds, played into a file by SDL's disk driver.
 class SoundPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("korvane_sound_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(dir);
+        dir = fresh_test_dir("korvane_sound");
         fs::create_directories(dir / "WAVE");
         for (int i = 0; i < 13; ++i)
             write_wav(dir / "WAVE" / (std::string(sound_names[i]) + ".wav"), wave_samples(i));
         driver.emplace("SDL_AUDIODRIVER", "disk");
-        disk_file.emplace("SDL_DISKAUDIOFILE", output().string());
+        disk_file.emplace("SDL_DISKAUDIOFILE", output().c_str());
     }
     void TearDown() override {
         player.close();

@@ -29,14 +29,10 @@ bool any_task_on(const GameWorld& w, std::initializer_list<int> tasks) {
 
 bool cursor_on_balloon(const GameWorld& w) { return w.grid[w.cursor_row][w.cursor_col] != cell_empty; }
 
-// An inflation held for an item's picture goes on at the cursor once the picture is over.
-bool inflation_held(const GameWorld& w) {
-    return w.item_active >= 1 && w.item_active <= 3 && w.held_tasks[4] == -1;
-}
-
 void arrow_key(GameWorld& w, const ArrowKey& k) {
-    // The cursor stays on its balloon while the gas flows, also while an item holds it.
-    if (task_on(w, 4) || inflation_held(w)) return;
+    // The cursor stays on its balloon while the gas flows, also while an item's picture holds
+    // the inflation: it goes on at the cursor once the picture is over.
+    if (task_on(w, 4) || task_held_for_item(w, 4)) return;
     KeyPoll poll = poll_key(w, k.key);
     if (poll.up()) {
         k.held = 0;

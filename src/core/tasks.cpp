@@ -23,7 +23,7 @@ void clear_play_tasks(GameWorld& w) {
     w.countdown = 0;
     w.countdown_blink = 0;
     // An item's picture held the flight: the flyers finish it, as after every end of a game.
-    if (w.item_active >= 1 && w.item_active <= 3 && w.held_tasks[7] == -1) switch_task(w, 7, true);
+    if (task_held_for_item(w, 7)) switch_task(w, 7, true);
     w.item_active = 0;
 }
 

@@ -21,3 +21,7 @@ void clear_play_tasks(GameWorld& w);
 void suspend_tasks(GameWorld& w);
 void resume_tasks(GameWorld& w);
 void hold_tasks_for_item(GameWorld& w);
+// Task n was on when an item's picture, still showing, held it.
+inline bool task_held_for_item(const GameWorld& w, int n) {
+    return w.item_active >= 1 && w.item_active <= 3 && w.held_tasks[n] == -1;
+}

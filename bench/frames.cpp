@@ -15,7 +15,7 @@
 
 namespace {
 struct BenchPlatform : TestPlatform {
-    void present(const Surface&) override { ++presented; }
+    void present(const Surface&, RowSpan) override { ++presented; }
 };
 
 struct Times {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct Surface;
+struct RowSpan;
 
 enum class Timer { quit = 1, stop_button = 2 };  // Timer1 and Timer2 of the main window
 
@@ -13,6 +14,7 @@ struct Platform {
     virtual void sleep_ms(uint32_t ms) = 0;
     virtual void deliver_events() = 0;  // window handlers run here and nowhere else
     virtual int32_t play_buffer(int sound) = 0;  // sound index in load order
-    virtual void present(const Surface& primary) = 0;
+    // `changed`: the rows that differ from the frame presented before.
+    virtual void present(const Surface& primary, RowSpan changed) = 0;
     virtual void start_timer(Timer timer) = 0;
 };

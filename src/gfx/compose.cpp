@@ -108,6 +108,9 @@ void draw_result_picture(GameWorld& w) {
 
 void compose_frame(GameWorld& w) {
     if (w.graphics_ready == 0) return;
+    // The frame is drawn at its end, and not at all when it is the frame before once more: at
+    // rest only the clouds move, one frame in four.
+    begin_frame(w.surf_back);
     draw_panel_around_sky(w);
     copy_to_back(w, w.surf_sky, Rect{0, 0, sky_width, sky_height}, sky_left, sky_top, Copy::opaque);
     if (w.flyer_count != 0 && w.paused == 0) draw_flyers(w);  // behind the field
@@ -125,6 +128,8 @@ void compose_frame(GameWorld& w) {
     if (w.item_active >= 1 && w.item_active <= 3) draw_item_picture(w);
     if (w.paused == 1) draw_pause_picture(w);
     if (w.over_mode == 3) draw_result_picture(w);
-    w.last_result = blt_fast(w.surf_primary, 0, 0, w.surf_back, Rect{0, 0, play_width, play_height}, Copy::opaque);
-    if (w.platform) w.platform->present(w.surf_primary);
+    end_frame(w.surf_back);
+    RowSpan changed;
+    w.last_result = copy_frame(w.surf_primary, w.surf_back, changed);
+    if (w.platform) w.platform->present(w.surf_primary, changed);
 }

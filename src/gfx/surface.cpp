@@ -1,6 +1,7 @@
 #include "gfx/surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,6 +10,7 @@ Surface make_surface(int32_t width, int32_t height, uint32_t fill) {
     s.width = width;
     s.height = height;
     s.pixels.assign(size_t(width) * size_t(height), fill);
+    s.stamp = new_stamp();
     return s;
 }
 
@@ -62,22 +64,19 @@ ALSO_FOR_AVX2 void copy_rows(uint32_t* __restrict to, size_t to_stride, const ui
 }
 }  // namespace
 
-int32_t blt_fast(Surface& dst, int32_t x, int32_t y, const Surface& src, Rect src_rect, Copy copy) {
-    if (!dst.exists() || !src.exists()) return result::no_surface;
-    Rect dst_rect{x, y, x + src_rect.width(), y + src_rect.height()};
-    if (!inside(src, src_rect) || !inside(dst, dst_rect)) return result::invalid_rect;
-    Source from(dst, src, src_rect);
-    copy_rows(&dst.at(x, y), size_t(dst.width), from.row(0), from.stride, src_rect.width(), src_rect.height(), copy);
-    return result::ok;
+namespace {
+void draw_fast(Surface& dst, const Draw& d) {
+    Source from(dst, *d.src, d.src_rect);
+    copy_rows(dst.pixels.data() + size_t(d.dst_rect.top) * size_t(dst.width) + size_t(d.dst_rect.left),
+              size_t(dst.width), from.row(0), from.stride, d.src_rect.width(), d.src_rect.height(), d.copy);
 }
 
-int32_t blt_stretch(Surface& dst, Rect dst_rect, const Surface& src, Rect src_rect, Copy copy) {
-    if (!dst.exists() || !src.exists()) return result::no_surface;
-    if (!inside(src, src_rect) || dst_rect.width() <= 0 || dst_rect.height() <= 0) return result::invalid_rect;
-    Source from(dst, src, src_rect);
+void draw_stretched(Surface& dst, const Draw& d) {
+    const Rect& dst_rect = d.dst_rect;
+    const Rect& src_rect = d.src_rect;
+    Source from(dst, *d.src, src_rect);
     int32_t x0 = std::max(dst_rect.left, 0), x1 = std::min(dst_rect.right, dst.width);
     int32_t y0 = std::max(dst_rect.top, 0), y1 = std::min(dst_rect.bottom, dst.height);
-    if (x0 >= x1) return result::ok;
     // A source row is stretched once and copied to every destination row it covers.
     std::vector<uint32_t> stretched(size_t(x1 - x0));
     int32_t stretched_row = -1;
@@ -90,18 +89,19 @@ int32_t blt_stretch(Surface& dst, Rect dst_rect, const Surface& src, Rect src_re
             }
             stretched_row = sy;
         }
-        copy_rows(&dst.at(x0, y), 0, stretched.data(), 0, x1 - x0, 1, copy);
+        copy_rows(dst.pixels.data() + size_t(y) * size_t(dst.width) + size_t(x0), 0, stretched.data(), 0, x1 - x0, 1,
+                  d.copy);
     }
-    return result::ok;
 }
 
-int32_t draw_line(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (!dst.exists()) return result::no_surface;
+void draw_line_now(Surface& dst, const Draw& d) {
+    int32_t x1 = d.dst_rect.left, y1 = d.dst_rect.top, x2 = d.dst_rect.right, y2 = d.dst_rect.bottom;
     int32_t dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     int32_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int32_t err = dx + dy;
     for (;;) {
-        if (x1 >= 0 && y1 >= 0 && x1 < dst.width && y1 < dst.height) dst.at(x1, y1) = dst.line_colour;
+        if (x1 >= 0 && y1 >= 0 && x1 < dst.width && y1 < dst.height)
+            dst.pixels[size_t(y1) * size_t(dst.width) + size_t(x1)] = d.colour;
         if (x1 == x2 && y1 == y2) break;
         int32_t e2 = 2 * err;
         if (e2 >= dy) {
@@ -113,6 +113,81 @@ int32_t draw_line(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2) 
             y1 += sy;
         }
     }
+}
+
+void draw_now(Surface& dst, const Draw& d) {
+    switch (d.kind) {
+        case Draw::Kind::fast: draw_fast(dst, d); break;
+        case Draw::Kind::stretch: draw_stretched(dst, d); break;
+        case Draw::Kind::line: draw_line_now(dst, d); break;
+    }
+    dst.stamp = new_stamp();
+}
+
+// A checked draw is drawn at once, or kept for the end of the frame.
+int32_t draw(Surface& dst, const Draw& d) {
+    if (dst.frame.deferring) dst.frame.pending.push_back(d);
+    else draw_now(dst, d);
+    return result::ok;
+}
+}  // namespace
+
+uint64_t new_stamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+int32_t blt_fast(Surface& dst, int32_t x, int32_t y, const Surface& src, Rect src_rect, Copy copy) {
+    if (!dst.exists() || !src.exists()) return result::no_surface;
+    Rect dst_rect{x, y, x + src_rect.width(), y + src_rect.height()};
+    if (!inside(src, src_rect) || !inside(dst, dst_rect)) return result::invalid_rect;
+    return draw(dst, Draw{Draw::Kind::fast, copy, &src, src.stamp, src_rect, dst_rect});
+}
+
+int32_t blt_stretch(Surface& dst, Rect dst_rect, const Surface& src, Rect src_rect, Copy copy) {
+    if (!dst.exists() || !src.exists()) return result::no_surface;
+    if (!inside(src, src_rect) || dst_rect.width() <= 0 || dst_rect.height() <= 0) return result::invalid_rect;
+    if (std::max(dst_rect.left, 0) >= std::min(dst_rect.right, dst.width)) return result::ok;
+    return draw(dst, Draw{Draw::Kind::stretch, copy, &src, src.stamp, src_rect, dst_rect});
+}
+
+int32_t draw_line(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (!dst.exists()) return result::no_surface;
+    return draw(dst, Draw{Draw::Kind::line, Copy::opaque, nullptr, 0, Rect{}, Rect{x1, y1, x2, y2}, dst.line_colour});
+}
+
+void begin_frame(Surface& s) {
+    s.frame.deferring = true;
+    s.frame.pending.clear();
+}
+
+void end_frame(Surface& s) {
+    FrameDraws& f = s.frame;
+    f.deferring = false;
+    if (s.stamp == f.drawn_stamp && f.pending == f.drawn) return;  // this very frame is on the surface
+    for (const Draw& d : f.pending) draw_now(s, d);
+    std::swap(f.drawn, f.pending);
+    f.drawn_stamp = s.stamp;
+}
+
+int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
+    changed = {};
+    if (!dst.exists() || !src.exists()) return result::no_surface;
+    if (src.width > dst.width || src.height > dst.height) return result::invalid_rect;
+    const bool whole = src.width == dst.width && src.height == dst.height;
+    if (whole && dst.stamp == src.stamp) return result::ok;  // the same pixels already
+    const size_t row_bytes = size_t(src.width) * sizeof(uint32_t);
+    auto to = [&](int32_t y) { return dst.pixels.data() + size_t(y) * size_t(dst.width); };
+    auto from = [&](int32_t y) { return src.pixels.data() + size_t(y) * size_t(src.width); };
+    auto differs = [&](int32_t y) { return std::memcmp(to(y), from(y), row_bytes) != 0; };
+    // The band from the first row that differs to the last is shown again whole: it is
+    // copied whole, without comparing the rows inside it.
+    int32_t top = 0, bottom = src.height;
+    while (top < bottom && !differs(top)) ++top;
+    while (bottom > top && !differs(bottom - 1)) --bottom;
+    for (int32_t y = top; y < bottom; ++y) std::memcpy(to(y), from(y), row_bytes);
+    if (top < bottom) changed = {top, bottom};
+    dst.stamp = whole ? src.stamp : new_stamp();
     return result::ok;
 }
 

@@ -19,16 +19,48 @@ constexpr uint32_t navy = 0x000080;
 constexpr uint32_t cyan = 0x00FFFF;
 }  // namespace colour
 
+enum class Copy { opaque, keyed };
+
+// A new number for pixels that may have changed.
+uint64_t new_stamp();
+
+struct Surface;
+
+// A copy or a line onto a surface that draws its frames at the end (see begin_frame).
+struct Draw {
+    enum class Kind : uint8_t { fast, stretch, line } kind;
+    Copy copy = Copy::opaque;
+    const Surface* src = nullptr;  // none for a line
+    uint64_t src_stamp = 0;        // the source's pixels when the draw was asked for
+    Rect src_rect, dst_rect;       // a line runs from (left, top) to (right, bottom)
+    uint32_t colour = 0;           // a line's
+    bool operator==(const Draw&) const = default;
+};
+
+// The draws of a frame held back until its end, and those of the frame the surface shows.
+struct FrameDraws {
+    bool deferring = false;
+    std::vector<Draw> pending, drawn;
+    uint64_t drawn_stamp = 0;  // the surface's stamp right after `drawn` were drawn
+};
+
 struct Surface {
     int32_t width = 0, height = 0;
     std::vector<uint32_t> pixels;
     uint32_t line_colour = colour::black;
     bool has_colour_key = false;  // black is transparent when this is the source of a keyed copy
     bool lost = false;            // the screen surface reports its memory gone
+    // Every change of the pixels takes a new stamp; a surface shares its stamp only with a
+    // surface it was wholly copied to. Equal stamps thus mean equal pixels.
+    uint64_t stamp = 0;
+    FrameDraws frame;
 
     bool exists() const { return width > 0 && height > 0; }
     uint32_t at(int32_t x, int32_t y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
-    uint32_t& at(int32_t x, int32_t y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    uint32_t& at(int32_t x, int32_t y) {
+        stamp = new_stamp();
+        return pixels[size_t(y) * size_t(width) + size_t(x)];
+    }
 };
 
 // Result codes stored in last_result.
@@ -39,7 +71,12 @@ constexpr int32_t invalid_rect = int32_t(0x88760096u);
 constexpr int32_t no_surface = int32_t(0x887600FFu);
 }  // namespace result
 
-enum class Copy { opaque, keyed };
+// Rows top to bottom of a surface, bottom exclusive; none when top >= bottom.
+struct RowSpan {
+    int32_t top = 0, bottom = 0;
+    bool empty() const { return top >= bottom; }
+    bool operator==(const RowSpan&) const = default;
+};
 
 Surface make_surface(int32_t width, int32_t height, uint32_t fill = colour::black);
 void release_surface(Surface& surface);
@@ -53,5 +90,16 @@ int32_t blt_stretch(Surface& dst, Rect dst_rect, const Surface& src, Rect src_re
 
 // A one-pixel line in the surface's line colour, both end points included, cut to the surface.
 int32_t draw_line(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+// From here to end_frame the copies and lines onto `s` are checked and answered at once but
+// drawn only at the end, and then only when they differ from those of the frame the surface
+// shows: other draws, other sources or sources changed since, or the surface touched in between.
+void begin_frame(Surface& s);
+void end_frame(Surface& s);
+
+// The finished frame onto the screen surface: an opaque copy of the whole of src to (0, 0)
+// that writes only the rows that differ, and tells which band of rows that was, so that only
+// those rows need showing again.
+int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed);
 
 int32_t test_lost(const Surface& primary);

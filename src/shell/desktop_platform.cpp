@@ -25,6 +25,6 @@ void DesktopPlatform::deliver_events() {
 
 int32_t DesktopPlatform::play_buffer(int sound) { return sound_.play(sound); }
 
-void DesktopPlatform::present(const Surface& primary) { form1_.present(primary); }
+void DesktopPlatform::present(const Surface&, RowSpan changed) { form1_.present(changed); }
 
 void DesktopPlatform::start_timer(Timer timer) { form1_.start_timer(timer); }

@@ -2,6 +2,7 @@
 // The game's machine on the desktop: the steady clock, a plain sleep, Qt's events,
 // the pads, the window's play area and timers, and the sound player.
 #include "core/platform.h"
+#include "gfx/surface.h"
 
 class Form1;
 class Gamepads;
@@ -16,7 +17,7 @@ public:
     void sleep_ms(uint32_t ms) override;
     void deliver_events() override;
     int32_t play_buffer(int sound) override;
-    void present(const Surface& primary) override;
+    void present(const Surface& primary, RowSpan changed) override;
     void start_timer(Timer timer) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -10,7 +11,6 @@
 #include <QScreen>
 #include <QToolTip>
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 #include "core/game_states.h"
@@ -59,37 +59,17 @@ Picture1::Picture1(GameWorld& w, QWidget* parent) : QWidget(parent), w_(w) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Picture1::show_frame(const Surface& primary) {
-    if (!primary.exists()) return;
-    const QRect changed = take_frame(primary) | unshown_;
+void Picture1::show_frame(RowSpan changed) {
+    const QRect rows = changed.empty() ? QRect() : QRect(0, changed.top, width(), changed.bottom - changed.top);
+    const QRect unshown = rows | unshown_;
     // A frame composed for a paint request shows only inside that paint's area: the next
     // frame sends the rest.
-    unshown_ = painting_ ? changed : QRect();
+    unshown_ = painting_ ? unshown : QRect();
     // A frame equal to the one on screen is not sent to the window system again.
-    if (painting_ || changed.isEmpty()) return;
+    if (painting_ || unshown.isEmpty()) return;
     painting_ = true;
-    repaint(changed);
+    repaint(unshown);
     painting_ = false;
-}
-
-QRect Picture1::take_frame(const Surface& primary) {
-    if (frame_.width() != primary.width || frame_.height() != primary.height) {
-        frame_ = QImage(primary.width, primary.height, QImage::Format_RGB32);
-        frame_.fill(Qt::black);
-        unshown_ = frame_.rect();
-    }
-    // 0x00RRGGBB is what Format_RGB32 holds: rows are copied as they are, only those that changed.
-    const size_t row_bytes = size_t(primary.width) * sizeof(uint32_t);
-    int first = primary.height, last = -1;
-    for (int y = 0; y < primary.height; ++y) {
-        const uint32_t* row = primary.pixels.data() + size_t(y) * size_t(primary.width);
-        uchar* line = frame_.scanLine(y);
-        if (std::memcmp(line, row, row_bytes) == 0) continue;
-        std::memcpy(line, row, row_bytes);
-        first = std::min(first, y);
-        last = y;
-    }
-    return last < 0 ? QRect() : QRect(0, first, primary.width, last - first + 1);
 }
 
 void Picture1::paintEvent(QPaintEvent* event) {
@@ -100,7 +80,13 @@ void Picture1::paintEvent(QPaintEvent* event) {
         compose_frame(w_);
         painting_ = false;
     }
-    QPainter(this).drawImage(event->rect(), frame_, event->rect());
+    QPainter painter(this);
+    const Surface& primary = w_.surf_primary;
+    if (!primary.exists()) return painter.fillRect(event->rect(), Qt::black);
+    // 0x00RRGGBB is what Format_RGB32 holds: the screen surface shows as it is, uncopied.
+    const QImage frame(reinterpret_cast<const uchar*>(primary.pixels.data()), primary.width, primary.height,
+                       qsizetype(primary.width) * qsizetype(sizeof(uint32_t)), QImage::Format_RGB32);
+    painter.drawImage(event->rect(), frame, event->rect());
 }
 
 Form1::Form1(GameWorld& w, SoundPlayer& sound)
@@ -164,8 +150,8 @@ void Form1::set_icon(const Surface& sheet) {
     setWindowIcon(QIcon(balloon));
 }
 
-void Form1::present(const Surface& primary) {
-    picture1_->show_frame(primary);
+void Form1::present(RowSpan changed) {
+    picture1_->show_frame(changed);
     mirror_menu_state();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Form1: the main window with its menu bar and the play area Picture1. Its handlers run
 // only while the frame loop delivers window events.
-#include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
@@ -13,23 +12,19 @@ class QAction;
 class QMenu;
 class SoundPlayer;
 
-// The play area shows the last presented frame, repainting only what changed. A paint request
-// of the window system composes a fresh frame first, as the game does on a repaint.
+// The play area shows the screen surface, repainting only the rows a frame changed. A paint
+// request of the window system composes a fresh frame first, as the game does on a repaint.
 class Picture1 : public QWidget {
 public:
     Picture1(GameWorld& w, QWidget* parent);
-    void show_frame(const Surface& primary);
+    void show_frame(RowSpan changed);  // the rows of w.surf_primary that differ from the last frame
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Copies the rows of the frame that differ from the one shown; returns the band they span.
-    QRect take_frame(const Surface& primary);
-
     GameWorld& w_;
-    QImage frame_;    // the frame on screen
-    QRect unshown_;   // rows of frame_ the window may not show yet
+    QRect unshown_;   // rows of the screen surface the window may not show yet
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again
 };
 
@@ -39,7 +34,7 @@ public:
 
     void set_up_window();  // fixed size for the menu bar and the play area, centred on the screen
     void set_icon(const Surface& sheet);
-    void present(const Surface& primary);
+    void present(RowSpan changed);
     void start_timer(Timer timer);
 
 protected:

@@ -42,7 +42,7 @@ struct FramePrints : TestPlatform {
     std::vector<uint64_t> prints;
     uint64_t running = 0xCBF29CE484222325ull;
     int frames = 0;
-    void present(const Surface& primary) override {
+    void present(const Surface& primary, RowSpan) override {
         running = fold(running, primary);
         if (++frames % block == 0) prints.push_back(running);
     }

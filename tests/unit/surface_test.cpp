@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gfx/surface.h"
@@ -118,6 +119,101 @@ TEST(Surface, LinesUseTheLineColourWithBothEndsIncluded) {
         for (auto [x, y] : c.on) EXPECT_EQ(s.at(x, y), colour::navy) << c.name << " " << x << "," << y;
         for (auto [x, y] : c.off) EXPECT_EQ(s.at(x, y), white) << c.name << " " << x << "," << y;
     }
+}
+
+TEST(Surface, FrameCopyWritesTheFrameAndNamesTheBandOfRowsItChanged) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> differing;  // (x, y) where the new frame differs
+        RowSpan band;
+    };
+    const Case cases[] = {
+        {"equal frames", {}, {}},
+        {"one pixel", {{7, 12}}, {12, 13}},
+        {"first and last row", {{0, 0}, {9, 19}}, {0, 20}},
+        {"two rows apart", {{3, 4}, {5, 9}}, {4, 10}},
+    };
+    for (const Case& c : cases) {
+        Surface screen = make_surface(10, 20, red);
+        Surface frame = make_surface(10, 20, red);
+        for (auto [x, y] : c.differing) frame.at(x, y) = white;
+        RowSpan changed{-1, 99};
+        EXPECT_EQ(copy_frame(screen, frame, changed), result::ok) << c.name;
+        EXPECT_EQ(changed, c.band) << c.name;
+        EXPECT_EQ(screen.pixels, frame.pixels) << c.name;
+    }
+}
+
+TEST(Surface, FrameCopyBetweenMissingOrMismatchedSurfacesDrawsNothing) {
+    Surface screen = make_surface(10, 20, red);
+    Surface bigger = make_surface(11, 20, white), gone;
+    RowSpan changed{-1, 99};
+    EXPECT_EQ(copy_frame(screen, bigger, changed), result::invalid_rect);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_EQ(copy_frame(screen, gone, changed), result::no_surface);
+    EXPECT_EQ(copy_frame(gone, screen, changed), result::no_surface);
+    EXPECT_EQ(screen.pixels, make_surface(10, 20, red).pixels);
+}
+
+// A frame of a background, a keyed sprite at `x` and a line, drawn as the game draws: deferred.
+struct DeferredFrame {
+    Surface background = make_surface(8, 6, red), sprite = make_surface(3, 3);
+    Surface screen = make_surface(8, 6);
+
+    DeferredFrame() { sprite.at(1, 1) = white; }
+
+    void draw(Surface& on, int32_t x) {
+        blt_fast(on, 0, 0, background, Rect{0, 0, 8, 6}, Copy::opaque);
+        blt_fast(on, x, 2, sprite, Rect{0, 0, 3, 3}, Copy::keyed);
+        draw_line(on, 0, 5, 7, 5);
+    }
+    void frame(int32_t x) {
+        begin_frame(screen);
+        draw(screen, x);
+        end_frame(screen);
+    }
+    // What drawing at once gives.
+    std::vector<uint32_t> drawn_at_once(int32_t x) {
+        Surface s = make_surface(8, 6);
+        draw(s, x);
+        return s.pixels;
+    }
+};
+
+TEST(Surface, DeferredFrameDrawsLikeAtOnceAndSkipsOnlyAFrameAlreadyShown) {
+    DeferredFrame f;
+    f.frame(2);
+    EXPECT_EQ(f.screen.pixels, f.drawn_at_once(2));
+    const uint64_t shown = f.screen.stamp;
+
+    f.frame(2);
+    EXPECT_EQ(f.screen.stamp, shown) << "the same frame was drawn again";
+
+    f.frame(4);
+    EXPECT_EQ(f.screen.pixels, f.drawn_at_once(4)) << "the sprite moved";
+
+    f.background.at(0, 0) = white;
+    f.frame(4);
+    EXPECT_EQ(f.screen.at(0, 0), white) << "a source changed since the frame shown";
+
+    f.screen.at(7, 0) = white;
+    f.frame(4);
+    EXPECT_EQ(f.screen.pixels, f.drawn_at_once(4)) << "the surface was touched in between";
+
+    f.screen.line_colour = white;
+    f.frame(4);
+    EXPECT_EQ(f.screen.at(3, 5), white) << "the line's colour changed";
+}
+
+TEST(Surface, FrameCopyOfAFrameAlreadyCopiedComparesNothing) {
+    Surface screen = make_surface(10, 20, red), frame = make_surface(10, 20, white);
+    RowSpan changed;
+    copy_frame(screen, frame, changed);
+    EXPECT_EQ(screen.stamp, frame.stamp);
+    screen.pixels[0] = red;  // behind the stamps' back: only a copy that compares would mend it
+    copy_frame(screen, frame, changed);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_EQ(screen.pixels[0], red);
 }
 
 TEST(Surface, LostTestReportsSurfaceLostOnlyWhenLost) {

@@ -61,6 +61,7 @@ void steer(GameWorld& w, Pad& pad, KeySet now) {
 struct Gamepads::Impl {
     GameWorld& w;
     std::vector<Pad> pads;
+    int frames_without_pads = 0;
 
     Pad* find(SDL_JoystickID id) {
         for (Pad& pad : pads)
@@ -123,11 +124,12 @@ void Gamepads::open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A subsystem of its own, apart from the sound's: either works without the other.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-    impl_ = std::make_unique<Impl>(Impl{w_, {}});
+    impl_ = std::make_unique<Impl>(Impl{w_, {}, 0});
 }
 
 void Gamepads::deliver_events() {
     if (!impl_) return;
+    if (impl_->pads.empty() && impl_->frames_without_pads++ % frames_between_looks != 0) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

@@ -13,6 +13,10 @@ public:
     Gamepads& operator=(const Gamepads&) = delete;
     ~Gamepads();
 
+    // Without a pad the game looks for one plugged in only every this many frames, a fifth
+    // of a second: looking at every device is the dearest part of a frame at rest.
+    static constexpr int frames_between_looks = 8;
+
     void open();
     void deliver_events();  // what the pads did since the last frame; window handlers' step
     void close();           // every pad lets go of its keys

@@ -68,6 +68,13 @@ protected:
         gamepads.deliver_events();
     }
 
+    // Frames until the game has found `count` pads; without a pad it looks only now and then.
+    void find_pads(int count) {
+        for (int frame = 0; frame < Gamepads::frames_between_looks && gamepads.pad_count() != count; ++frame)
+            gamepads.deliver_events();
+        ASSERT_EQ(gamepads.pad_count(), count);
+    }
+
     // Runs frames of the real loop; `each` gets the frame's number in step 1, before the pads deliver.
     void play_frames(int frames, const std::function<void(int)>& each = {}) {
         int frame = 0;
@@ -97,8 +104,7 @@ TEST_F(GamepadsTest, ButtonsAndLeftStickHoldTheKeys) {
     open_pads();
     VirtualPad pad;
     ASSERT_TRUE(pad.plugged()) << SDL_GetError();
-    gamepads.deliver_events();
-    ASSERT_EQ(gamepads.pad_count(), 1);
+    find_pads(1);
 
     struct Case {
         const char* name;
@@ -150,7 +156,7 @@ TEST_F(GamepadsTest, ButtonsAndLeftStickHoldTheKeys) {
 TEST_F(GamepadsTest, KeyStaysDownWhileKeyboardOrPadHoldsIt) {
     open_pads();
     VirtualPad pad;
-    gamepads.deliver_events();
+    find_pads(1);
 
     key_went_down(w, key_left);
     pad.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
@@ -183,7 +189,7 @@ TEST_F(GamepadsTest, KeyStaysDownWhileKeyboardOrPadHoldsIt) {
 TEST_F(GamepadsTest, TapBetweenTwoFramesIsSeenLikeAKeyTap) {
     open_pads();
     VirtualPad pad;
-    gamepads.deliver_events();
+    find_pads(1);
     pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     SDL_JoystickUpdate();  // the press reaches SDL's queue before the release
     pad.release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
@@ -196,8 +202,7 @@ TEST_F(GamepadsTest, TapBetweenTwoFramesIsSeenLikeAKeyTap) {
 TEST_F(GamepadsTest, UnpluggingLetsGoOfWhatThatPadHeld) {
     open_pads();
     VirtualPad first, second;
-    gamepads.deliver_events();
-    ASSERT_EQ(gamepads.pad_count(), 2);
+    find_pads(2);
 
     key_went_down(w, key_enter);
     first.press(SDL_CONTROLLER_BUTTON_A);
@@ -220,7 +225,7 @@ TEST_F(GamepadsTest, UnpluggingLetsGoOfWhatThatPadHeld) {
 
     // Plugged in again during play, a pad steers again.
     VirtualPad third;
-    gamepads.deliver_events();
+    find_pads(1);
     third.press(SDL_CONTROLLER_BUTTON_X);
     gamepads.deliver_events();
     EXPECT_EQ(keys_down(w), "Enter V");
@@ -247,7 +252,7 @@ TEST_F(GamepadsTest, PadsNeedNoSoundAndLeaveTheSoundAlone) {
     EXPECT_FALSE(sound.is_open());
     open_pads();
     VirtualPad pad;
-    gamepads.deliver_events();
+    find_pads(1);
     pad.press(SDL_CONTROLLER_BUTTON_A);
     gamepads.deliver_events();
     EXPECT_EQ(keys_down(w), "Space");
@@ -268,6 +273,7 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
     enter_idle_at_start_up(w);
     open_pads();
     VirtualPad pad;
+    find_pads(1);
     play_frames(1);
 
     // Back is the Start button of the panel in idle; Start is its Pause button.

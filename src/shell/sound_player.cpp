@@ -65,10 +65,59 @@ Mix_Chunk* load_effect(const std::string& path) {
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
 }
 
+// The mixer runs at the sounds' own 22,050 Hz: reading them then resamples nothing, which
+// took longer than all the rest of the start-up. 512 samples are 23 ms, as before.
+bool open_device() {
+    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 512) != 0) return false;
+    // One channel per sound, so a sound never takes another's channel and a second
+    // request for a sound finds its own channel still busy.
+    Mix_AllocateChannels(sound_count);
+    return true;
+}
+
+struct DeviceFormat {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    bool operator==(const DeviceFormat&) const = default;
+};
+
+DeviceFormat device_format() {
+    DeviceFormat f;
+    Mix_QuerySpec(&f.frequency, &f.format, &f.channels);
+    return f;
+}
+
 }  // namespace
 
 struct SoundPlayer::Impl {
+    std::string app_dir;
     Mix_Chunk* chunks[sound_count] = {};  // load order; channel i plays chunks[i]
+    DeviceFormat loaded_for;              // the sounds are converted to this format
+    bool resting = false;
+    bool heard = true;  // a sound played since the last look at the silence
+    uint32_t silent_since_ms = 0;
+
+    // The sounds in the device's format; null leaves a sound silent.
+    void load() {
+        release();
+        for (int i = 0; i < sound_count; ++i)
+            chunks[i] = load_effect(app_dir + "WAVE/" + std::string(sound_names[i]) + ".wav");
+        loaded_for = device_format();
+    }
+    void release() {
+        for (int i = sound_count - 1; i >= 0; --i) {
+            Mix_FreeChunk(chunks[i]);  // null is allowed
+            chunks[i] = nullptr;
+        }
+    }
+    // A device opened again may take another format: the sounds are then converted anew.
+    bool wake() {
+        if (!open_device()) return false;
+        resting = false;
+        heard = true;
+        if (device_format() != loaded_for) load();
+        return true;
+    }
 };
 
 SoundPlayer::~SoundPlayer() { close(); }
@@ -79,39 +128,50 @@ void SoundPlayer::open(const std::string& app_dir) {
     // unload the window), so SDL must not take them over.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
-    // The mixer runs at the sounds' own 22,050 Hz: reading them then resamples nothing, which
-    // took longer than all the rest of the start-up. 512 samples are 23 ms, as before.
-    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+    if (!open_device()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    // One channel per sound, so a sound never takes another's channel and a second
-    // request for a sound finds its own channel still busy.
-    Mix_AllocateChannels(sound_count);
     impl_ = new Impl;
-    for (int i = 0; i < sound_count; ++i) {
-        const std::string path = app_dir + "WAVE/" + std::string(sound_names[i]) + ".wav";
-        impl_->chunks[i] = load_effect(path);  // null leaves this sound silent
-    }
+    impl_->app_dir = app_dir;
+    impl_->load();
 }
 
 int32_t SoundPlayer::play(int sound) {
     if (!impl_) return no_device;
     if (sound < 0 || sound >= sound_count) return no_such_sound;
-    Mix_Chunk* chunk = impl_->chunks[sound];
-    if (!chunk) return silent_sound;
+    if (!impl_->chunks[sound]) return silent_sound;
+    if (impl_->resting && !impl_->wake()) return no_device;
+    impl_->heard = true;
     // A sound still playing plays on: it neither starts again nor doubles.
     if (Mix_Playing(sound)) return played;
+    Mix_Chunk* chunk = impl_->chunks[sound];
+    if (!chunk) return silent_sound;  // reconverting it failed
     return Mix_PlayChannel(sound, chunk, 0) == sound ? played : play_failed;
+}
+
+void SoundPlayer::rest_when_silent(uint32_t now_ms) {
+    if (!impl_ || impl_->resting) return;
+    if (impl_->heard || Mix_Playing(-1) > 0) {
+        impl_->heard = false;
+        impl_->silent_since_ms = now_ms;
+        return;
+    }
+    if (now_ms - impl_->silent_since_ms < silence_before_rest_ms) return;  // modulo 2^32 across the wrap
+    Mix_CloseAudio();
+    impl_->resting = true;
 }
 
 void SoundPlayer::close() {
     if (!impl_) return;
-    for (int i = sound_count - 1; i >= 0; --i) Mix_FreeChunk(impl_->chunks[i]);  // null is allowed
+    impl_->release();
+    const bool resting = impl_->resting;
     delete impl_;
     impl_ = nullptr;
-    Mix_CloseAudio();
+    if (!resting) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SoundPlayer::is_open() const { return impl_ != nullptr; }
+
+bool SoundPlayer::is_resting() const { return impl_ && impl_->resting; }

@@ -157,6 +157,29 @@ TEST_F(SoundPlayerTest, EndedSoundPlaysAgainAndDifferentSoundsOverlap) {
     EXPECT_TRUE(Mix_Playing(click));
 }
 
+TEST_F(SoundPlayerTest, DeviceRestsInSilenceAndTheNextSoundWakesIt) {
+    open_on_disk();
+    const uint32_t rest = SoundPlayer::silence_before_rest_ms;
+    ASSERT_EQ(player.play(gas), 0);
+    player.rest_when_silent(1000);
+    const uint32_t last_heard = 1000 + rest;
+    player.rest_when_silent(last_heard);
+    EXPECT_FALSE(player.is_resting()) << "a sound was still playing";
+    wait_until_silent(gas);
+
+    player.rest_when_silent(last_heard + rest - 1);
+    EXPECT_FALSE(player.is_resting());
+    player.rest_when_silent(last_heard + rest);
+    EXPECT_TRUE(player.is_resting());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the device is still open";
+
+    // The device opened again writes a fresh output file: the sound must come out whole.
+    EXPECT_EQ(player.play(click), 0);
+    EXPECT_FALSE(player.is_resting());
+    wait_until_silent(click);
+    EXPECT_EQ(heard(), wave_samples(click));
+}
+
 TEST_F(SoundPlayerTest, MissingOrUnreadableFileSilencesOnlyItsOwnSound) {
     fs::remove(dir / "WAVE" / "GASGAGE.wav");
     std::ofstream(dir / "WAVE" / "ALERT.wav", std::ios::binary) << "RIFF, but not a wave";

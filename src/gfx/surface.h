@@ -50,8 +50,9 @@ struct Surface {
     uint32_t line_colour = colour::black;
     bool has_colour_key = false;  // black is transparent when this is the source of a keyed copy
     bool lost = false;            // the screen surface reports its memory gone
-    // Every change of the pixels takes a new stamp; a surface shares its stamp only with a
-    // surface it was wholly copied to. Equal stamps thus mean equal pixels.
+    // Every change of the pixels takes a new stamp (code that writes `pixels` itself takes one
+    // with new_stamp()); a surface shares its stamp only with a surface it was wholly copied
+    // to. Equal stamps thus mean equal pixels.
     uint64_t stamp = 0;
     FrameDraws frame;
 

@@ -42,8 +42,10 @@ bool load_sheet_picture(const std::string& path, Surface& sheet) {
     sheet = make_surface(sheet_width, sheet_height);
     for (int y = 0; y < sheet_height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < sheet_width; ++x) sheet.at(x, y) = line[x] & 0xFFFFFFu;
+        uint32_t* row = sheet.pixels.data() + size_t(y) * sheet_width;
+        for (int x = 0; x < sheet_width; ++x) row[x] = line[x] & 0xFFFFFFu;
     }
+    sheet.stamp = new_stamp();  // one stamp for the whole picture, not one per pixel
     return true;
 }
 

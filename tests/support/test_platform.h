@@ -18,7 +18,6 @@ struct TestPlatform : Platform {
     std::vector<Timer> timers;
     int presented = 0;
     Surface last_frame;
-    RowSpan last_changed;  // the rows the last frame changed
     std::function<void()> on_events;  // runs as step 1 of a frame
 
     uint32_t clock_ms() override {
@@ -37,10 +36,9 @@ struct TestPlatform : Platform {
         sounds.emplace_back(sound_names[sound]);
         return 0;
     }
-    void present(const Surface& primary, RowSpan changed) override {
+    void present(const Surface& primary, RowSpan) override {
         ++presented;
         last_frame = primary;
-        last_changed = changed;
     }
     void start_timer(Timer timer) override { timers.push_back(timer); }
 };

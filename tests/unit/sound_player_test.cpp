@@ -30,22 +30,18 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int click = 0, gas = 1, gasgage = 10, alert = 11;
-constexpr int mixer_rate = 22050;  // the mixer's rate, so the sounds reach the output unconverted
+constexpr int mixer_rate = 22050;  // the mixer's format, so the sounds reach the output unconverted
 
-// One second of 16-bit stereo, never zero, different for every sound.
+// One second of 16-bit mono, never zero, different for every sound.
 std::vector<int16_t> wave_samples(int sound) {
     std::vector<int16_t> samples;
-    for (int i = 0; i < mixer_rate; ++i) {
-        const auto left = int16_t((sound + 1) * 1000 + i % 997);
-        samples.push_back(left);
-        samples.push_back(int16_t(-left));
-    }
+    for (int i = 0; i < mixer_rate; ++i) samples.push_back(int16_t((sound + 1) * 1000 + i % 997));
     return samples;
 }
 
 struct WaveFormat {
     uint16_t format = 1;  // 1 PCM, 3 floating point
-    uint16_t channels = 2;
+    uint16_t channels = 1;
     uint32_t rate = mixer_rate;
     uint16_t bits = 16;
 };
@@ -103,7 +99,7 @@ protected:
         ASSERT_TRUE(Mix_QuerySpec(&frequency, &format, &channels));
         ASSERT_EQ(frequency, mixer_rate);
         ASSERT_EQ(format, AUDIO_S16SYS);
-        ASSERT_EQ(channels, 2);
+        ASSERT_EQ(channels, 1);
     }
 
     static void wait_until_silent(int sound) {

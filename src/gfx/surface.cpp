@@ -22,6 +22,20 @@ bool inside(const Surface& s, Rect r) {
            r.top < r.bottom;
 }
 
+bool is_empty(Rect r) { return r.left >= r.right || r.top >= r.bottom; }
+
+Rect intersection(Rect a, Rect b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+Rect bounding(Rect a, Rect b) {
+    if (is_empty(a)) return b;
+    if (is_empty(b)) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+Rect whole(const Surface& s) { return {0, 0, s.width, s.height}; }
+
 // The source pixels of a copy, row by row. A copy within one surface reads its source as it
 // was before the copy: only the source rectangle is set aside, not the whole surface.
 struct Source {
@@ -64,19 +78,24 @@ ALSO_FOR_AVX2 void copy_rows(uint32_t* __restrict to, size_t to_stride, const ui
 }
 }  // namespace
 
+// Every draw puts only the pixels that lie inside `clip`, a part of the destination surface.
 namespace {
-void draw_fast(Surface& dst, const Draw& d) {
-    Source from(dst, *d.src, d.src_rect);
-    copy_rows(dst.pixels.data() + size_t(d.dst_rect.top) * size_t(dst.width) + size_t(d.dst_rect.left),
-              size_t(dst.width), from.row(0), from.stride, d.src_rect.width(), d.src_rect.height(), d.copy);
+void draw_fast(Surface& dst, const Draw& d, Rect clip) {
+    const Rect to = intersection(d.dst_rect, clip);
+    if (is_empty(to)) return;
+    const int32_t dx = d.src_rect.left - d.dst_rect.left, dy = d.src_rect.top - d.dst_rect.top;
+    Source from(dst, *d.src, Rect{to.left + dx, to.top + dy, to.right + dx, to.bottom + dy});
+    copy_rows(dst.pixels.data() + size_t(to.top) * size_t(dst.width) + size_t(to.left), size_t(dst.width),
+              from.row(0), from.stride, to.width(), to.height(), d.copy);
 }
 
-void draw_stretched(Surface& dst, const Draw& d) {
+void draw_stretched(Surface& dst, const Draw& d, Rect clip) {
     const Rect& dst_rect = d.dst_rect;
     const Rect& src_rect = d.src_rect;
+    const Rect to = intersection(dst_rect, clip);
+    if (is_empty(to)) return;
     Source from(dst, *d.src, src_rect);
-    int32_t x0 = std::max(dst_rect.left, 0), x1 = std::min(dst_rect.right, dst.width);
-    int32_t y0 = std::max(dst_rect.top, 0), y1 = std::min(dst_rect.bottom, dst.height);
+    const int32_t x0 = to.left, x1 = to.right, y0 = to.top, y1 = to.bottom;
     // A source row is stretched once and copied to every destination row it covers.
     std::vector<uint32_t> stretched(size_t(x1 - x0));
     int32_t stretched_row = -1;
@@ -94,13 +113,13 @@ void draw_stretched(Surface& dst, const Draw& d) {
     }
 }
 
-void draw_line_now(Surface& dst, const Draw& d) {
+void draw_line_now(Surface& dst, const Draw& d, Rect clip) {
     int32_t x1 = d.dst_rect.left, y1 = d.dst_rect.top, x2 = d.dst_rect.right, y2 = d.dst_rect.bottom;
     int32_t dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     int32_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int32_t err = dx + dy;
     for (;;) {
-        if (x1 >= 0 && y1 >= 0 && x1 < dst.width && y1 < dst.height)
+        if (x1 >= clip.left && y1 >= clip.top && x1 < clip.right && y1 < clip.bottom)
             dst.pixels[size_t(y1) * size_t(dst.width) + size_t(x1)] = d.colour;
         if (x1 == x2 && y1 == y2) break;
         int32_t e2 = 2 * err;
@@ -115,11 +134,11 @@ void draw_line_now(Surface& dst, const Draw& d) {
     }
 }
 
-void draw_now(Surface& dst, const Draw& d) {
+void draw_now(Surface& dst, const Draw& d, Rect clip) {
     switch (d.kind) {
-        case Draw::Kind::fast: draw_fast(dst, d); break;
-        case Draw::Kind::stretch: draw_stretched(dst, d); break;
-        case Draw::Kind::line: draw_line_now(dst, d); break;
+        case Draw::Kind::fast: draw_fast(dst, d, clip); break;
+        case Draw::Kind::stretch: draw_stretched(dst, d, clip); break;
+        case Draw::Kind::line: draw_line_now(dst, d, clip); break;
     }
     dst.stamp = new_stamp();
 }
@@ -127,8 +146,33 @@ void draw_now(Surface& dst, const Draw& d) {
 // A checked draw is drawn at once, or kept for the end of the frame.
 int32_t draw(Surface& dst, const Draw& d) {
     if (dst.frame.deferring) dst.frame.pending.push_back(d);
-    else draw_now(dst, d);
+    else draw_now(dst, d, whole(dst));
     return result::ok;
+}
+
+// The pixels of `s` a draw may set.
+Rect reach(const Surface& s, const Draw& d) {
+    Rect r = d.dst_rect;
+    if (d.kind == Draw::Kind::line)
+        r = {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right) + 1,
+             std::max(r.top, r.bottom) + 1};
+    return intersection(r, whole(s));
+}
+
+// What a frame's draws must draw again over the frame the surface shows. Where every draw
+// is the one of that frame, drawing it again would set each pixel to what it already is: only
+// the places the changed draws reach, before and after, need drawing, and none when nothing
+// changed. A copy from the surface itself reads what the draws before it left, anywhere:
+// such a frame is drawn whole.
+Rect area_to_redraw(const Surface& s) {
+    const FrameDraws& f = s.frame;
+    const bool reads_itself =
+        std::any_of(f.pending.begin(), f.pending.end(), [&](const Draw& d) { return d.src == &s; });
+    if (reads_itself || s.stamp != f.drawn_stamp || f.pending.size() != f.drawn.size()) return whole(s);
+    Rect area{};
+    for (size_t i = 0; i < f.pending.size(); ++i)
+        if (f.pending[i] != f.drawn[i]) area = bounding(area, bounding(reach(s, f.pending[i]), reach(s, f.drawn[i])));
+    return area;
 }
 }  // namespace
 
@@ -164,8 +208,9 @@ void begin_frame(Surface& s) {
 void end_frame(Surface& s) {
     FrameDraws& f = s.frame;
     f.deferring = false;
-    if (s.stamp == f.drawn_stamp && f.pending == f.drawn) return;  // this very frame is on the surface
-    for (const Draw& d : f.pending) draw_now(s, d);
+    const Rect area = area_to_redraw(s);
+    if (is_empty(area)) return;  // this very frame is on the surface
+    for (const Draw& d : f.pending) draw_now(s, d, area);
     std::swap(f.drawn, f.pending);
     f.drawn_stamp = s.stamp;
 }

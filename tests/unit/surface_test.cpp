@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,6 +204,72 @@ TEST(Surface, DeferredFrameDrawsLikeAtOnceAndSkipsOnlyAFrameAlreadyShown) {
     f.screen.line_colour = white;
     f.frame(4);
     EXPECT_EQ(f.screen.at(3, 5), white) << "the line's colour changed";
+}
+
+// Frames of a dozen draws, a few of which change from one frame to the next, drawn deferred
+// onto one surface and at once onto another: both must hold the same pixels after every frame.
+TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
+    std::mt19937 random(2026);
+    const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
+    const auto any_colour = [&] { return pick(0, 2) == 0 ? colour::black : uint32_t(pick(1, 0xFFFFFF)); };
+    Surface sheet = make_surface(12, 12);
+    for (uint32_t& pixel : sheet.pixels) pixel = any_colour();
+    sheet.stamp = new_stamp();
+    Surface deferred = make_surface(24, 20), at_once = make_surface(24, 20);
+
+    enum Kind { fast, stretch, line, from_itself };
+    struct Element {
+        Kind kind;
+        Copy copy;
+        Rect from, to;  // a fast copy uses to.left and to.top only; a line runs from (left, top) to (right, bottom)
+    };
+    const auto any_rect = [&](int32_t width, int32_t height) {
+        const int32_t left = pick(0, width - 1), top = pick(0, height - 1);
+        return Rect{left, top, pick(left + 1, width), pick(top + 1, height)};
+    };
+    // Some reach past the surface's edges: those are cut, or refused, alike both ways.
+    const auto any_element = [&](bool may_read_itself) {
+        const Kind kind = Kind(pick(0, may_read_itself ? 3 : 2));
+        const Copy copy = pick(0, 1) ? Copy::keyed : Copy::opaque;
+        const Rect from = kind == from_itself ? any_rect(24, 20) : any_rect(12, 12);
+        if (kind == stretch || kind == line) return Element{kind, copy, from, {pick(-6, 26), pick(-6, 22), pick(-6, 30), pick(-6, 26)}};
+        // A copy one pixel over an edge is refused.
+        return Element{kind, copy, from, {pick(-1, 25 - from.width()), pick(-1, 21 - from.height()), 0, 0}};
+    };
+    const auto draw = [&](Surface& on, const Element& e) {
+        switch (e.kind) {
+            case fast: blt_fast(on, e.to.left, e.to.top, sheet, e.from, e.copy); break;
+            case stretch: blt_stretch(on, e.to, sheet, e.from, e.copy); break;
+            case line: draw_line(on, e.to.left, e.to.top, e.to.right, e.to.bottom); break;
+            case from_itself: blt_fast(on, e.to.left, e.to.top, on, e.from, e.copy); break;
+        }
+    };
+
+    std::vector<Element> scene;
+    for (int i = 0; i < 12; ++i) scene.push_back(any_element(false));
+    for (int frame = 0; frame < 400; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        switch (pick(0, 9)) {
+            case 0: scene[size_t(pick(0, 11))] = any_element(true); break;  // now and then one reads its own surface
+            case 1: scene[size_t(pick(0, 11))] = any_element(false); break;
+            case 2: scene.push_back(any_element(false)); break;
+            case 3: if (scene.size() > 1) scene.pop_back(); break;
+            case 4: sheet.at(pick(0, 11), pick(0, 11)) = any_colour(); break;
+            case 5: {
+                const int32_t x = pick(0, 23), y = pick(0, 19);
+                const uint32_t c = any_colour();
+                deferred.at(x, y) = at_once.at(x, y) = c;
+                break;
+            }
+            case 6: deferred.line_colour = at_once.line_colour = any_colour(); break;
+            default: break;  // the same frame again
+        }
+        begin_frame(deferred);
+        for (const Element& e : scene) draw(deferred, e);
+        end_frame(deferred);
+        for (const Element& e : scene) draw(at_once, e);
+        ASSERT_EQ(deferred.pixels, at_once.pixels);
+    }
 }
 
 TEST(Surface, FrameCopyOfAFrameAlreadyCopiedComparesNothing) {

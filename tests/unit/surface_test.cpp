@@ -247,11 +247,12 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
 
     std::vector<Element> scene;
     for (int i = 0; i < 12; ++i) scene.push_back(any_element(false));
+    const auto any_index = [&] { return size_t(pick(0, int32_t(scene.size()) - 1)); };
     for (int frame = 0; frame < 400; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         switch (pick(0, 9)) {
-            case 0: scene[size_t(pick(0, 11))] = any_element(true); break;  // now and then one reads its own surface
-            case 1: scene[size_t(pick(0, 11))] = any_element(false); break;
+            case 0: scene[any_index()] = any_element(true); break;  // now and then one reads its own surface
+            case 1: scene[any_index()] = any_element(false); break;
             case 2: scene.push_back(any_element(false)); break;
             case 3: if (scene.size() > 1) scene.pop_back(); break;
             case 4: sheet.at(pick(0, 11), pick(0, 11)) = any_colour(); break;

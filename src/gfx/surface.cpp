@@ -210,6 +210,8 @@ void end_frame(Surface& s) {
     f.deferring = false;
     const Rect area = area_to_redraw(s);
     if (is_empty(area)) return;  // this very frame is on the surface
+    f.redrawn = area;
+    f.redrawn_over = s.stamp;
     for (const Draw& d : f.pending) draw_now(s, d, area);
     std::swap(f.drawn, f.pending);
     f.drawn_stamp = s.stamp;
@@ -228,6 +230,11 @@ int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
     // The band from the first row that differs to the last is shown again whole: it is
     // copied whole, without comparing the rows inside it.
     int32_t top = 0, bottom = src.height;
+    const FrameDraws& last = src.frame;
+    if (whole && dst.stamp == last.redrawn_over && src.stamp == last.drawn_stamp) {
+        top = last.redrawn.top;  // the rows above and below are this frame's already
+        bottom = last.redrawn.bottom;
+    }
     while (top < bottom && !differs(top)) ++top;
     while (bottom > top && !differs(bottom - 1)) --bottom;
     for (int32_t y = top; y < bottom; ++y) std::memcpy(to(y), from(y), row_bytes);

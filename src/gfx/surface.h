@@ -42,6 +42,10 @@ struct FrameDraws {
     bool deferring = false;
     std::vector<Draw> pending, drawn;
     uint64_t drawn_stamp = 0;  // the surface's stamp right after `drawn` were drawn
+    // What drawing `drawn` changed: pixels inside `redrawn` of a surface that had the stamp
+    // `redrawn_over` before.
+    Rect redrawn;
+    uint64_t redrawn_over = 0;
 };
 
 struct Surface {
@@ -101,7 +105,8 @@ void end_frame(Surface& s);
 
 // The finished frame onto the screen surface: an opaque copy of the whole of src to (0, 0)
 // that writes only the rows that differ, and tells which band of rows that was, so that only
-// those rows need showing again.
+// those rows need showing again. When the screen holds src's frame from before its last
+// redraw, only the rows of that redraw are compared.
 int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed);
 
 int32_t test_lost(const Surface& primary);

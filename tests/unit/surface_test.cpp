@@ -207,7 +207,8 @@ TEST(Surface, DeferredFrameDrawsLikeAtOnceAndSkipsOnlyAFrameAlreadyShown) {
 }
 
 // Frames of a dozen draws, a few of which change from one frame to the next, drawn deferred
-// onto one surface and at once onto another: both must hold the same pixels after every frame.
+// onto one surface and at once onto another: both must hold the same pixels after every frame,
+// and so must the screen each frame is copied to.
 TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
     std::mt19937 random(2026);
     const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
@@ -215,7 +216,7 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
     Surface sheet = make_surface(12, 12);
     for (uint32_t& pixel : sheet.pixels) pixel = any_colour();
     sheet.stamp = new_stamp();
-    Surface deferred = make_surface(24, 20), at_once = make_surface(24, 20);
+    Surface deferred = make_surface(24, 20), at_once = make_surface(24, 20), screen = make_surface(24, 20);
 
     enum Kind { fast, stretch, line, from_itself };
     struct Element {
@@ -248,28 +249,32 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
     std::vector<Element> scene;
     for (int i = 0; i < 12; ++i) scene.push_back(any_element(false));
     const auto any_index = [&] { return size_t(pick(0, int32_t(scene.size()) - 1)); };
-    for (int frame = 0; frame < 400; ++frame) {
+    for (int frame = 0; frame < 2000; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
+        const bool touch_after_drawing = pick(0, 9) == 0;  // between the frame and its copy to the screen
         switch (pick(0, 9)) {
             case 0: scene[any_index()] = any_element(true); break;  // now and then one reads its own surface
             case 1: scene[any_index()] = any_element(false); break;
             case 2: scene.push_back(any_element(false)); break;
             case 3: if (scene.size() > 1) scene.pop_back(); break;
             case 4: sheet.at(pick(0, 11), pick(0, 11)) = any_colour(); break;
-            case 5: {
-                const int32_t x = pick(0, 23), y = pick(0, 19);
-                const uint32_t c = any_colour();
-                deferred.at(x, y) = at_once.at(x, y) = c;
-                break;
-            }
-            case 6: deferred.line_colour = at_once.line_colour = any_colour(); break;
+            case 5: deferred.line_colour = at_once.line_colour = any_colour(); break;
+            case 6: screen.at(pick(0, 23), pick(0, 19)) = any_colour(); break;
             default: break;  // the same frame again
         }
         begin_frame(deferred);
         for (const Element& e : scene) draw(deferred, e);
         end_frame(deferred);
         for (const Element& e : scene) draw(at_once, e);
+        if (touch_after_drawing) {
+            const int32_t x = pick(0, 23), y = pick(0, 19);
+            const uint32_t c = any_colour();
+            deferred.at(x, y) = at_once.at(x, y) = c;
+        }
         ASSERT_EQ(deferred.pixels, at_once.pixels);
+        RowSpan changed;
+        copy_frame(screen, deferred, changed);
+        ASSERT_EQ(screen.pixels, deferred.pixels);
     }
 }
 

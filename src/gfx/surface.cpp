@@ -17,11 +17,6 @@ Surface make_surface(int32_t width, int32_t height, uint32_t fill) {
 void release_surface(Surface& surface) { surface = Surface{}; }
 
 namespace {
-bool inside(const Surface& s, Rect r) {
-    return r.left >= 0 && r.top >= 0 && r.right <= s.width && r.bottom <= s.height && r.left < r.right &&
-           r.top < r.bottom;
-}
-
 bool is_empty(Rect r) { return r.left >= r.right || r.top >= r.bottom; }
 
 Rect intersection(Rect a, Rect b) {
@@ -35,6 +30,8 @@ Rect bounding(Rect a, Rect b) {
 }
 
 Rect whole(const Surface& s) { return {0, 0, s.width, s.height}; }
+
+bool inside(const Surface& s, Rect r) { return !is_empty(r) && intersection(r, whole(s)) == r; }
 
 // The source pixels of a copy, row by row. A copy within one surface reads its source as it
 // was before the copy: only the source rectangle is set aside, not the whole surface.
@@ -221,8 +218,8 @@ int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
     changed = {};
     if (!dst.exists() || !src.exists()) return result::no_surface;
     if (src.width > dst.width || src.height > dst.height) return result::invalid_rect;
-    const bool whole = src.width == dst.width && src.height == dst.height;
-    if (whole && dst.stamp == src.stamp) return result::ok;  // the same pixels already
+    const bool same_size = src.width == dst.width && src.height == dst.height;
+    if (same_size && dst.stamp == src.stamp) return result::ok;  // the same pixels already
     const size_t row_bytes = size_t(src.width) * sizeof(uint32_t);
     auto to = [&](int32_t y) { return dst.pixels.data() + size_t(y) * size_t(dst.width); };
     auto from = [&](int32_t y) { return src.pixels.data() + size_t(y) * size_t(src.width); };
@@ -231,7 +228,7 @@ int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
     // copied whole, without comparing the rows inside it.
     int32_t top = 0, bottom = src.height;
     const FrameDraws& last = src.frame;
-    if (whole && dst.stamp == last.redrawn_over && src.stamp == last.drawn_stamp) {
+    if (same_size && dst.stamp == last.redrawn_over && src.stamp == last.drawn_stamp) {
         top = last.redrawn.top;  // the rows above and below are this frame's already
         bottom = last.redrawn.bottom;
     }
@@ -239,7 +236,7 @@ int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
     while (bottom > top && !differs(bottom - 1)) --bottom;
     for (int32_t y = top; y < bottom; ++y) std::memcpy(to(y), from(y), row_bytes);
     if (top < bottom) changed = {top, bottom};
-    dst.stamp = whole ? src.stamp : new_stamp();
+    dst.stamp = same_size ? src.stamp : new_stamp();
     return result::ok;
 }
 

@@ -156,6 +156,24 @@ Rect reach(const Surface& s, const Draw& d) {
     return intersection(r, whole(s));
 }
 
+// Where a draw of the frame differs from the one before it. A copy that differs only in its
+// source, which a frame of its own has since drawn again in part and nothing else changed,
+// differs only where that redraw reached (the sky under the clouds that moved).
+Rect changed_reach(const Surface& s, const Draw& now, const Draw& before) {
+    Draw before_over_new_source = before;
+    before_over_new_source.src_stamp = now.src_stamp;
+    if (now.kind == Draw::Kind::fast && now == before_over_new_source) {
+        const Surface& src = *now.src;
+        const FrameDraws& redraw = src.frame;
+        if (src.stamp == now.src_stamp && redraw.drawn_stamp == src.stamp && redraw.redrawn_over == before.src_stamp) {
+            const Rect from = intersection(redraw.redrawn, now.src_rect);
+            const int32_t dx = now.dst_rect.left - now.src_rect.left, dy = now.dst_rect.top - now.src_rect.top;
+            return intersection(Rect{from.left + dx, from.top + dy, from.right + dx, from.bottom + dy}, whole(s));
+        }
+    }
+    return bounding(reach(s, now), reach(s, before));
+}
+
 // What a frame's draws must draw again over the frame the surface shows. Where every draw
 // is the one of that frame, drawing it again would set each pixel to what it already is: only
 // the places the changed draws reach, before and after, need drawing, and none when nothing
@@ -168,7 +186,7 @@ Rect area_to_redraw(const Surface& s) {
     if (reads_itself || s.stamp != f.drawn_stamp || f.pending.size() != f.drawn.size()) return whole(s);
     Rect area{};
     for (size_t i = 0; i < f.pending.size(); ++i)
-        if (f.pending[i] != f.drawn[i]) area = bounding(area, bounding(reach(s, f.pending[i]), reach(s, f.drawn[i])));
+        if (f.pending[i] != f.drawn[i]) area = bounding(area, changed_reach(s, f.pending[i], f.drawn[i]));
     return area;
 }
 }  // namespace

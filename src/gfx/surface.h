@@ -99,7 +99,8 @@ int32_t draw_line(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // From here to end_frame the copies and lines onto `s` are checked and answered at once but
 // drawn only at the end, and then only when they differ from those of the frame the surface
 // shows: other draws, other sources or sources changed since, or the surface touched in between.
-// Where only some draws differ, only the area those reach is drawn again.
+// Where only some draws differ, only the area those reach is drawn again; a copy from a surface
+// that its own last frame drew again in part reaches only where that frame did.
 void begin_frame(Surface& s);
 void end_frame(Surface& s);
 

@@ -77,8 +77,12 @@ void seed_clouds(GameWorld& w) {
     w.clouds[5].cloud_x = free_slot;
 }
 
+// The sky is drawn as a frame of its own: only where the clouds and the timer balloon moved
+// is it wiped and drawn again.
 void sky_step(GameWorld& w) {
+    begin_frame(w.surf_sky);
     w.last_result = blt_fast(w.surf_sky, 0, 0, w.surf_sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
     for (int k = 1; k <= 5; ++k) drift_cloud(w, w.clouds[k]);
     if (w.stopped + w.paused == 0) draw_timer_balloon(w);
+    end_frame(w.surf_sky);
 }

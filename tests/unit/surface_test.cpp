@@ -206,16 +206,54 @@ TEST(Surface, DeferredFrameDrawsLikeAtOnceAndSkipsOnlyAFrameAlreadyShown) {
     EXPECT_EQ(f.screen.at(3, 5), white) << "the line's colour changed";
 }
 
+// Frames copying a sheet, plainly and stretched, where the sheet is drawn in frames of its own:
+// a red background and a white dot at (x, 1). Whatever happened to the sheet since the frame
+// before, the frames must show all of it, as copies made at once would.
+TEST(Surface, FrameShowsEveryChangeOfASheetItCopies) {
+    Surface background = make_surface(12, 4, red), dot = make_surface(1, 1, white);
+    Surface sheet = make_surface(12, 4);
+    const auto sheet_frame = [&](int32_t x) {
+        begin_frame(sheet);
+        blt_fast(sheet, 0, 0, background, Rect{0, 0, 12, 4}, Copy::opaque);
+        blt_fast(sheet, x, 1, dot, Rect{0, 0, 1, 1}, Copy::keyed);
+        end_frame(sheet);
+    };
+    const auto copy_plainly = [&](Surface& on) { blt_fast(on, 2, 1, sheet, Rect{0, 0, 12, 4}, Copy::opaque); };
+    const auto stretch = [&](Surface& on) { blt_stretch(on, Rect{0, 0, 24, 16}, sheet, Rect{0, 0, 12, 4}, Copy::opaque); };
+    Surface plain = make_surface(16, 8), stretched = make_surface(24, 16);
+    const auto shows_sheet = [&](Surface& screen, const auto& draw) {
+        begin_frame(screen);
+        draw(screen);
+        end_frame(screen);
+        Surface at_once = make_surface(screen.width, screen.height);
+        draw(at_once);
+        return screen.pixels == at_once.pixels;
+    };
+    const auto frames_show_sheet = [&] { return shows_sheet(plain, copy_plainly) && shows_sheet(stretched, stretch); };
+    sheet_frame(0);
+    EXPECT_TRUE(frames_show_sheet());
+    sheet_frame(2);
+    EXPECT_TRUE(frames_show_sheet()) << "the dot moved";
+    sheet_frame(5);
+    sheet_frame(9);
+    EXPECT_TRUE(frames_show_sheet()) << "the dot moved twice, the second time away from where it was shown";
+    sheet_frame(10);
+    sheet.at(0, 3) = white;
+    EXPECT_TRUE(frames_show_sheet()) << "the sheet was touched after its frame";
+}
+
 // Frames of a dozen draws, a few of which change from one frame to the next, drawn deferred
 // onto one surface and at once onto another: both must hold the same pixels after every frame,
-// and so must the screen each frame is copied to.
+// and so must the screen each frame is copied to. The sheet they copy from is itself drawn in
+// frames of its own, deferred for the one and at once for the other, from a fixed picture.
 TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
     std::mt19937 random(2026);
     const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
     const auto any_colour = [&] { return pick(0, 2) == 0 ? colour::black : uint32_t(pick(1, 0xFFFFFF)); };
-    Surface sheet = make_surface(12, 12);
-    for (uint32_t& pixel : sheet.pixels) pixel = any_colour();
-    sheet.stamp = new_stamp();
+    Surface picture = make_surface(12, 12);
+    for (uint32_t& pixel : picture.pixels) pixel = any_colour();
+    picture.stamp = new_stamp();
+    Surface deferred_sheet = make_surface(12, 12), at_once_sheet = make_surface(12, 12);
     Surface deferred = make_surface(24, 20), at_once = make_surface(24, 20), screen = make_surface(24, 20);
 
     enum Kind { fast, stretch, line, from_itself };
@@ -229,43 +267,63 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
         return Rect{left, top, pick(left + 1, width), pick(top + 1, height)};
     };
     // Some reach past the surface's edges: those are cut, or refused, alike both ways.
-    const auto any_element = [&](bool may_read_itself) {
+    const auto any_element = [&](bool may_read_itself, int32_t width, int32_t height) {
         const Kind kind = Kind(pick(0, may_read_itself ? 3 : 2));
         const Copy copy = pick(0, 1) ? Copy::keyed : Copy::opaque;
-        const Rect from = kind == from_itself ? any_rect(24, 20) : any_rect(12, 12);
-        if (kind == stretch || kind == line) return Element{kind, copy, from, {pick(-6, 26), pick(-6, 22), pick(-6, 30), pick(-6, 26)}};
+        const Rect from = kind == from_itself ? any_rect(width, height) : any_rect(12, 12);
+        if (kind == stretch || kind == line)
+            return Element{kind, copy, from, {pick(-6, width + 2), pick(-6, height + 2), pick(-6, width + 6), pick(-6, height + 6)}};
         // A copy one pixel over an edge is refused.
-        return Element{kind, copy, from, {pick(-1, 25 - from.width()), pick(-1, 21 - from.height()), 0, 0}};
+        return Element{kind, copy, from, {pick(-1, width + 1 - from.width()), pick(-1, height + 1 - from.height()), 0, 0}};
     };
-    const auto draw = [&](Surface& on, const Element& e) {
+    const auto draw = [&](Surface& on, const Surface& source, const Element& e) {
         switch (e.kind) {
-            case fast: blt_fast(on, e.to.left, e.to.top, sheet, e.from, e.copy); break;
-            case stretch: blt_stretch(on, e.to, sheet, e.from, e.copy); break;
+            case fast: blt_fast(on, e.to.left, e.to.top, source, e.from, e.copy); break;
+            case stretch: blt_stretch(on, e.to, source, e.from, e.copy); break;
             case line: draw_line(on, e.to.left, e.to.top, e.to.right, e.to.bottom); break;
             case from_itself: blt_fast(on, e.to.left, e.to.top, on, e.from, e.copy); break;
         }
     };
+    const auto draw_frame = [&](Surface& deferred_on, Surface& at_once_on, const Surface& deferred_source,
+                                const Surface& at_once_source, const std::vector<Element>& scene) {
+        begin_frame(deferred_on);
+        for (const Element& e : scene) draw(deferred_on, deferred_source, e);
+        end_frame(deferred_on);
+        for (const Element& e : scene) draw(at_once_on, at_once_source, e);
+    };
 
-    std::vector<Element> scene;
-    for (int i = 0; i < 12; ++i) scene.push_back(any_element(false));
-    const auto any_index = [&] { return size_t(pick(0, int32_t(scene.size()) - 1)); };
+    std::vector<Element> scene, sheet_scene;
+    for (int i = 0; i < 12; ++i) scene.push_back(any_element(false, 24, 20));
+    for (int i = 0; i < 4; ++i) sheet_scene.push_back(any_element(false, 12, 12));
+    const auto any_index = [&](const std::vector<Element>& of) { return size_t(pick(0, int32_t(of.size()) - 1)); };
+    const auto touch_sheet = [&] {
+        const int32_t x = pick(0, 11), y = pick(0, 11);
+        const uint32_t c = any_colour();
+        deferred_sheet.at(x, y) = at_once_sheet.at(x, y) = c;
+    };
     for (int frame = 0; frame < 2000; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         const bool touch_after_drawing = pick(0, 9) == 0;  // between the frame and its copy to the screen
-        switch (pick(0, 9)) {
-            case 0: scene[any_index()] = any_element(true); break;  // now and then one reads its own surface
-            case 1: scene[any_index()] = any_element(false); break;
-            case 2: scene.push_back(any_element(false)); break;
+        switch (pick(0, 11)) {
+            case 0: scene[any_index(scene)] = any_element(true, 24, 20); break;  // now and then one reads its own surface
+            case 1: scene[any_index(scene)] = any_element(false, 24, 20); break;
+            case 2: scene.push_back(any_element(false, 24, 20)); break;
             case 3: if (scene.size() > 1) scene.pop_back(); break;
-            case 4: sheet.at(pick(0, 11), pick(0, 11)) = any_colour(); break;
+            case 4: touch_sheet(); break;
             case 5: deferred.line_colour = at_once.line_colour = any_colour(); break;
             case 6: screen.at(pick(0, 23), pick(0, 19)) = any_colour(); break;
+            case 7:
+            case 8: sheet_scene[any_index(sheet_scene)] = any_element(true, 12, 12); break;
             default: break;  // the same frame again
         }
-        begin_frame(deferred);
-        for (const Element& e : scene) draw(deferred, e);
-        end_frame(deferred);
-        for (const Element& e : scene) draw(at_once, e);
+        const int sheet_frames = pick(0, 9) == 0 ? 2 : 1;  // the sheet may change twice before it is read
+        for (int i = 0; i < sheet_frames; ++i) {
+            if (sheet_frames == 2) sheet_scene[any_index(sheet_scene)] = any_element(false, 12, 12);
+            draw_frame(deferred_sheet, at_once_sheet, picture, picture, sheet_scene);
+        }
+        if (pick(0, 9) == 0) touch_sheet();  // after its frame
+        ASSERT_EQ(deferred_sheet.pixels, at_once_sheet.pixels);
+        draw_frame(deferred, at_once, deferred_sheet, at_once_sheet, scene);
         if (touch_after_drawing) {
             const int32_t x = pick(0, 23), y = pick(0, 19);
             const uint32_t c = any_colour();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb beside cuyo (Debian's `cuyo`, run only as a black box to compare
-# with), in the same run: CPU as a share of one core idle and playing, each measured as the
-# process's own CPU time from /proc over the wall time, the time to the first drawn frame with
+# with), in the same run: CPU as a share of one core idle and playing, each measured as the run
+# time of the process's threads from /proc over the wall time, the time to the first drawn frame with
 # the CPU time the program had used by then, and the peak memory. Audio goes to SDL's dummy driver. Not part of ./run-tests.
 # Usage: bench/desktop_cpu.sh [build/korvane] [runs] [seconds per measurement]
 set -euo pipefail
@@ -34,19 +34,22 @@ children+=($!)
 while [ ! -s "$scratch/display" ]; do sleep 0.05; done
 export DISPLAY=":$(cat "$scratch/display")"
 export SDL_AUDIODRIVER=dummy
-ticks=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Nanoseconds each thread has run, a "thread nanoseconds" line each: the scheduler's own counts,
+# where the tick counts of /proc/PID/stat move in steps of 10 ms, a tenth of the idle figure.
+thread_ns() { for task in /proc/"$1"/task/*; do echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"; done; }
 # Share of one core the process used over the next $seconds seconds, while "$2" runs beside it.
+# Each thread counts from where it stood at the start, a thread begun since from nothing.
 cpu_share() {
-    local pid=$1 driver=$2 t0 w0 t1 w1
-    t0=$(cpu_ticks "$pid"); w0=$(date +%s.%N)
+    local pid=$1 driver=$2 w0 w1
+    thread_ns "$pid" >"$scratch/before"; w0=$(date +%s.%N)
     $driver "$pid" &
     local driving=$!
     sleep "$seconds"
-    t1=$(cpu_ticks "$pid"); w1=$(date +%s.%N)
+    thread_ns "$pid" >"$scratch/after"; w1=$(date +%s.%N)
     kill "$driving" 2>/dev/null; wait "$driving" 2>/dev/null || true
-    awk -v t="$((t1 - t0))" -v hz="$ticks" -v a="$w0" -v b="$w1" 'BEGIN {printf "%.2f", 100 * t / hz / (b - a)}'
+    awk -v a="$w0" -v b="$w1" 'NR == FNR {start[$1] = $2; next} $2 != "" {ns += $2 - start[$1]}
+        END {printf "%.2f", 100 * ns / 1e9 / (b - a)}' "$scratch/before" "$scratch/after"
 }
 peak_mb() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 idle() { while :; do sleep 1; done; }

@@ -31,25 +31,44 @@ static int drawn(Display* display, Window window) {
     return varied;
 }
 
-/* CPU time of a process so far, from the scheduler's nanosecond counts of its running threads
- * (the tick counts in /proc/PID/stat move in steps of 10 ms). */
-static double cpu_ms(pid_t pid) {
+/* CPU time of a process so far, from the scheduler's nanosecond counts of its threads (the tick
+ * counts in /proc/PID/stat move in steps of 10 ms). A thread that ends takes its count with it,
+ * so the counts are read every millisecond and the last one seen of every thread is kept. */
+enum { most_threads = 256 };
+static struct {
+    long tid;
+    double run_ns;
+} threads[most_threads];
+static int thread_count;
+
+static void note_thread_times(pid_t pid) {
     char path[64];
     snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
     DIR* tasks = opendir(path);
-    if (!tasks) return -1;
-    double total_ns = 0;
+    if (!tasks) return;
     for (struct dirent* task; (task = readdir(tasks));) {
         if (task->d_name[0] == '.') continue;
         char stat_path[400];
         snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
         FILE* stat = fopen(stat_path, "r");
-        if (!stat) continue;  /* the thread has just ended */
+        if (!stat) continue; /* the thread has just ended */
         unsigned long long run_ns = 0;
-        if (fscanf(stat, "%llu", &run_ns) == 1) total_ns += (double)run_ns;
+        int read = fscanf(stat, "%llu", &run_ns);
         fclose(stat);
+        if (read != 1) continue;
+        long tid = atol(task->d_name);
+        int i = 0;
+        while (i < thread_count && threads[i].tid != tid) ++i;
+        if (i == most_threads) continue;
+        if (i == thread_count) threads[thread_count++].tid = tid;
+        threads[i].run_ns = (double)run_ns;
     }
     closedir(tasks);
+}
+
+static double cpu_ms(void) {
+    double total_ns = 0;
+    for (int i = 0; i < thread_count; ++i) total_ns += threads[i].run_ns;
     return total_ns / 1e6;
 }
 
@@ -81,9 +100,11 @@ int main(int argc, char** argv) {
             XNextEvent(display, &event);
             if (event.type == MapNotify && !event.xmap.override_redirect) window = event.xmap.window;
         }
+        note_thread_times(pid);
         if (window && drawn(display, window)) {
             double took = now_ms() - start;
-            printf("%d %.0f %lu %.0f\n", (int)pid, took, (unsigned long)window, cpu_ms(pid));
+            note_thread_times(pid);
+            printf("%d %.0f %lu %.0f\n", (int)pid, took, (unsigned long)window, cpu_ms());
             return 0;
         }
         usleep(1000);

@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <iostream>
 
 #include "core/frame_loop.h"
@@ -58,16 +60,24 @@ void report_unreadable_sheet(const std::string& path) {
         QMessageBox::critical(nullptr, "Korvane", QString::fromStdString(message));
 }
 
-bool set_up_media(GameWorld& w, Form1& form1, SoundPlayer& sound) {
+std::string sheet_path(const GameWorld& w) { return w.app_dir + "sprites.png"; }
+
+// The sheet, the surfaces made from it and the sounds; false when the sheet cannot be read.
+// None of it touches the window, so it runs on a second core while the window is built.
+bool load_media(GameWorld& w, SoundPlayer& sound) {
+    if (!load_sheet_picture(sheet_path(w), w.sheet_picture)) return false;
+    create_surfaces(w);
+    sound.open(w.app_dir);
+    return true;
+}
+
+bool set_up_media(GameWorld& w, Form1& form1, std::future<bool>& media) {
     form1.set_up_window();
-    const std::string sheet_path = w.app_dir + "sprites.png";
-    if (!load_sheet_picture(sheet_path, w.sheet_picture)) {
-        report_unreadable_sheet(sheet_path);
+    if (!media.get()) {
+        report_unreadable_sheet(sheet_path(w));
         return false;
     }
     form1.set_icon(w.sheet_picture);
-    create_surfaces(w);
-    sound.open(w.app_dir);
     w.graphics_ready = -1;
     return true;
 }
@@ -85,11 +95,14 @@ int main(int argc, char** argv) {
     w.app_dir = program_dir();
     read_settings(w);
     SoundPlayer sound;
+    // Until set_up_media waits for it, the loading writes only what it makes (the sheet, the
+    // surfaces with their colour key, the sounds) and last_result: building the window reads none.
+    std::future<bool> media = std::async(std::launch::async, load_media, std::ref(w), std::ref(sound));
     Form1 form1(w, sound);
     Gamepads gamepads(w);
     DesktopPlatform platform(form1, sound, gamepads);
     w.platform = &platform;
-    if (!set_up_media(w, form1, sound)) return 1;
+    if (!set_up_media(w, form1, media)) return 1;
     gamepads.open();
     enter_idle_at_start_up(w);
     form1.show();

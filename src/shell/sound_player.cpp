@@ -128,14 +128,17 @@ void SoundPlayer::open(const std::string& app_dir) {
     // Audio only: the window belongs to Qt. SIGINT and SIGTERM are the game's own (they
     // unload the window), so SDL must not take them over.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
-    if (!open_device()) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+    if (SDL_Init(SDL_INIT_AUDIO) == 0) {
+        if (open_device()) {
+            impl_ = new Impl;
+            impl_->app_dir = app_dir;
+            impl_->load();
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    impl_ = new Impl;
-    impl_->app_dir = app_dir;
-    impl_->load();
+    // What SDL keeps for the calling thread (the text of its last error) goes only when asked.
+    SDL_TLSCleanup();
 }
 
 int32_t SoundPlayer::play(int sound) {

@@ -15,7 +15,8 @@ public:
     // long without a sound it is closed, and the next sound opens it again.
     static constexpr uint32_t silence_before_rest_ms = 3000;
 
-    void open(const std::string& app_dir);  // reads app_dir + "WAVE/<name>.wav"
+    // Reads app_dir + "WAVE/<name>.wav". May run on a thread of its own that ends afterwards.
+    void open(const std::string& app_dir);
     int32_t play(int sound);                // index in load order; a sound still playing plays on
     void rest_when_silent(uint32_t now_ms); // once a frame
     void close();                           // releases the sounds in reverse load order, then the device

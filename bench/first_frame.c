@@ -51,7 +51,7 @@ static void note_thread_times(pid_t pid) {
         char stat_path[400];
         snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
         FILE* stat = fopen(stat_path, "r");
-        if (!stat) continue; /* the thread has just ended */
+        if (!stat) continue;  /* the thread has just ended */
         unsigned long long run_ns = 0;
         int read = fscanf(stat, "%llu", &run_ns);
         fclose(stat);

@@ -95,8 +95,9 @@ int main(int argc, char** argv) {
     w.app_dir = program_dir();
     read_settings(w);
     SoundPlayer sound;
-    // Until set_up_media waits for it, the loading writes only what it makes (the sheet, the
-    // surfaces with their colour key, the sounds) and last_result: building the window reads none.
+    // Until set_up_media waits for it, the loading reads only the program directory and writes
+    // only what it makes (the sheet, the surfaces with their colour key, the sounds) and
+    // last_result: building the window touches none of these.
     std::future<bool> media = std::async(std::launch::async, load_media, std::ref(w), std::ref(sound));
     Form1 form1(w, sound);
     Gamepads gamepads(w);

@@ -39,17 +39,24 @@ export SDL_AUDIODRIVER=dummy
 # where the tick counts of /proc/PID/stat move in steps of 10 ms, a tenth of the idle figure.
 thread_ns() { for task in /proc/"$1"/task/*; do echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"; done; }
 # Share of one core the process used over the next $seconds seconds, while "$2" runs beside it.
-# Each thread counts from where it stood at the start, a thread begun since from nothing.
+# Each thread counts from where it stood at the start, a thread begun since from nothing. A thread
+# that ends takes its count with it (the sound device's thread ends when the device rests), so
+# the counts are read five times a second and the last one seen of every thread is kept.
 cpu_share() {
-    local pid=$1 driver=$2 w0 w1
+    local pid=$1 driver=$2 w0 w1 reads
     thread_ns "$pid" >"$scratch/before"; w0=$(date +%s.%N)
     $driver "$pid" &
     local driving=$!
-    sleep "$seconds"
-    thread_ns "$pid" >"$scratch/after"; w1=$(date +%s.%N)
+    : >"$scratch/seen"
+    for ((reads = 0; reads < 5 * seconds; reads++)); do
+        sleep 0.2
+        thread_ns "$pid" >>"$scratch/seen"
+    done
+    w1=$(date +%s.%N)
     kill "$driving" 2>/dev/null; wait "$driving" 2>/dev/null || true
-    awk -v a="$w0" -v b="$w1" 'NR == FNR {start[$1] = $2; next} $2 != "" {ns += $2 - start[$1]}
-        END {printf "%.2f", 100 * ns / 1e9 / (b - a)}' "$scratch/before" "$scratch/after"
+    awk -v a="$w0" -v b="$w1" 'NR == FNR {start[$1] = $2; next} $2 != "" {last[$1] = $2}
+        END {for (t in last) ns += last[t] - start[t]; printf "%.2f", 100 * ns / 1e9 / (b - a)}' \
+        "$scratch/before" "$scratch/seen"
 }
 peak_mb() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 idle() { while :; do sleep 1; done; }

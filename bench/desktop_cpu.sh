@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program under Xvfb beside cuyo (Debian's `cuyo`, run only as a black box to compare
 # with), in the same run: CPU as a share of one core idle and playing, each measured as the run
-# time of the process's threads from /proc over the wall time, the time to the first drawn frame with
-# the CPU time the program had used by then, and the peak memory. Audio goes to SDL's dummy driver. Not part of ./run-tests.
+# time of the process's threads from /proc over the wall time, the time to the first drawn frame
+# with the CPU time the program had used by then, and the peak memory. Audio goes to SDL's dummy
+# driver. Not part of ./run-tests.
 # Usage: bench/desktop_cpu.sh [build/korvane] [runs] [seconds per measurement]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -31,6 +31,8 @@ Rect bounding(Rect a, Rect b) {
 
 Rect whole(const Surface& s) { return {0, 0, s.width, s.height}; }
 
+Rect shifted(Rect r, int32_t dx, int32_t dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
 bool inside(const Surface& s, Rect r) { return !is_empty(r) && intersection(r, whole(s)) == r; }
 
 // The source pixels of a copy, row by row. A copy within one surface reads its source as it
@@ -81,7 +83,7 @@ void draw_fast(Surface& dst, const Draw& d, Rect clip) {
     const Rect to = intersection(d.dst_rect, clip);
     if (is_empty(to)) return;
     const int32_t dx = d.src_rect.left - d.dst_rect.left, dy = d.src_rect.top - d.dst_rect.top;
-    Source from(dst, *d.src, Rect{to.left + dx, to.top + dy, to.right + dx, to.bottom + dy});
+    Source from(dst, *d.src, shifted(to, dx, dy));
     copy_rows(dst.pixels.data() + size_t(to.top) * size_t(dst.width) + size_t(to.left), size_t(dst.width),
               from.row(0), from.stride, to.width(), to.height(), d.copy);
 }
@@ -168,7 +170,7 @@ Rect changed_reach(const Surface& s, const Draw& now, const Draw& before) {
         if (src.stamp == now.src_stamp && redraw.drawn_stamp == src.stamp && redraw.redrawn_over == before.src_stamp) {
             const Rect from = intersection(redraw.redrawn, now.src_rect);
             const int32_t dx = now.dst_rect.left - now.src_rect.left, dy = now.dst_rect.top - now.src_rect.top;
-            return intersection(Rect{from.left + dx, from.top + dy, from.right + dx, from.bottom + dy}, whole(s));
+            return intersection(shifted(from, dx, dy), whole(s));
         }
     }
     return bounding(reach(s, now), reach(s, before));

@@ -4,9 +4,9 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <future>
-#include <iostream>
 
 #include "core/frame_loop.h"
 #include "gfx/surfaces.h"
@@ -55,7 +55,7 @@ bool load_sheet_picture(const std::string& path, Surface& sheet) {
 void report_unreadable_sheet(const std::string& path) {
     const std::string message =
         "Korvane cannot start: the sprite sheet " + path + " is missing or is not a 436 x 490 picture.";
-    std::cerr << message << '\n';
+    std::fprintf(stderr, "%s\n", message.c_str());
     if (QGuiApplication::platformName() != "offscreen")
         QMessageBox::critical(nullptr, "Korvane", QString::fromStdString(message));
 }

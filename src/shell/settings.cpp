@@ -5,7 +5,6 @@
 #include <charconv>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,10 +84,12 @@ IniFile load_ini(const std::string& path) {
     if (text.starts_with("\xFF\xFE")) file.encoding = Encoding::utf16_le;
     if (text.starts_with("\xFE\xFF")) file.encoding = Encoding::utf16_be;
     if (file.encoding != Encoding::bytes) text = utf16_to_utf8(std::string_view(text).substr(2), file.encoding);
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
         if (line.ends_with('\r')) line.pop_back();
         file.lines.push_back(std::move(line));
+        start = end + 1;
     }
     return file;
 }

@@ -3,11 +3,14 @@
 # with), in the same run: CPU as a share of one core idle and playing, each measured as the run
 # time of the process's threads from /proc over the wall time, the time to the first drawn frame
 # with the CPU time the program had used by then, and the peak memory. Audio goes to SDL's dummy
-# driver. Not part of ./run-tests.
+# driver. A third row, "floor", is bench/stack_floor built beside the game: Qt and SDL with no
+# game, showing as many rows as often as the game does, for what the libraries cost by
+# themselves. Not part of ./run-tests.
 # Usage: bench/desktop_cpu.sh [build/korvane] [runs] [seconds per measurement]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 korvane=$(realpath "${1:-build/korvane}")
+floor="$(dirname "$korvane")/bench/stack_floor"
 runs=${2:-3}
 seconds=${3:-15}
 
@@ -77,6 +80,7 @@ press_start() { xdotool mousemove $((X + 100)) $((Y + HEIGHT - 490 + 469)) click
 new_cuyo_game() { xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key n sleep 0.5 key space 2>/dev/null || true; }
 korvane_playing() { keep_playing press_start; }
 cuyo_playing() { keep_playing new_cuyo_game; }
+floor_playing() { keep_playing true; }
 
 measure() {  # name, playing driver, command...
     local name=$1 driver=$2
@@ -102,5 +106,6 @@ printf "%-8s %4s %9s %9s %10s %12s %12s\n" program run playing idle "1st frame" 
 for run in $(seq 1 "$runs"); do
     measure korvane korvane_playing "$korvane"
     measure cuyo cuyo_playing "$cuyo"
+    [ -x "$floor" ] && measure floor floor_playing "$floor"
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

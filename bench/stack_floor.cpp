@@ -62,15 +62,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Window window;
     QMenu* game = window.menuBar()->addMenu("ｹﾞｰﾑ(&G)");
-    for (const char* caption : {"ｽﾀｰﾄ(&S)", "ﾎﾟｰｽﾞ(&P)", "ｹﾞｰﾑ中止(&Q)", "Korvane の終了(&X)"}) game->addAction(caption);
+    for (const char* caption : {"ｽﾀｰﾄ(&S)", "ﾎﾟｰｽﾞ(&P)", "ｹﾞｰﾑ中止(&Q)", "Korvane の終了(&X)"})
+        game->addAction(caption);
     QMenu* option = window.menuBar()->addMenu("ｵﾌﾟｼｮﾝ(&O)");
-    for (const char* caption : {"効果音(&S)", "ﾊﾞｰｼﾞｮﾝ情報(&A)"}) option->addAction(caption);
+    for (const char* caption : {"効果音(&S)", "ﾊﾞｰｼﾞｮﾝ情報(&A)"})
+        option->addAction(caption);
     auto* area = new PlayArea;
     window.setCentralWidget(area);
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 512) == 0) {
-        Mix_AllocateChannels(13);
+        Mix_AllocateChannels(13);  // one for each of the game's sounds
         QTimer::singleShot(3000, [] { Mix_CloseAudio(); });
     }
     window.show();
@@ -81,9 +83,9 @@ int main(int argc, char** argv) {
         const int tick = ++window.tick;
         if (tick < window.playing_until) {
             if (tick % 2 == 0) area->show_new_rows(field_top, field_rows, tick);
-        }
-        else if (tick % 4 == 0)
+        } else if (tick % 4 == 0) {
             area->show_new_rows(sky_top, sky_rows, tick);
+        }
     });
     ticks.start(1000 / ticks_per_second);
     return app.exec();

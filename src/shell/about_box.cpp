@@ -1,7 +1,7 @@
 #include "shell/about_box.h"
 
 #include <QDialog>
-#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,8 +17,8 @@ QMargins frame_margins(const QWidget& window) {
             outer.bottom() - inner.bottom()};
 }
 
-// Only its OK button or the window's close button closes the box; Escape does not. Its frame
-// and caption fit into the outer size, and the framed box sits centred on the framed main window.
+// Its OK button, Enter, Escape or the window's close button close the box. Its frame and
+// caption fit into the outer size, and the framed box sits centred on the framed main window.
 class Form2 : public QDialog {
 public:
     explicit Form2(QWidget* main_window) : QDialog(main_window), main_window_(main_window) {
@@ -27,9 +27,6 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() != Qt::Key_Escape) QDialog::keyPressEvent(event);
-    }
     bool event(QEvent* event) override {
         // The window manager frames the box after it is shown; it then moves it into the frame.
         const auto type = event->type();
@@ -56,8 +53,6 @@ private:
     bool framed_ = false;
 };
 
-constexpr int version_major = 1, version_minor = 0, version_revision = 1;
-
 // The box is laid out in twips; 15 twips make one pixel.
 QRect twips(int left, int top, int width, int height) { return {left / 15, top / 15, width / 15, height / 15}; }
 
@@ -75,7 +70,7 @@ std::string version_label(int major, int minor, int revision) {
 
 void show_about_box(QWidget* main_window) {
     Form2 form2(main_window);
-    form2.setWindowTitle("ﾊﾞｰｼﾞｮﾝ情報");
+    form2.setWindowTitle(QCoreApplication::translate("Form2", "ﾊﾞｰｼﾞｮﾝ情報"));
     form2.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     form2.setWindowIcon(main_window->windowIcon());
 

@@ -14,21 +14,27 @@ namespace {
 
 constexpr std::array end_signals = {SIGTERM, SIGHUP, SIGINT};
 
-int wake_pipe[2] = {-1, -1};  // the handler writes one byte; the event loop reads it
+int wake_pipe[2] = {-1, -1};  // the handler writes the signal's number; the event loop reads it
 
-void on_end_signal(int) {
+void on_signal(int signal) {
     const int saved = errno;
-    const char byte = 1;
+    const char byte = char(signal);
     [[maybe_unused]] auto n = ::write(wake_pipe[1], &byte, 1);  // a full pipe is awake already
     errno = saved;
 }
 
 class EndSignalWatch : public QObject {
 public:
-    explicit EndSignalWatch(QWidget& main_window) : notifier_(wake_pipe[0], QSocketNotifier::Read) {
-        connect(&notifier_, &QSocketNotifier::activated, this, [&main_window] {
+    EndSignalWatch(QWidget& main_window, std::function<void()> come_forward)
+        : notifier_(wake_pipe[0], QSocketNotifier::Read) {
+        connect(&notifier_, &QSocketNotifier::activated, this, [&main_window, come_forward] {
             char bytes[64];
-            while (::read(wake_pipe[0], bytes, sizeof bytes) > 0) {
+            bool end = false, forward = false;
+            for (ssize_t n; (n = ::read(wake_pipe[0], bytes, sizeof bytes)) > 0;)
+                for (ssize_t i = 0; i < n; ++i) (bytes[i] == SIGUSR1 ? forward : end) = true;
+            if (!end) {
+                if (forward) come_forward();
+                return;
             }
             // A pulled-down menu or the About box would hold the frame: put them away first.
             if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -38,6 +44,7 @@ public:
     }
     ~EndSignalWatch() override {
         for (int signal : end_signals) std::signal(signal, SIG_DFL);
+        ignore_forward_requests();
     }
 
 private:
@@ -46,13 +53,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QObject> close_on_end_signals(QWidget& main_window) {
+void ignore_forward_requests() { std::signal(SIGUSR1, SIG_IGN); }
+
+std::unique_ptr<QObject> watch_signals(QWidget& main_window, std::function<void()> come_forward) {
     if (wake_pipe[0] < 0 && ::pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
-    auto watch = std::make_unique<EndSignalWatch>(main_window);
+    auto watch = std::make_unique<EndSignalWatch>(main_window, std::move(come_forward));
     struct sigaction action = {};
-    action.sa_handler = on_end_signal;
+    action.sa_handler = on_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;  // reads and sleeps under way go on
     for (int signal : end_signals) sigaction(signal, &action, nullptr);
+    sigaction(SIGUSR1, &action, nullptr);
     return watch;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One copy of the game at a time, held by a file lock that the system lets go of when the
-// process ends, however it ends: a copy that died can never keep the next one out.
+// process ends, however it ends: a copy that died can never keep the next one out. The holder
+// writes its process number into the file, so that a later launch can call its window forward.
 #include <string>
 
 class InstanceLock {
@@ -22,9 +23,14 @@ public:
 
     State state() const { return state_; }
 
+    // With the lock taken: asks the running copy, by SIGUSR1, to bring its window forward.
+    // False when the file names no process of this user's to ask.
+    bool call_holder() const;
+
 private:
     State lock_in(const std::string& dir);
 
     int fd_ = -1;
+    std::string path_;
     State state_ = State::unavailable;
 };

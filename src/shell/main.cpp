@@ -2,14 +2,15 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImageReader>
+#include <QLocale>
 #include <QMessageBox>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <future>
 
 #include "core/frame_loop.h"
 #include "gfx/surfaces.h"
+#include "shell/command_line.h"
 #include "shell/desktop_platform.h"
 #include "shell/end_signals.h"
 #include "shell/gamepads.h"
@@ -18,6 +19,7 @@
 #include "shell/regular_file.h"
 #include "shell/settings.h"
 #include "shell/sound_player.h"
+#include "shell/translation.h"
 
 namespace {
 std::string program_dir() {
@@ -53,11 +55,12 @@ bool load_sheet_picture(const std::string& path, Surface& sheet) {
 
 // Without its pictures the game cannot run: say so, in a box too when there is a screen.
 void report_unreadable_sheet(const std::string& path) {
-    const std::string message =
-        "Korvane cannot start: the sprite sheet " + path + " is missing or is not a 436 x 490 picture.";
-    std::fprintf(stderr, "%s\n", message.c_str());
-    if (QGuiApplication::platformName() != "offscreen")
-        QMessageBox::critical(nullptr, "Korvane", QString::fromStdString(message));
+    const QString message =
+        QCoreApplication::translate("Main", "Korvane を起動できません: スプライトシート %1 が見つからないか、"
+                                            "436 x 490 の画像ではありません。")
+            .arg(QString::fromStdString(path));
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    if (QGuiApplication::platformName() != "offscreen") QMessageBox::critical(nullptr, "Korvane", message);
 }
 
 std::string sheet_path(const GameWorld& w) { return w.app_dir + "sprites.png"; }
@@ -84,30 +87,37 @@ bool set_up_media(GameWorld& w, Form1& form1, std::future<bool>& media) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1) return answer_command_line(argc, argv);
+    ignore_forward_requests();
     const InstanceLock lock;
-    if (lock.state() == InstanceLock::State::taken) return 0;  // another copy runs: end at once, touching nothing
-    // The game takes no command line: not even the toolkit's own options may change it.
-    int toolkit_argc = std::min(argc, 1);
+    if (lock.state() == InstanceLock::State::taken) {
+        lock.call_holder();  // another copy runs: its window comes forward, and this one ends
+        return 0;
+    }
+    // The game takes no options: not even the toolkit's own may change it.
+    int toolkit_argc = 1;
     QApplication app(toolkit_argc, argv);
     QGuiApplication::setDesktopFileName("io.github.korvane.Korvane");  // ties the window to its launcher and icon
+    install_translation(choose_language(QLocale::system().uiLanguages()));
 
     GameWorld w;
     w.app_dir = program_dir();
-    read_settings(w);
+    Preferences preferences;
+    read_settings(w, &preferences);
     SoundPlayer sound;
     // Until set_up_media waits for it, the loading reads only the program directory and writes
     // only what it makes (the sheet, the surfaces with their colour key, the sounds) and
     // last_result: building the window touches none of these.
     std::future<bool> media = std::async(std::launch::async, load_media, std::ref(w), std::ref(sound));
-    Form1 form1(w, sound);
+    Form1 form1(w, sound, preferences);
     Gamepads gamepads(w);
     DesktopPlatform platform(form1, sound, gamepads);
     w.platform = &platform;
     if (!set_up_media(w, form1, media)) return 1;
     gamepads.open();
     enter_idle_at_start_up(w);
-    form1.show();
-    const auto end_signals = close_on_end_signals(form1);
+    form1.show_as_chosen();
+    const auto signal_watch = watch_signals(form1, [&form1] { form1.come_forward(); });
     frame_loop(w);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <QToolTip>
 #include <algorithm>
 #include <optional>
@@ -18,14 +19,18 @@
 #include "gfx/compose.h"
 #include "gfx/surfaces.h"
 #include "shell/about_box.h"
+#include "shell/how_to_play.h"
 #include "shell/menu_style.h"
 #include "shell/panel.h"
 #include "shell/settings.h"
 #include "shell/sound_player.h"
+#include "shell/translation.h"
 
 namespace {
 constexpr int timer_ms = 500;
 constexpr Rect icon_balloon{364, 0, 397, 33};  // the red full balloon
+// Room the window manager's title bar and borders usually take around a window.
+constexpr QSize usual_frame{16, 48};
 
 std::optional<Key> game_key(int qt_key) {
     switch (qt_key) {
@@ -54,13 +59,42 @@ QImage to_image(const Surface& surface, Rect rect) {
 }  // namespace
 
 Picture1::Picture1(GameWorld& w, QWidget* parent) : QWidget(parent), w_(w) {
-    setFixedSize(play_width, play_height);
+    setMinimumSize(play_width, play_height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void Picture1::set_scale(int scale, bool fill) {
+    chosen_scale_ = scale;
+    fill_ = fill;
+    update();
+}
+
+int Picture1::scale() const {
+    const int fitting = std::max(1, std::min(width() / play_width, height() / play_height));
+    return fill_ ? fitting : std::min(chosen_scale_, fitting);
+}
+
+QRect Picture1::picture_rect() const {
+    QRect picture(0, 0, play_width * scale(), play_height * scale());
+    picture.moveCenter(rect().center());
+    picture.moveTopLeft(QPoint(std::max(0, picture.left()), std::max(0, picture.top())));
+    return picture;
+}
+
+std::optional<QPoint> Picture1::play_point(QPointF widget_point) const {
+    const QRect picture = picture_rect();
+    const QPointF p = (widget_point - picture.topLeft()) / scale();
+    if (p.x() < 0 || p.y() < 0 || p.x() >= play_width || p.y() >= play_height) return std::nullopt;
+    return QPoint(int(p.x()), int(p.y()));
+}
+
 void Picture1::show_frame(RowSpan changed) {
-    const QRect rows = changed.empty() ? QRect() : QRect(0, changed.top, width(), changed.bottom - changed.top);
+    const QRect picture = picture_rect();
+    const int s = scale();
+    const QRect rows = changed.empty() ? QRect()
+                                       : QRect(picture.left(), picture.top() + changed.top * s, picture.width(),
+                                               (changed.bottom - changed.top) * s);
     const QRect unshown = rows | unshown_;
     // A frame composed for a paint request shows only inside that paint's area: the next
     // frame sends the rest.
@@ -81,40 +115,39 @@ void Picture1::paintEvent(QPaintEvent* event) {
         painting_ = false;
     }
     QPainter painter(this);
+    const QRect picture = picture_rect();
+    for (const QRect& border : QRegion(event->rect()).subtracted(picture)) painter.fillRect(border, Qt::black);
     const Surface& primary = w_.surf_primary;
-    if (!primary.exists()) return painter.fillRect(event->rect(), Qt::black);
+    if (!primary.exists()) return painter.fillRect(event->rect() & picture, Qt::black);
     // 0x00RRGGBB is what Format_RGB32 holds: the screen surface shows as it is, uncopied.
     const QImage frame(reinterpret_cast<const uchar*>(primary.pixels.data()), primary.width, primary.height,
                        qsizetype(primary.width) * qsizetype(sizeof(uint32_t)), QImage::Format_RGB32);
-    painter.drawImage(event->rect(), frame, event->rect());
+    // The whole play-area pixels under the paint's area, each drawn as a square without smoothing.
+    const int s = scale();
+    const QRect area = event->rect() & picture;
+    if (area.isEmpty()) return;
+    const QRect source(QPoint((area.left() - picture.left()) / s, (area.top() - picture.top()) / s),
+                       QPoint((area.right() - picture.left()) / s, (area.bottom() - picture.top()) / s));
+    painter.drawImage(QRect(picture.topLeft() + source.topLeft() * s, source.size() * s), frame, source);
 }
 
-Form1::Form1(GameWorld& w, SoundPlayer& sound)
-    : w_(w), sound_(sound), picture1_(new Picture1(w, this)) {
+int largest_scale_for(QSize available, int menu_bar_height) {
+    for (int scale = max_scale; scale > 1; --scale)
+        if (play_width * scale + usual_frame.width() <= available.width() &&
+            menu_bar_height + play_height * scale + usual_frame.height() <= available.height())
+            return scale;
+    return 1;
+}
+
+Form1::Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
+    : w_(w), sound_(sound), preferences_(preferences), picture1_(new Picture1(w, this)) {
     setWindowTitle("Korvane");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_AlwaysShowToolTips);  // the panel explains itself even while another window has the focus
     setCentralWidget(picture1_);
     picture1_->installEventFilter(this);
-
-    QMenu* game = menuBar()->addMenu("ｹﾞｰﾑ(&G)");
-    startg_ = add_item(game, "ｽﾀｰﾄ(&S)", [this] { on_startg(w_); });
-    pauseg_ = add_item(game, "ﾎﾟｰｽﾞ(&P)", [this] { on_pauseg(w_); });
-    pauseg_->setCheckable(true);
-    stopg_ = add_item(game, "ｹﾞｰﾑ中止(&Q)", [this] { on_stopg(w_); });
-    game->addSeparator();
-    add_item(game, "Korvane の終了(&X)", [this] { on_quit_menu(w_); });
-
-    QMenu* option = menuBar()->addMenu("ｵﾌﾟｼｮﾝ(&O)");
-    se_ = add_item(option, "効果音(&S)", [this] { on_se_menu(w_); });
-    se_->setCheckable(true);
-    option->addSeparator();
-    add_item(option, "ﾊﾞｰｼﾞｮﾝ情報(&A)", [this] { show_about_box(this); });
-
-    auto* menu_style = new MenuStyle;  // on the application's style: check marks without boxes
-    menu_style->setParent(this);
-    for (QMenu* menu : {game, option}) menu->setStyle(menu_style);
+    build_menus();
 
     for (QTimer* timer : {&timer1_, &timer2_}) {
         timer->setSingleShot(true);  // a tick stops its timer
@@ -125,11 +158,48 @@ Form1::Form1(GameWorld& w, SoundPlayer& sound)
         on_timer2(w_);
         mirror_menu_state();
     });
+    // Only a change to another program counts: the game's own menus and boxes keep it active.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) pause_while_away();
+    });
     mirror_menu_state();
 }
 
-QAction* Form1::add_item(QMenu* menu, const char* caption, std::function<void()> handler) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+void Form1::build_menus() {
+    QMenu* game = menuBar()->addMenu(tr("ｹﾞｰﾑ(&G)"));
+    startg_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { on_startg(w_); });
+    pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { on_pauseg(w_); });
+    pauseg_->setCheckable(true);
+    pauseg_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { on_stopg(w_); });
+    game->addSeparator();
+    add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_); });
+
+    QMenu* option = menuBar()->addMenu(tr("ｵﾌﾟｼｮﾝ(&O)"));
+    se_ = add_item(option, tr("効果音(&S)"), [this] { on_se_menu(w_); });
+    se_->setCheckable(true);
+    pause_when_inactive_ = add_item(option, tr("他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&I)"),
+                                    [this] { preferences_.pause_when_inactive = !preferences_.pause_when_inactive; });
+    pause_when_inactive_->setCheckable(true);
+    QMenu* size = option->addMenu(tr("ｳｨﾝﾄﾞｳｻｲｽﾞ(&W)"));
+    for (int scale = 1; scale <= max_scale; ++scale)
+        scale_items_[scale] = add_item(size, tr("×%1(&%1)").arg(scale), [this, scale] { set_scale(scale); });
+    size->addSeparator();
+    full_screen_ = add_item(size, tr("全画面表示(&F)"), [this] { set_full_screen(!isFullScreen()); });
+    full_screen_->setShortcut(QKeySequence(Qt::Key_F11));
+    for (QAction* item : size->actions()) item->setCheckable(true);
+    option->addSeparator();
+    QAction* rules = add_item(option, tr("遊び方(&H)"), [this] { show_how_to_play(this); });
+    rules->setShortcut(QKeySequence(Qt::Key_F1));
+    add_item(option, tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"), [this] { show_about_box(this); });
+
+    auto* menu_style = new MenuStyle;  // on the application's style: check marks without boxes
+    menu_style->setParent(this);
+    for (QMenu* menu : {game, option, size}) menu->setStyle(menu_style);
+}
+
+QAction* Form1::add_item(QMenu* menu, const QString& caption, std::function<void()> handler) {
+    QAction* action = menu->addAction(caption);
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
         handler();
         mirror_menu_state();
@@ -138,10 +208,64 @@ QAction* Form1::add_item(QMenu* menu, const char* caption, std::function<void()>
 }
 
 void Form1::set_up_window() {
-    setFixedSize(play_width, menuBar()->sizeHint().height() + play_height);
+    const QRect available = screen()->availableGeometry();
+    const int menu_bar_height = menuBar()->sizeHint().height();
+    if (preferences_.scale == 0) preferences_.scale = largest_scale_for(available.size(), menu_bar_height);
+    set_scale(preferences_.scale);
     QRect frame(QPoint(), size());
-    frame.moveCenter(screen()->geometry().center());
-    move(frame.topLeft());
+    frame.moveCenter(available.center());
+    QPoint place = frame.topLeft();
+    // The last place, while some screen still shows the window's corner.
+    if (const auto& last = preferences_.position) {
+        const QPoint corner(last->first, last->second);
+        if (QGuiApplication::screenAt(corner + QPoint(8, 8))) place = corner;
+    }
+    move(place);
+}
+
+void Form1::show_as_chosen() {
+    if (preferences_.full_screen)
+        set_full_screen(true);
+    else
+        show();
+}
+
+void Form1::set_scale(int scale) {
+    preferences_.scale = scale;
+    if (isFullScreen()) return set_full_screen(false);
+    setFixedSize(play_width * scale, menuBar()->sizeHint().height() + play_height * scale);
+    picture1_->set_scale(scale, false);
+    mirror_menu_state();
+}
+
+void Form1::set_full_screen(bool full) {
+    preferences_.full_screen = full;
+    if (full) {
+        if (!isFullScreen() && isVisible()) preferences_.position = {{pos().x(), pos().y()}};
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        picture1_->set_scale(preferences_.scale, true);
+        showFullScreen();
+    } else {
+        showNormal();
+        set_scale(preferences_.scale);
+        if (const auto& last = preferences_.position) move(last->first, last->second);  // where it stood before
+    }
+    mirror_menu_state();
+}
+
+void Form1::come_forward() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form1::pause_while_away() {
+    if (!preferences_.pause_when_inactive || w_.quit_requested != 0) return;
+    update_game_state(w_);
+    if (w_.game_state == 2) on_pauseg(w_);  // it stays paused until the player resumes
+    mirror_menu_state();
 }
 
 void Form1::set_icon(const Surface& sheet) {
@@ -163,10 +287,14 @@ void Form1::mirror_menu_state() {
     pauseg_->setChecked(w_.menu_pauseg_checked);
     stopg_->setEnabled(w_.menu_stopg_enabled);
     se_->setChecked(w_.menu_se_checked);
+    pause_when_inactive_->setChecked(preferences_.pause_when_inactive);
+    for (int scale = 1; scale <= max_scale; ++scale)
+        scale_items_[scale]->setChecked(!preferences_.full_screen && preferences_.scale == scale);
+    full_screen_->setChecked(preferences_.full_screen);
 }
 
 void Form1::show_tooltip(QPoint global_pos) {
-    const QString tip = QString::fromStdString(w_.tooltip);
+    const QString tip = translated_tooltip(w_.tooltip);
     if (tip == picture1_->toolTip()) return;
     picture1_->setToolTip(tip);
     // A tip already shown follows the pointer onto the next part of the panel.
@@ -175,26 +303,20 @@ void Form1::show_tooltip(QPoint global_pos) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched != picture1_) return false;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {  // the second press of a double click is a press too
-            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-            panel_mouse_down(w_, p.x(), p.y());
-            break;
-        }
-        case QEvent::MouseButtonRelease: {
-            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-            panel_mouse_up(w_, p.x(), p.y());
-            break;
-        }
-        case QEvent::MouseMove: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint p = mouse->position().toPoint();
-            panel_mouse_move(w_, p.x(), p.y());
-            show_tooltip(mouse->globalPosition().toPoint());
-            break;
-        }
-        default: return false;
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto p = picture1_->play_point(mouse->position());
+    if (!p) return true;  // the black around the picture is no part of the panel
+    if (type == QEvent::MouseMove) {
+        panel_mouse_move(w_, p->x(), p->y());
+        show_tooltip(mouse->globalPosition().toPoint());
+    } else if (type == QEvent::MouseButtonRelease) {
+        panel_mouse_up(w_, p->x(), p->y());
+    } else {  // the second press of a double click is a press too
+        panel_mouse_down(w_, p->x(), p->y());
     }
     mirror_menu_state();
     return true;
@@ -216,6 +338,7 @@ void Form1::changeEvent(QEvent* event) {
     // A key let go while another window has the focus never reaches us: let go of all.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         for (int key = 0; key < key_count; ++key) key_went_up(w_, Key(key));
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) pause_while_away();
     QMainWindow::changeEvent(event);
 }
 
@@ -226,7 +349,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::unload() {
-    write_settings(w_);
+    if (!isFullScreen()) preferences_.position = {{pos().x(), pos().y()}};
+    write_settings(w_, &preferences_);
     w_.quit_requested = 1;
     timer1_.stop();
     timer2_.stop();

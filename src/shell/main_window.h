@@ -4,9 +4,11 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "core/platform.h"
 #include "core/world.h"
+#include "shell/settings.h"
 
 class QAction;
 class QMenu;
@@ -14,28 +16,45 @@ class SoundPlayer;
 
 // The play area shows the screen surface, repainting only the rows a frame changed. A paint
 // request of the window system composes a fresh frame first, as the game does on a repaint.
+// Each play-area pixel shows as a sharp square of whole screen pixels, centred on black when
+// the widget is larger than the picture.
 class Picture1 : public QWidget {
 public:
     Picture1(GameWorld& w, QWidget* parent);
     void show_frame(RowSpan changed);  // the rows of w.surf_primary that differ from the last frame
+
+    // The picture is shown at `scale`, or smaller where the widget is too small for it; with
+    // fill, at the largest scale the widget holds.
+    void set_scale(int scale, bool fill);
+    int scale() const;
+    QRect picture_rect() const;  // where the play area shows, in widget pixels
+    std::optional<QPoint> play_point(QPointF widget_point) const;  // nothing outside the picture
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     GameWorld& w_;
-    QRect unshown_;   // rows of the screen surface the window may not show yet
+    int chosen_scale_ = 1;
+    bool fill_ = false;
+    QRect unshown_;   // parts of the picture the window may not show yet
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again
 };
 
 class Form1 : public QMainWindow {
-public:
-    Form1(GameWorld& w, SoundPlayer& sound);
+    Q_OBJECT
 
-    void set_up_window();  // fixed size for the menu bar and the play area, centred on the screen
+public:
+    Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences);
+
+    // Sized for the chosen scale (the largest that fits the screen on a first start) and put
+    // where it was last, or centred on the screen.
+    void set_up_window();
+    void show_as_chosen();  // full screen when the player left it so
     void set_icon(const Surface& sheet);
     void present(RowSpan changed);
     void start_timer(Timer timer);
+    void come_forward();  // another launch asked for this window
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,18 +64,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* add_item(QMenu* menu, const char* caption, std::function<void()> handler);
+    QAction* add_item(QMenu* menu, const QString& caption, std::function<void()> handler);
+    void build_menus();
     void mirror_menu_state();
     void show_tooltip(QPoint global_pos);
+    void set_scale(int scale);
+    void set_full_screen(bool full);
+    void pause_while_away();
     void unload();
 
     GameWorld& w_;
     SoundPlayer& sound_;
+    Preferences& preferences_;
     Picture1* picture1_;
     QAction* startg_;
     QAction* pauseg_;
     QAction* stopg_;
     QAction* se_;
+    QAction* pause_when_inactive_;
+    QAction* scale_items_[max_scale + 1] = {};
+    QAction* full_screen_;
     QTimer timer1_;  // delays the quit so the pressed Stop/Quit button can be seen
     QTimer timer2_;  // gives the Stop/Quit button its raised look back
 };
+
+// The largest scale whose window (play area, menu bar and a usual frame) fits the area.
+int largest_scale_for(QSize available, int menu_bar_height);

@@ -6,6 +6,7 @@
 #include "core/game_states.h"
 #include "core/platform.h"
 #include "core/sound.h"
+#include "shell/panel_texts.h"
 
 namespace {
 // Areas of the play area, both ends included.
@@ -25,26 +26,6 @@ constexpr Area blank_areas[] = {
     {15, 249, 29, 38},   {15, 249, 60, 411},  {15, 249, 447, 458}, {15, 249, 480, 489}, {147, 249, 412, 418},
     {147, 249, 439, 446}, {50, 53, 412, 446}, {89, 92, 412, 446},  {128, 132, 412, 446},
 };
-
-constexpr std::string_view tip_quit = "Korvane の終了";
-constexpr std::string_view tip_stop = "ﾌﾟﾚｲ中のｹﾞｰﾑを中止";
-constexpr std::string_view tip_start = "ｹﾞｰﾑｽﾀｰﾄ";
-constexpr std::string_view tip_playing = "ﾌﾟﾚｲ中";
-constexpr std::string_view tip_pause_unavailable = "ｹﾞｰﾑを中断（無効）";
-constexpr std::string_view tip_pause = "ｹﾞｰﾑを中断";
-constexpr std::string_view tip_resume = "ｹﾞｰﾑを再開";
-constexpr std::string_view tip_score_now = "今回のｽｺｱ";
-constexpr std::string_view tip_score_best = "ﾊｲｽｺｱ";
-constexpr std::string_view tip_balloons_now = "今回のｽｺｱ[飛ばした風船のﾄｰﾀﾙ／１画面中に飛んだ最大数]";
-constexpr std::string_view tip_balloons_best = "ﾊｲｽｺｱ[飛ばした風船のﾄｰﾀﾙ／１画面中に飛んだ最大数]";
-constexpr std::string_view tip_switch_to_best = "ｽｺｱ表示をﾊｲｽｺｱに切替え";
-constexpr std::string_view tip_switch_to_now = "ｽｺｱ表示を今回のｽｺｱに切替え";
-constexpr std::string_view tip_freeze = "飛んでいる風船を一定時間止めます。";
-constexpr std::string_view tip_fill = "ｶｰｿﾙ位置の風船と同色の風船をすべて最大にします。";
-constexpr std::string_view tip_refill = "ﾎﾞﾝﾍﾞのｶﾞｽを満ﾀﾝにします。";
-constexpr std::string_view tip_gas_shown = "ﾎﾞﾝﾍﾞのｶﾞｽ残量を表示します。";
-constexpr std::string_view tip_gas_before = "ﾎﾞﾝﾍﾞのｶﾞｽ残量は ";
-constexpr std::string_view tip_gas_after = " です。";
 
 std::string gas_tip(const GameWorld& w) {
     if (w.game_state != 2 && w.game_state != 3) return std::string(tip_gas_shown);

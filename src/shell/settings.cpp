@@ -245,6 +245,42 @@ int32_t leading_number(std::string_view text) {
 
 constexpr std::string_view record_keys[4] = {"", "HISCORE", "BALLOON", "FLY_MAX"};
 
+// Our own section: the design's sections stay exactly as they are.
+constexpr std::string_view window_section = "WINDOW";
+
+// A whole number in [low, high]; nothing for any other text.
+std::optional<int32_t> number_in(std::string_view text, int32_t low, int32_t high) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+Preferences read_preferences(const Lines& lines) {
+    const auto value = [&](std::string_view key) { return read_profile_string(lines, window_section, key, "", 16); };
+    Preferences preferences;
+    preferences.scale = number_in(value("SCALE"), 1, max_scale).value_or(0);
+    preferences.full_screen = value("FULL_SCREEN") == "1";
+    preferences.pause_when_inactive = value("PAUSE_WHEN_INACTIVE") != "0";
+    constexpr int32_t far = 1 << 20;  // farther than any desktop reaches
+    const auto left = number_in(value("LEFT"), -far, far), top = number_in(value("TOP"), -far, far);
+    if (left && top) preferences.position = {{*left, *top}};
+    return preferences;
+}
+
+void write_preferences(Lines& lines, const Preferences& preferences) {
+    const auto write = [&](std::string_view key, const std::string& text) {
+        write_profile_string(lines, window_section, key, text);
+    };
+    if (preferences.scale > 0) write("SCALE", std::to_string(preferences.scale));
+    write("FULL_SCREEN", preferences.full_screen ? "1" : "0");
+    write("PAUSE_WHEN_INACTIVE", preferences.pause_when_inactive ? "1" : "0");
+    if (preferences.position) {
+        write("LEFT", std::to_string(preferences.position->first));
+        write("TOP", std::to_string(preferences.position->second));
+    }
+}
+
 // Chosen once, at the first read or write of a run: the exit writes where the start chose.
 void set_ini_path(GameWorld& w) {
     if (w.ini_path.empty()) w.ini_path = settings_file_path(w.app_dir);
@@ -252,7 +288,7 @@ void set_ini_path(GameWorld& w) {
 
 }  // namespace
 
-void read_settings(GameWorld& w) {
+void read_settings(GameWorld& w, Preferences* preferences) {
     set_ini_path(w);
     const Lines lines = load_ini(settings_file_to_read(w.ini_path, w.app_dir)).lines;
 
@@ -270,9 +306,10 @@ void read_settings(GameWorld& w) {
     w.best_score = leading_number(w.ini_records[1]);
     w.best_balloons = leading_number(w.ini_records[2]);
     w.best_fly_max = leading_number(w.ini_records[3]);
+    if (preferences) *preferences = read_preferences(lines);
 }
 
-void write_settings(GameWorld& w) {
+void write_settings(GameWorld& w, const Preferences* preferences) {
     set_ini_path(w);
     w.ini_se = fixed_width(w.menu_se_checked ? "1" : "0", 2);
     w.ini_records[1] = fixed_width(std::to_string(w.best_score), 10);
@@ -282,6 +319,7 @@ void write_settings(GameWorld& w) {
     IniFile file = load_ini(settings_file_to_read(w.ini_path, w.app_dir));
     write_profile_string(file.lines, "STATUS", "SE", w.ini_se);
     for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], w.ini_records[i]);
+    if (preferences) write_preferences(file.lines, *preferences);
     // Nothing is said when the file cannot be written; the next run reads the old one.
     w.last_result = save_ini(w.ini_path, file) ? 1 : 0;
 }

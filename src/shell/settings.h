@@ -1,6 +1,18 @@
 #pragma once
+#include <optional>
+
 #include "core/world.h"
 
-// Korvane.ini beside the program (or the player's own copy): the SE check mark and the record.
-void read_settings(GameWorld& w);
-void write_settings(GameWorld& w);
+// What the player chose for the window, kept in a section of its own beside the design's keys.
+struct Preferences {
+    int32_t scale = 0;  // play-area pixels are scale x scale screen pixels, 1 to 4; 0: not chosen yet
+    bool full_screen = false;
+    std::optional<std::pair<int32_t, int32_t>> position;  // the window frame's last top-left corner
+    bool pause_when_inactive = true;  // a game pauses when the player turns to another program
+};
+constexpr int32_t max_scale = 4;
+
+// Korvane.ini beside the program (or the player's own copy): the SE check mark and the record,
+// and the preferences when asked for. A write without preferences keeps those in the file.
+void read_settings(GameWorld& w, Preferences* preferences = nullptr);
+void write_settings(GameWorld& w, const Preferences* preferences = nullptr);

@@ -97,6 +97,15 @@ start_window_manager() {
     sleep 1
 }
 
+# start_desktop_window_manager: openbox, which does what desktops do and twm does not: full
+# screen, and the active window that a program may ask for.
+start_desktop_window_manager() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    sleep 0.5
+}
+
 # window_geometry WINDOW: the window's place on the screen and its size, as "X Y W H". Under a
 # window manager xdotool's getwindowgeometry counts the title bar twice; this does not.
 window_geometry() {
@@ -352,12 +361,12 @@ expect_cursor() {
 
 # --- The settings file ---------------------------------------------------------------------
 
-# ini_entries FILE: "SECTION/KEY=VALUE|" per key line of every section, padding kept,
-# line ends and blank lines dropped.
+# ini_entries FILE [SECTION]: "SECTION/KEY=VALUE|" per key line of every section but the
+# window's own (or of SECTION alone), padding kept, line ends and blank lines dropped.
 ini_entries() {
-    LC_ALL=C awk '{ sub(/\r$/, "") }
+    LC_ALL=C awk -v only="${2:-}" '{ sub(/\r$/, "") }
         /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
-        section != "" && index($0, "=") { print section "/" $0 "|" }' "$1"
+        section != "" && index($0, "=") && (only == "" ? section != "WINDOW" : section == only) { print section "/" $0 "|" }' "$1"
 }
 
 # What a first exit writes: sound on, an empty record.

@@ -15,7 +15,7 @@ check "bin/korvane links to the program directory" "$(readlink "$prefix/bin/korv
 check "the program directory" "$(cd "$prefix/lib/korvane" && find . -type f | sort | tr '\n' ' ')" \
     "$(cd "$(dirname "$E2E_KORVANE")" && find ./korvane ./sprites.png ./WAVE -type f | sort | tr '\n' ' ')"
 if desktop-file-validate "$prefix/share/applications/$app_id.desktop"; then pass "the desktop entry validates"; else fail "the desktop entry validates"; fi
-if appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"; then pass "the metainfo validates"; else fail "the metainfo validates"; fi
+if appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml"; then pass "the metainfo validates"; else fail "the metainfo validates"; fi
 check "the desktop entry's icon" "$(grep '^Icon=' "$prefix/share/applications/$app_id.desktop")" "Icon=$app_id"
 command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
 check "the desktop entry's command" "$command" "$prefix/bin/korvane"

@@ -36,12 +36,9 @@ if wait_for 10 about_windows >/dev/null; then
     check_range "About box centred across the main window" $((X + WIDTH / 2 - (WIN_X + WIN_W / 2))) -1 1
     check_range "About box centred down the main window" $((Y + HEIGHT / 2 - (WIN_Y + WIN_H / 2))) -1 1
     check "About box open: play-area pixels changed in 1 s" "$(play_area_changes about 1)" 0
-    # Only its OK button or the window's close button closes it.
+    # Escape closes it as OK does.
     xdotool key Escape
-    sleep 0.5
-    check "Escape leaves the About box open (open boxes)" "$(about_windows | wc -l)" 1
-    xdotool key Return
-    if wait_for 5 eval '! about_windows >/dev/null'; then pass "OK closes the About box"; else fail "OK closes the About box"; fi
+    if wait_for 5 eval '! about_windows >/dev/null'; then pass "Escape closes the About box"; else fail "Escape closes the About box"; fi
     if wait_for 5 sky_moves after-about; then pass "the clouds drift again after the About box"; else fail "the clouds drift again after the About box"; fi
 else
     fail "the About box opens"

@@ -1,8 +1,8 @@
-# A high-density screen: with QT_SCALE_FACTOR 2 and 3 the play area is enlarged by whole
-# pixels (each game pixel a sharp square, no blur), and clicks and tooltips on the panel still
-# find the buttons under the pointer.
+# A high-density screen: with QT_SCALE_FACTOR 2 and 3, and with the game's own x2 on top of
+# Qt's 2, the play area is enlarged by whole pixels (each game pixel a sharp square, no blur),
+# and clicks and tooltips on the panel still find the buttons under the pointer.
 . "$(dirname "$0")/lib.sh" "$1"
-start_x 1600x1700
+start_x 1600x2100
 
 dir=$(new_program_dir game)
 sheet=$dir/sprites.png
@@ -36,8 +36,12 @@ tooltip_widths() {
     for part in "${tip_parts[@]}"; do echo -n "$(tooltip_at ${part#*:}) "; done
 }
 
-for PLAY_SCALE in 1 2 3; do
-    start_game "$dir" env QT_SCALE_FACTOR=$PLAY_SCALE
+# "GAME QT": the game's own scale and Qt's; a game pixel is GAME x QT screen pixels wide.
+for scales in "1 1" "1 2" "1 3" "2 2"; do
+    read -r game_scale qt_scale <<<"$scales"
+    PLAY_SCALE=$((game_scale * qt_scale))
+    printf '[WINDOW]\nSCALE=%s\n' "$game_scale" >"$dir/Korvane.ini"
+    start_game "$dir" env QT_SCALE_FACTOR=$qt_scale
     if ! wait_window; then
         fail "x$PLAY_SCALE: the main window appears"
         cat "$GAME_LOG"
@@ -52,7 +56,7 @@ for PLAY_SCALE in 1 2 3; do
     check "x$PLAY_SCALE: the panel's edges and buttons are the sheet's (differing pixels)" \
         "$(PLAY_X=0 PLAY_Y=0 play_mismatches "$picture" 0 0 "$sheet" 0 0 15 490)+$(PLAY_X=0 PLAY_Y=0 play_mismatches "$picture" 15 459 "$sheet" 15 459 236 21)" "0+0"
 
-    # The tooltips of scale 1, enlarged, over the same parts: each part shows its own text.
+    # The tooltips of scale 1, enlarged by Qt's scale, over the same parts: each part shows its own text.
     widths=$(tooltip_widths)
     if ((PLAY_SCALE == 1)); then
         plain_widths=$widths
@@ -61,8 +65,8 @@ for PLAY_SCALE in 1 2 3; do
         read -ra plain <<<"$plain_widths"
         read -ra scaled <<<"$widths"
         for i in "${!plain[@]}"; do
-            check_range "x$PLAY_SCALE: the ${tip_parts[i]%:*} tooltip is as wide as at x1 times $PLAY_SCALE" \
-                "${scaled[i]:-0}" $((plain[i] * PLAY_SCALE * 9 / 10)) $((plain[i] * PLAY_SCALE * 11 / 10))
+            check_range "x$PLAY_SCALE: the ${tip_parts[i]%:*} tooltip is as wide as at x1 times $qt_scale" \
+                "${scaled[i]:-0}" $((plain[i] * qt_scale * 9 / 10)) $((plain[i] * qt_scale * 11 / 10))
         done
     fi
 

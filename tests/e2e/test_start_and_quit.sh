@@ -60,19 +60,15 @@ else
     fail "Korvane.ini is written at exit"
 fi
 
-# The game takes no command line: not even the options of its window toolkit reach it.
+# The game takes no options: not even those of its window toolkit reach it. They are refused
+# with the usage, and no window opens.
 GAME_LOG=$E2E_TMP/game-arguments.log
 (cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" SDL_AUDIODRIVER=dummy "$dir/korvane" -qwindowtitle Other) \
     >"$GAME_LOG" 2>&1 &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
-if wait_window; then
-    pass "with arguments the main window is still called Korvane"
-    click_play 40 469
-    wait_exit "$GAME_PID" 10
-else
-    fail "with arguments the main window is still called Korvane"
-    kill -KILL "$GAME_PID" 2>/dev/null
-fi
+wait_exit "$GAME_PID" 10
+check "a toolkit option: exit status" "$GAME_RC" 2
+check "a toolkit option: no window opened" "$(main_windows | wc -l)" 0
 
 e2e_finish

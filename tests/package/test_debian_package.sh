@@ -1,6 +1,7 @@
 # cpack -G DEB makes the package a player installs: its name, section and dependencies (the
-# toolkit, SDL2, SDL2_mixer and the Japanese font of the menus) and the files where the
-# desktop looks for them. $1: the build directory.
+# toolkit, SDL2, SDL2_mixer and the Japanese font of the menus), the files where the desktop
+# and Debian look for them (the command in /usr/games), and lintian finds no error and no
+# warning in it. $1: the build directory.
 set -u
 build=$(realpath "$1")
 work=$(mktemp -d /tmp/korvane-deb.XXXXXX)
@@ -32,14 +33,25 @@ app_id=io.github.korvane.Korvane
 expected="-rw-r--r-- root/root ./usr/lib/korvane/sprites.png
 -rw-r--r-- root/root ./usr/share/applications/$app_id.desktop
 -rw-r--r-- root/root ./usr/share/metainfo/$app_id.metainfo.xml
+-rw-r--r-- root/root ./usr/share/man/man6/korvane.6.gz
+-rw-r--r-- root/root ./usr/share/doc/korvane/README.md
+-rw-r--r-- root/root ./usr/share/doc/korvane/changelog.gz
+-rw-r--r-- root/root ./usr/share/doc/korvane/copyright
 -rwxr-xr-x root/root ./usr/lib/korvane/korvane
-lrwxrwxrwx root/root ./usr/bin/korvane -> ../lib/korvane/korvane"
+lrwxrwxrwx root/root ./usr/games/korvane -> ../lib/korvane/korvane"
 for size in 32 48 64 128 256; do expected+=$'\n'"-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
 for wav in "$build"/WAVE/*.wav; do expected+=$'\n'"-rw-r--r-- root/root ./usr/lib/korvane/WAVE/$(basename "$wav")"; done
 check "the files" "$contents" "$(sort <<<"$expected")"
 check "the launcher's command" \
     "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$app_id.desktop" | grep '^Exec=')" \
-    "Exec=/usr/bin/korvane"
+    "Exec=/usr/games/korvane"
+check "the manual page reads" "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man6/korvane.6.gz | gzip -dc |
+    MANWIDTH=80 man -l - 2>&1 | grep -c -E '^(NAME|SYNOPSIS|DESCRIPTION|HOW TO PLAY|OPTIONS|FILES|ENVIRONMENT|EXIT STATUS)$')" 8
+
+# Errors and warnings fail; information tags are listed for the record.
+lintian --allow-root --display-info "$deb" >"$work/lintian.log" 2>&1
+sed 's/^/     lintian: /' "$work/lintian.log"
+check "lintian: errors and warnings" "$(grep -c -E '^(E|W): ' "$work/lintian.log")" 0
 
 if ((failures > 0)); then
     echo "$failures check(s) failed"

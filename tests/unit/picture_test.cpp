@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "gfx/surface.h"
+#include "qt_application.h"
 #include "shell/main_window.h"
 
 namespace {
-// Made once and never destroyed: taking it down among the statics at exit would crash.
-void start_application() {
-    static int argc = 1;
-    static char name[] = "picture_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
-
 struct PaintLog : QObject {
     std::vector<QRect> areas;
     bool eventFilter(QObject*, QEvent* event) override {
@@ -33,6 +25,7 @@ TEST(Picture1, SendsOnlyTheRowsAFrameChanged) {
     GameWorld w;  // not set up for drawing: a paint request composes nothing
     w.surf_primary = make_surface(265, 490, 0x123456);
     Picture1 picture(w, nullptr);
+    picture.resize(265, 490);
     picture.show();
     QApplication::processEvents();
     PaintLog log;
@@ -60,4 +53,62 @@ TEST(Picture1, SendsOnlyTheRowsAFrameChanged) {
     // After the unload the surfaces are gone: the area paints black rather than read them.
     release_surface(w.surf_primary);
     EXPECT_EQ(picture.grab().toImage().pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST(Picture1, ShowsWholePixelSquaresCentredAndMapsThePointerBack) {
+    start_application();
+    GameWorld w;
+    w.surf_primary = make_surface(265, 490, 0x123456);
+    w.surf_primary.at(0, 0) = 0xFF0000;
+    w.surf_primary.at(264, 489) = 0x00FF00;
+    Picture1 picture(w, nullptr);
+    picture.resize(600, 1000);
+    picture.set_scale(2, false);
+    picture.show();
+    QApplication::processEvents();
+    const QRect shown = picture.picture_rect();
+    EXPECT_EQ(shown, QRect(35, 10, 530, 980));  // centred on black
+
+    const QImage image = picture.grab().toImage();
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(599, 999), qRgb(0, 0, 0));
+    for (const QPoint p : {QPoint(35, 10), QPoint(36, 11)}) EXPECT_EQ(image.pixel(p), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(37, 10), qRgb(0x12, 0x34, 0x56));
+    for (const QPoint p : {QPoint(563, 988), QPoint(564, 989)}) EXPECT_EQ(image.pixel(p), qRgb(0, 255, 0));
+
+    EXPECT_EQ(picture.play_point(QPointF(35, 10)), QPoint(0, 0));
+    EXPECT_EQ(picture.play_point(QPointF(36.9, 11.9)), QPoint(0, 0));
+    EXPECT_EQ(picture.play_point(QPointF(37, 12)), QPoint(1, 1));
+    EXPECT_EQ(picture.play_point(QPointF(564.5, 989.5)), QPoint(264, 489));
+    EXPECT_EQ(picture.play_point(QPointF(34.9, 500)), std::nullopt);
+    EXPECT_EQ(picture.play_point(QPointF(565, 500)), std::nullopt);
+
+    // A changed row is sent as its squares' rows.
+    PaintLog log;
+    picture.installEventFilter(&log);
+    w.surf_primary.at(5, 100) = 0x0000FF;
+    picture.show_frame(RowSpan{100, 101});
+    ASSERT_EQ(log.areas.size(), 1u);
+    EXPECT_EQ(log.areas[0], QRect(35, 210, 530, 2));
+
+    // Filling, the picture takes the largest whole scale the widget holds; too small a widget
+    // shows the chosen scale no larger than it fits.
+    picture.set_scale(1, true);
+    EXPECT_EQ(picture.scale(), 2);
+    picture.resize(900, 1500);
+    EXPECT_EQ(picture.scale(), 3);
+    picture.set_scale(4, false);
+    EXPECT_EQ(picture.scale(), 3);
+}
+
+TEST(Picture1, FirstStartTakesTheLargestScaleWhoseWindowFitsTheScreen) {
+    const struct {
+        QSize available;
+        int expected;
+    } cases[] = {
+        {{1024, 768}, 1}, {{1366, 728}, 1}, {{1920, 1050}, 2}, {{2560, 1400}, 2},
+        {{2560, 1600}, 3}, {{3840, 2120}, 4}, {{800, 500}, 1}, {{600, 4000}, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(largest_scale_for(c.available, 20), c.expected) << c.available.width() << "x" << c.available.height();
 }

@@ -386,3 +386,36 @@ TEST_F(SettingsFile, SpecialAndOverLongFilesReadAsNone) {
 }
 
 }  // namespace
+
+TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
+    put(written_800_25_7);
+    Preferences preferences;
+    read_settings(w, &preferences);
+    EXPECT_EQ(preferences.scale, 0) << "a file of the older version leaves the scale to the screen";
+    EXPECT_FALSE(preferences.full_screen);
+    EXPECT_TRUE(preferences.pause_when_inactive);
+    EXPECT_FALSE(preferences.position);
+
+    preferences = {3, true, {{-40, 1200}}, false};
+    write_settings(w, &preferences);
+    EXPECT_EQ(file_text(), written_800_25_7 +
+                               "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nLEFT=-40\nTOP=1200\n");
+    Preferences again;
+    read_settings(w, &again);
+    EXPECT_EQ(again.scale, 3);
+    EXPECT_TRUE(again.full_screen);
+    EXPECT_FALSE(again.pause_when_inactive);
+    EXPECT_EQ(again.position, (std::pair<int32_t, int32_t>{-40, 1200}));
+
+    // A write that knows no preferences keeps them; values out of reach read as the defaults.
+    write_settings(w);
+    read_settings(w, &again);
+    EXPECT_EQ(again.scale, 3);
+    for (const char* bad : {"SCALE=5\nLEFT=1e3\nTOP=2\n", "SCALE=0\nLEFT=9999999999\nTOP=1\n", "SCALE=two\nTOP=7\n",
+                            "SCALE=-1\nLEFT=3x\nTOP=4\n"}) {
+        put(written_800_25_7 + "[WINDOW]\n" + bad);
+        read_settings(w, &again);
+        EXPECT_EQ(again.scale, 0) << bad;
+        EXPECT_FALSE(again.position) << bad;
+    }
+}

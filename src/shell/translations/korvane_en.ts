@@ -1,0 +1,271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>使い方: korvane [--help] [--version]
+風船パズルゲーム Korvane を起動します。遊び方はゲームの「ｵﾌﾟｼｮﾝ → 遊び方」(F1) と man korvane にあります。
+
+  -h, --help     この説明を表示して終了する
+      --version  バージョンを表示して終了する
+</source>
+        <translation>Usage: korvane [--help] [--version]
+Starts Korvane, a real-time balloon puzzle game. How to play: Options → How to Play (F1)
+in the game, and man korvane.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+</translation>
+    </message>
+    <message>
+        <source>korvane: 不明なオプション「%1」
+</source>
+        <translation>korvane: unknown option &apos;%1&apos;
+</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>ｹﾞｰﾑ(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>ｽﾀｰﾄ(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰｽﾞ(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ中止(&amp;Q)</source>
+        <translation>S&amp;top Game</translation>
+    </message>
+    <message>
+        <source>Korvane の終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>効果音(&amp;S)</source>
+        <translation>&amp;Sound Effects</translation>
+    </message>
+    <message>
+        <source>他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&amp;I)</source>
+        <translation>Pause When &amp;Inactive</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳｻｲｽﾞ(&amp;W)</source>
+        <translation>&amp;Window Size</translation>
+    </message>
+    <message>
+        <source>×%1(&amp;%1)</source>
+        <translation>×&amp;%1</translation>
+    </message>
+    <message>
+        <source>全画面表示(&amp;F)</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;H)</source>
+        <translation>&amp;How to Play</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About Korvane</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About Korvane</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>遊び方</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>目的</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>風船は下から一列ずつ上がってきます。ボンベのガスで風船をふくらませて空へ飛ばし、風船がフィールドからあふれないようにしましょう。</source>
+        <translation>Balloons rise into the field from below, one row at a time. Fill them with gas from your cylinder, send them flying into the sky, and keep the field from overflowing.</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>矢印キー</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>ボンベ（カーソル）を動かす</source>
+        <translation>move the gas cylinder (the cursor)</translation>
+    </message>
+    <message>
+        <source>スペース</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>カーソルの下の風船にガスを入れる（最大の風船は割れる）</source>
+        <translation>give gas to the balloon under the cylinder (a full balloon bursts)</translation>
+    </message>
+    <message>
+        <source>次の列をすぐに呼ぶ</source>
+        <translation>call the next row at once</translation>
+    </message>
+    <message>
+        <source>アイテム 1, 2, 3 を使う</source>
+        <translation>use item 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>ポーズと再開</source>
+        <translation>pause and resume</translation>
+    </message>
+    <message>
+        <source>この説明、全画面表示</source>
+        <translation>this page, full screen</translation>
+    </message>
+    <message>
+        <source>グループと連鎖</source>
+        <translation>Groups and chains</translation>
+    </message>
+    <message>
+        <source>ガスを入れるたびに風船は一段ずつ大きくなり、四段で最大になります。同じ色の最大の風船が四つ、テトリミノの形（辺でつながった四マス）に並ぶとグループになり、空へ飛んでいきます。すき間は上から詰まり、それで次のグループができれば連鎖です。</source>
+        <translation>Each charge of gas grows a balloon by one of its four stages. Four full balloons of one colour that touch in a tetromino shape (four squares joined edge to edge) form a group and fly away. The gaps close from above; a group made by that fall continues the chain.</translation>
+    </message>
+    <message>
+        <source>ガス</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>一段ふくらませるごとにガスを 1 使い、最大の風船を割ると 3 減ります。列が上がるたびに 1、グループを飛ばすと多く戻ります。ガスが空のときは風船をふくらませられません。</source>
+        <translation>Each stage costs 1 unit of gas, and bursting a full balloon costs 3. Every rising row gives 1 back, and every group launched gives back more. With the cylinder empty, no balloon grows.</translation>
+    </message>
+    <message>
+        <source>アイテム</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>アイテム付きの風船を飛ばすと、そのアイテムが手に入ります（各三つまで）。V: 飛んでいる風船をしばらく止める。B: カーソル位置の風船と同じ色の風船をすべて最大にする。N: ボンベのガスを満タンにする。</source>
+        <translation>Launching a balloon that carries an item wins the item (up to three of each). V: stop the flying balloons for a while. B: fill every balloon of the colour under the cylinder. N: fill the gas cylinder up.</translation>
+    </message>
+    <message>
+        <source>ゲームの終わり</source>
+        <translation>The end of a game</translation>
+    </message>
+    <message>
+        <source>風船がフィールドの一番上の列より上に押し出されるとゲームオーバーです。</source>
+        <translation>The game is over when a balloon is pushed above the top row of the field.</translation>
+    </message>
+    <message>
+        <source>得点と記録</source>
+        <translation>Score and record</translation>
+    </message>
+    <message>
+        <source>グループの得点は、風船の数、連鎖の長さ、そのとき空を飛んでいる風船の数で増えます。持ちきれないアイテムは 5000 点のボーナスになります。最高得点は、飛ばした風船の総数と一度に飛んでいた最大数とともに記録され、王冠のボタンで今回の得点と切り替えて見られます。</source>
+        <translation>A group scores more with more balloons, a longer chain and more balloons already flying. An item your stock cannot hold is a bonus of 5,000 points. The best score is kept with its balloons flown and the most flying at once; the crown button switches the display between this game and the record.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Korvane を起動できません: スプライトシート %1 が見つからないか、436 x 490 の画像ではありません。</source>
+        <translation>Korvane cannot start: the sprite sheet %1 is missing or is not a 436 x 490 picture.</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Korvane の終了</source>
+        <translation>Exit Korvane</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾚｲ中のｹﾞｰﾑを中止</source>
+        <translation>Stop the game in play</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑｽﾀｰﾄ</source>
+        <translation>Start a game</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾚｲ中</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑを中断（無効）</source>
+        <translation>Pause the game (not available)</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑを中断</source>
+        <translation>Pause the game</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑを再開</source>
+        <translation>Resume the game</translation>
+    </message>
+    <message>
+        <source>今回のｽｺｱ</source>
+        <translation>Score of this game</translation>
+    </message>
+    <message>
+        <source>ﾊｲｽｺｱ</source>
+        <translation>High score</translation>
+    </message>
+    <message>
+        <source>今回のｽｺｱ[飛ばした風船のﾄｰﾀﾙ／１画面中に飛んだ最大数]</source>
+        <translation>Score of this game [balloons flown in all / most flying at once]</translation>
+    </message>
+    <message>
+        <source>ﾊｲｽｺｱ[飛ばした風船のﾄｰﾀﾙ／１画面中に飛んだ最大数]</source>
+        <translation>High score [balloons flown in all / most flying at once]</translation>
+    </message>
+    <message>
+        <source>ｽｺｱ表示をﾊｲｽｺｱに切替え</source>
+        <translation>Switch the score display to the high score</translation>
+    </message>
+    <message>
+        <source>ｽｺｱ表示を今回のｽｺｱに切替え</source>
+        <translation>Switch the score display to this game&apos;s score</translation>
+    </message>
+    <message>
+        <source>飛んでいる風船を一定時間止めます。</source>
+        <translation>Stops the flying balloons for a while.</translation>
+    </message>
+    <message>
+        <source>ｶｰｿﾙ位置の風船と同色の風船をすべて最大にします。</source>
+        <translation>Fills every balloon of the colour under the cursor.</translation>
+    </message>
+    <message>
+        <source>ﾎﾞﾝﾍﾞのｶﾞｽを満ﾀﾝにします。</source>
+        <translation>Fills the gas cylinder up.</translation>
+    </message>
+    <message>
+        <source>ﾎﾞﾝﾍﾞのｶﾞｽ残量を表示します。</source>
+        <translation>Shows the gas left in the cylinder.</translation>
+    </message>
+    <message>
+        <source>ﾎﾞﾝﾍﾞのｶﾞｽ残量は </source>
+        <translation>Gas left in the cylinder: </translation>
+    </message>
+    <message>
+        <source> です。</source>
+        <translation>.</translation>
+    </message>
+</context>
+</TS>

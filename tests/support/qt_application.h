@@ -1,0 +1,12 @@
+#pragma once
+#include <QApplication>
+
+// The one application of a test binary: made at the first call and never destroyed, since taking
+// it down among the statics at exit would crash.
+inline void start_application() {
+    static int argc = 1;
+    static char name[] = "korvane_unit_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}

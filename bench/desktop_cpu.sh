@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program under Xvfb beside cuyo (Debian's `cuyo`, run only as a black box to compare
-# with), in the same run: CPU as a share of one core idle and playing, each measured as the run
+# The real program under Xvfb beside cuyo and ltris (Debian's `cuyo` and `ltris`, run only as
+# black boxes to compare with), in the same run: CPU as a share of one core idle and playing, each measured as the run
 # time of the process's threads from /proc over the wall time, the time to the first drawn frame
 # with the CPU time the program had used by then, and the peak memory. Audio goes to SDL's dummy
 # driver. A third row, "floor", is bench/stack_floor built beside the game: Qt and SDL with no
@@ -16,6 +16,7 @@ seconds=${3:-15}
 
 missing=()
 command -v cuyo >/dev/null || [ -x /usr/games/cuyo ] || missing+=(cuyo)
+command -v ltris >/dev/null || [ -x /usr/games/ltris ] || missing+=(ltris)
 command -v xdotool >/dev/null || missing+=(xdotool)
 command -v Xvfb >/dev/null || missing+=(xvfb)
 [ -e /usr/include/X11/Xlib.h ] || missing+=(libx11-dev)
@@ -23,6 +24,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null 2>&1
 fi
 cuyo=$(command -v cuyo || echo /usr/games/cuyo)
+ltris=$(command -v ltris || echo /usr/games/ltris)
 
 scratch=$(mktemp -d)
 children=()
@@ -80,6 +82,15 @@ press_start() { xdotool mousemove $((X + 100)) $((Y + HEIGHT - 490 + 469)) click
 new_cuyo_game() { xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key n sleep 0.5 key space 2>/dev/null || true; }
 korvane_playing() { keep_playing press_start; }
 cuyo_playing() { keep_playing new_cuyo_game; }
+# From ltris's main menu: New Game, the game kind from Demo to Classic, Start Game.
+ltris_playing() {
+    local key
+    for key in Down Return Down Down Down Down Down Right Up Up Up Up Return; do
+        xdotool key "$key" 2>/dev/null || true
+        sleep 0.25
+    done
+    keep_playing true
+}
 floor_playing() { keep_playing true; }
 
 measure() {  # name, playing driver, command...
@@ -106,6 +117,7 @@ printf "%-8s %4s %9s %9s %10s %12s %12s\n" program run playing idle "1st frame" 
 for run in $(seq 1 "$runs"); do
     measure korvane korvane_playing "$korvane"
     measure cuyo cuyo_playing "$cuyo"
+    measure ltris ltris_playing "$ltris"
     [ -x "$floor" ] && measure floor floor_playing "$floor"
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace {
 
@@ -65,15 +64,27 @@ int main(int argc, char** argv) {
     for (const char* caption : {"ｽﾀｰﾄ(&S)", "ﾎﾟｰｽﾞ(&P)", "ｹﾞｰﾑ中止(&Q)", "Korvane の終了(&X)"})
         game->addAction(caption);
     QMenu* option = window.menuBar()->addMenu("ｵﾌﾟｼｮﾝ(&O)");
-    for (const char* caption : {"効果音(&S)", "ﾊﾞｰｼﾞｮﾝ情報(&A)"})
-        option->addAction(caption);
+    for (const char* caption : {"効果音(&S)", "他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&I)"}) option->addAction(caption);
+    QMenu* size = option->addMenu("ｳｨﾝﾄﾞｳｻｲｽﾞ(&W)");
+    for (const char* caption : {"×1(&1)", "×2(&2)", "×3(&3)", "×4(&4)", "全画面表示(&F)"}) size->addAction(caption);
+    for (const char* caption : {"遊び方(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&A)"}) option->addAction(caption);
     auto* area = new PlayArea;
     window.setCentralWidget(area);
 
+    // The sound device as the game opens it, mixing silence until it rests after three seconds.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 512) == 0) {
-        Mix_AllocateChannels(13);  // one for each of the game's sounds
-        QTimer::singleShot(3000, [] { Mix_CloseAudio(); });
+    SDL_AudioSpec spec{};
+    spec.freq = 22050;
+    spec.format = AUDIO_S16SYS;
+    spec.channels = 1;
+    spec.samples = 512;
+    spec.callback = [](void*, Uint8* stream, int length) { SDL_memset(stream, 0, size_t(length)); };
+    if (SDL_Init(SDL_INIT_AUDIO) == 0) {
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+        if (device != 0) {
+            SDL_PauseAudioDevice(device, 0);
+            QTimer::singleShot(3000, [device] { SDL_CloseAudioDevice(device); });
+        }
     }
     window.show();
 

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <bitset>
+#include <memory>
 #include <vector>
 
 #include "core/game_states.h"
+#include "shell/sdl_subsystem.h"
 
 namespace {
 
@@ -26,8 +28,12 @@ constexpr ButtonKey button_keys[] = {
 
 using KeySet = std::bitset<key_count>;
 
+struct CloseController {
+    void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
+};
+
 struct Pad {
-    SDL_GameController* controller = nullptr;
+    std::unique_ptr<SDL_GameController, CloseController> controller;
     SDL_JoystickID id = -1;
     KeyHolders holder = 0;
     std::bitset<SDL_CONTROLLER_BUTTON_MAX> buttons;
@@ -59,6 +65,7 @@ void steer(GameWorld& w, Pad& pad, KeySet now) {
 }  // namespace
 
 struct Gamepads::Impl {
+    std::unique_ptr<SdlSubsystem> controllers;  // goes last, after the pads are closed
     GameWorld& w;
     std::vector<Pad> pads;
     int frames_without_pads = 0;
@@ -79,18 +86,17 @@ struct Gamepads::Impl {
     void plug(int device_index) {
         const KeyHolders holder = free_holder();
         if (find(SDL_JoystickGetDeviceInstanceID(device_index)) || holder == 0) return;
-        SDL_GameController* controller = SDL_GameControllerOpen(device_index);
+        std::unique_ptr<SDL_GameController, CloseController> controller(SDL_GameControllerOpen(device_index));
         if (!controller) return;
         Pad& pad = pads.emplace_back();
-        pad.controller = controller;
-        pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get()));
+        pad.controller = std::move(controller);
         pad.holder = holder;
     }
 
     // An unplugged pad lets go of everything it held.
     void unplug(Pad& pad) {
         steer(w, pad, KeySet());
-        SDL_GameControllerClose(pad.controller);
         pads.erase(pads.begin() + (&pad - pads.data()));
     }
 
@@ -120,11 +126,10 @@ Gamepads::~Gamepads() { close(); }
 
 void Gamepads::open() {
     close();
-    // The window belongs to Qt, and SIGINT and SIGTERM must stay the game's.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A subsystem of its own, apart from the sound's: either works without the other.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-    impl_ = std::make_unique<Impl>(Impl{w_, {}, 0});
+    auto controllers = std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER);
+    if (!controllers->ready()) return;
+    impl_ = std::make_unique<Impl>(Impl{std::move(controllers), w_, {}, 0});
 }
 
 void Gamepads::deliver_events() {
@@ -149,7 +154,6 @@ void Gamepads::close() {
     if (!impl_) return;
     while (!impl_->pads.empty()) impl_->unplug(impl_->pads.back());
     impl_.reset();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool Gamepads::is_open() const { return impl_ != nullptr; }

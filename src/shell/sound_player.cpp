@@ -1,13 +1,17 @@
 #include "shell/sound_player.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/sound.h"
 #include "shell/regular_file.h"
+#include "shell/sdl_subsystem.h"
 
 namespace {
 
@@ -18,10 +22,9 @@ constexpr int32_t played = 0;
 constexpr int32_t no_device = 1;
 constexpr int32_t no_such_sound = 2;
 constexpr int32_t silent_sound = 3;  // its file was missing or unreadable
-constexpr int32_t play_failed = 4;
 
 // An effect lasts a second or two. These bounds hold three seconds of CD sound, and keep the
-// mixer's conversion of all thirteen within a fraction of a second and a few megabytes.
+// conversion of all thirteen within a fraction of a second and a few megabytes.
 constexpr double longest_sound_seconds = 3;
 constexpr size_t wave_max_bytes = 640 << 10;
 
@@ -33,7 +36,7 @@ uint32_t little_endian(std::string_view bytes, size_t at, size_t width) {
 
 // A wave file as sound effects are made: plain or floating-point samples, mono or stereo,
 // 8,000 to 96,000 samples a second, at most three seconds long. Anything else is taken for a
-// broken file: the mixer would blow a sound of 1 sample a second up to gigabytes.
+// broken file: converting a sound of 1 sample a second would blow it up to gigabytes.
 bool is_effect_wave(std::string_view bytes) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return false;
     uint32_t format = 0, channels = 0, rate = 0, bits = 0;
@@ -59,84 +62,117 @@ bool is_effect_wave(std::string_view bytes) {
     return false;
 }
 
-Mix_Chunk* load_effect(const std::string& path) {
+// The device plays the sounds' own format, 22,050 Hz 16-bit mono: reading them then converts
+// nothing. SDL converts for hardware of another format, so the format never changes. 512
+// samples are 23 ms.
+SDL_AudioSpec device_spec() {
+    SDL_AudioSpec spec{};
+    spec.freq = 22050;
+    spec.format = AUDIO_S16SYS;
+    spec.channels = 1;
+    spec.samples = 512;
+    return spec;
+}
+
+using Samples = std::vector<int16_t>;
+
+// The effect's samples in the device's format; nothing when the file is missing or broken.
+std::optional<Samples> load_effect(const std::string& path) {
     const auto bytes = read_regular_file(path, wave_max_bytes);
-    if (!bytes || !is_effect_wave(*bytes)) return nullptr;
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+    if (!bytes || !is_effect_wave(*bytes)) return std::nullopt;
+    SDL_AudioSpec spec;
+    Uint8* wave = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, &spec, &wave, &length))
+        return std::nullopt;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> loaded(wave, SDL_FreeWAV);
+    const SDL_AudioSpec device = device_spec();
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels, device.freq) < 0)
+        return std::nullopt;
+    std::vector<Uint8> buffer(size_t(length) * size_t(std::max(cvt.len_mult, 1)));
+    std::copy_n(wave, length, buffer.data());
+    cvt.buf = buffer.data();
+    cvt.len = int(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+    const size_t converted = cvt.needed ? size_t(cvt.len_cvt) : length;
+    Samples samples(converted / sizeof(int16_t));
+    std::copy_n(buffer.data(), samples.size() * sizeof(int16_t), reinterpret_cast<Uint8*>(samples.data()));
+    return samples;
 }
 
-// The mixer runs in the sounds' own format, 22,050 Hz 16-bit mono: reading them then converts
-// nothing, which took longer than all the rest of the start-up and kept four times the sound
-// in memory. 512 samples are 23 ms, as before.
-bool open_device() {
-    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 512) != 0) return false;
-    // One channel per sound, so a sound never takes another's channel and a second
-    // request for a sound finds its own channel still busy.
-    Mix_AllocateChannels(sound_count);
-    return true;
-}
-
-struct DeviceFormat {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    bool operator==(const DeviceFormat&) const = default;
+// What one sound's voice has still to play; touched by the device's thread under its lock.
+struct Voice {
+    size_t next = 0;
+    bool playing = false;
 };
-
-DeviceFormat device_format() {
-    DeviceFormat f;
-    Mix_QuerySpec(&f.frequency, &f.format, &f.channels);
-    return f;
-}
 
 }  // namespace
 
 struct SoundPlayer::Impl {
-    std::string app_dir;
-    Mix_Chunk* chunks[sound_count] = {};  // load order; channel i plays chunks[i]
-    DeviceFormat loaded_for;              // the sounds are converted to this format
-    bool resting = false;
-    bool heard = true;  // a sound played since the last look at the silence
+    SdlSubsystem audio{SDL_INIT_AUDIO};
+    std::optional<Samples> sounds[sound_count];  // load order; nothing leaves a sound silent
+    Voice voices[sound_count];
+    SDL_AudioDeviceID device = 0;  // 0 while the device rests
+    bool heard = true;             // a sound played since the last look at the silence
     uint32_t silent_since_ms = 0;
 
-    // The sounds in the device's format; null leaves a sound silent.
-    void load() {
-        release();
-        for (int i = 0; i < sound_count; ++i)
-            chunks[i] = load_effect(app_dir + "WAVE/" + std::string(sound_names[i]) + ".wav");
-        loaded_for = device_format();
-    }
-    void release() {
-        for (int i = sound_count - 1; i >= 0; --i) {
-            Mix_FreeChunk(chunks[i]);  // null is allowed
-            chunks[i] = nullptr;
-        }
-    }
-    // A device opened again may take another format: the sounds are then converted anew.
-    bool wake() {
-        if (!open_device()) return false;
-        resting = false;
+    bool open_device() {
+        const SDL_AudioSpec wanted = [this] {
+            SDL_AudioSpec spec = device_spec();
+            spec.callback = [](void* self, Uint8* stream, int length) { static_cast<Impl*>(self)->mix(stream, length); };
+            spec.userdata = this;
+            return spec;
+        }();
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device == 0) return false;
+        SDL_PauseAudioDevice(device, 0);
         heard = true;
-        if (device_format() != loaded_for) load();
         return true;
     }
+    void close_device() {
+        if (device == 0) return;
+        SDL_CloseAudioDevice(device);  // waits for a mix under way
+        device = 0;
+        for (Voice& voice : voices) voice = {};
+    }
+
+    // The device's thread: every playing voice added into silence, clipped as SDL mixes.
+    void mix(Uint8* stream, int length) {
+        SDL_memset(stream, 0, size_t(length));
+        for (int i = 0; i < sound_count; ++i) {
+            Voice& voice = voices[i];
+            if (!voice.playing) continue;
+            const Samples& samples = *sounds[i];
+            const size_t count = std::min(samples.size() - voice.next, size_t(length) / sizeof(int16_t));
+            SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(samples.data() + voice.next), AUDIO_S16SYS,
+                               Uint32(count * sizeof(int16_t)), SDL_MIX_MAXVOLUME);
+            voice.next += count;
+            voice.playing = voice.next < samples.size();
+        }
+    }
+
+    bool any_playing() {
+        SDL_LockAudioDevice(device);
+        const bool playing = std::any_of(std::begin(voices), std::end(voices), [](const Voice& v) { return v.playing; });
+        SDL_UnlockAudioDevice(device);
+        return playing;
+    }
 };
+
+SoundPlayer::SoundPlayer() = default;
 
 SoundPlayer::~SoundPlayer() { close(); }
 
 void SoundPlayer::open(const std::string& app_dir) {
     close();
-    // Audio only: the window belongs to Qt. SIGINT and SIGTERM are the game's own (they
-    // unload the window), so SDL must not take them over.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_AUDIO) == 0) {
-        if (open_device()) {
-            impl_ = new Impl;
-            impl_->app_dir = app_dir;
-            impl_->load();
-        } else {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
+    auto impl = std::make_unique<Impl>();
+    if (impl->audio.ready() && impl->open_device()) {
+        for (int i = 0; i < sound_count; ++i)
+            impl->sounds[i] = load_effect(app_dir + "WAVE/" + std::string(sound_names[i]) + ".wav");
+        impl_ = std::move(impl);
     }
+    impl.reset();
     // What SDL keeps for the calling thread (the text of its last error) goes only when asked.
     SDL_TLSCleanup();
 }
@@ -144,38 +180,41 @@ void SoundPlayer::open(const std::string& app_dir) {
 int32_t SoundPlayer::play(int sound) {
     if (!impl_) return no_device;
     if (sound < 0 || sound >= sound_count) return no_such_sound;
-    if (!impl_->chunks[sound]) return silent_sound;
-    if (impl_->resting && !impl_->wake()) return no_device;
+    if (!impl_->sounds[sound] || impl_->sounds[sound]->empty()) return silent_sound;
+    if (impl_->device == 0 && !impl_->open_device()) return no_device;
     impl_->heard = true;
     // A sound still playing plays on: it neither starts again nor doubles.
-    if (Mix_Playing(sound)) return played;
-    Mix_Chunk* chunk = impl_->chunks[sound];
-    if (!chunk) return silent_sound;  // reconverting it failed
-    return Mix_PlayChannel(sound, chunk, 0) == sound ? played : play_failed;
+    SDL_LockAudioDevice(impl_->device);
+    Voice& voice = impl_->voices[sound];
+    if (!voice.playing) voice = {0, true};
+    SDL_UnlockAudioDevice(impl_->device);
+    return played;
 }
 
 void SoundPlayer::rest_when_silent(uint32_t now_ms) {
-    if (!impl_ || impl_->resting) return;
-    if (impl_->heard || Mix_Playing(-1) > 0) {
+    if (!impl_ || impl_->device == 0) return;
+    if (impl_->heard || impl_->any_playing()) {
         impl_->heard = false;
         impl_->silent_since_ms = now_ms;
         return;
     }
     if (now_ms - impl_->silent_since_ms < silence_before_rest_ms) return;  // modulo 2^32 across the wrap
-    Mix_CloseAudio();
-    impl_->resting = true;
+    impl_->close_device();
 }
 
 void SoundPlayer::close() {
-    if (!impl_) return;
-    impl_->release();
-    const bool resting = impl_->resting;
-    delete impl_;
-    impl_ = nullptr;
-    if (!resting) Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (impl_) impl_->close_device();
+    impl_.reset();  // the sounds, then SDL's audio
 }
 
 bool SoundPlayer::is_open() const { return impl_ != nullptr; }
 
-bool SoundPlayer::is_resting() const { return impl_ && impl_->resting; }
+bool SoundPlayer::is_resting() const { return impl_ && impl_->device == 0; }
+
+bool SoundPlayer::is_playing(int sound) const {
+    if (!impl_ || impl_->device == 0 || sound < 0 || sound >= sound_count) return false;
+    SDL_LockAudioDevice(impl_->device);
+    const bool playing = impl_->voices[sound].playing;
+    SDL_UnlockAudioDevice(impl_->device);
+    return playing;
+}

@@ -1,12 +1,13 @@
 #pragma once
-// The thirteen sounds through SDL2_mixer, one channel each. Without an audio device,
-// or without a file, the sound is silent and nothing is said.
+// The thirteen sounds through SDL2's own audio: one voice each, mixed on the device's thread.
+// Without an audio device, or without a file, the sound is silent and nothing is said.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class SoundPlayer {
 public:
-    SoundPlayer() = default;
+    SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
     ~SoundPlayer();
@@ -22,8 +23,9 @@ public:
     void close();                           // releases the sounds in reverse load order, then the device
     bool is_open() const;                   // the sounds are loaded; the device may be resting
     bool is_resting() const;
+    bool is_playing(int sound) const;  // its voice has samples left to play
 
 private:
     struct Impl;
-    Impl* impl_ = nullptr;
+    std::unique_ptr<Impl> impl_;
 };

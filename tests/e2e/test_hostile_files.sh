@@ -85,7 +85,7 @@ prepare() {
             ;;
         "thirteen sounds at their bounds")
             printf "$INI_800" >"$dir/Korvane.ini"
-            # Three seconds at 48,000 Hz, the costliest the mixer converts within the bounds.
+            # Three seconds at 48,000 Hz, the costliest conversion within the bounds.
             for wav in "$dir"/WAVE/*.wav; do
                 { wave_header 1 2 48000 16 576000; head -c 576000 /dev/urandom; } >"$wav"
             done

@@ -1,5 +1,5 @@
 # cpack -G DEB makes the package a player installs: its name, section and dependencies (the
-# toolkit, SDL2, SDL2_mixer and the Japanese font of the menus), the files where the desktop
+# toolkit, SDL2 and the Japanese font of the menus, and not SDL2_mixer), the files where the desktop
 # and Debian look for them (the command in /usr/games), and lintian finds no error and no
 # warning in it. $1: the build directory.
 set -u
@@ -23,7 +23,7 @@ check "package" "$(dpkg-deb --field "$deb" Package)" korvane
 check "section" "$(dpkg-deb --field "$deb" Section)" games
 check "architecture" "$(dpkg-deb --field "$deb" Architecture)" "$(dpkg --print-architecture)"
 depends=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed 's/(.*//; s/ //g')  # one package a line
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 fonts-vlgothic; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 fonts-vlgothic; do
     check "depends on $package" "$(grep -x -- "$package" <<<"$depends")" "$package"
 done
 
@@ -41,6 +41,7 @@ expected="-rw-r--r-- root/root ./usr/lib/korvane/sprites.png
 lrwxrwxrwx root/root ./usr/games/korvane -> ../lib/korvane/korvane"
 for size in 32 48 64 128 256; do expected+=$'\n'"-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
 for wav in "$build"/WAVE/*.wav; do expected+=$'\n'"-rw-r--r-- root/root ./usr/lib/korvane/WAVE/$(basename "$wav")"; done
+check "no SDL2_mixer" "$(grep -c -i mixer <<<"$depends")" 0
 check "the files" "$contents" "$(sort <<<"$expected")"
 check "the launcher's command" \
     "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$app_id.desktop" | grep '^Exec=')" \

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -30,19 +28,19 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int click = 0, gas = 1, gasgage = 10, alert = 11;
-constexpr int mixer_rate = 22050;  // the mixer's format, so the sounds reach the output unconverted
+constexpr int device_rate = 22050;  // the device's format, so the sounds reach the output unconverted
 
 // One second of 16-bit mono, never zero, different for every sound.
 std::vector<int16_t> wave_samples(int sound) {
     std::vector<int16_t> samples;
-    for (int i = 0; i < mixer_rate; ++i) samples.push_back(int16_t((sound + 1) * 1000 + i % 997));
+    for (int i = 0; i < device_rate; ++i) samples.push_back(int16_t((sound + 1) * 1000 + i % 997));
     return samples;
 }
 
 struct WaveFormat {
     uint16_t format = 1;  // 1 PCM, 3 floating point
     uint16_t channels = 1;
-    uint32_t rate = mixer_rate;
+    uint32_t rate = device_rate;
     uint16_t bits = 16;
 };
 
@@ -94,18 +92,14 @@ protected:
     void open_on_disk() {
         player.open(app_dir());
         ASSERT_TRUE(player.is_open());
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        ASSERT_TRUE(Mix_QuerySpec(&frequency, &format, &channels));
-        ASSERT_EQ(frequency, mixer_rate);
-        ASSERT_EQ(format, AUDIO_S16SYS);
-        ASSERT_EQ(channels, 1);
+        ASSERT_FALSE(player.is_resting());
     }
 
-    static void wait_until_silent(int sound) {
+    void wait_until_silent(int sound) {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (Mix_Playing(sound) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
-        ASSERT_FALSE(Mix_Playing(sound)) << "sound " << sound << " never ended";
+        while (player.is_playing(sound) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_FALSE(player.is_playing(sound)) << "sound " << sound << " never ended";
     }
 
     // Everything the device played between its first and last non-silent sample; closes the player.
@@ -135,7 +129,7 @@ TEST_F(SoundPlayerTest, RequestWhileStillPlayingNeitherRestartsNorDoubles) {
     open_on_disk();
     ASSERT_EQ(player.play(click), 0);
     std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(Mix_Playing(click)) << "the sound ended before the second request";
+    ASSERT_TRUE(player.is_playing(click)) << "the sound ended before the second request";
     EXPECT_EQ(player.play(click), 0);
     wait_until_silent(click);
     // A restart would make the output longer, a second copy would add up the samples.
@@ -146,11 +140,11 @@ TEST_F(SoundPlayerTest, EndedSoundPlaysAgainAndDifferentSoundsOverlap) {
     open_on_disk();
     ASSERT_EQ(player.play(click), 0);
     ASSERT_EQ(player.play(gas), 0);
-    EXPECT_TRUE(Mix_Playing(click));
-    EXPECT_TRUE(Mix_Playing(gas));
+    EXPECT_TRUE(player.is_playing(click));
+    EXPECT_TRUE(player.is_playing(gas));
     wait_until_silent(click);
     EXPECT_EQ(player.play(click), 0);
-    EXPECT_TRUE(Mix_Playing(click));
+    EXPECT_TRUE(player.is_playing(click));
 }
 
 TEST_F(SoundPlayerTest, DeviceRestsInSilenceAndTheNextSoundWakesIt) {
@@ -167,7 +161,10 @@ TEST_F(SoundPlayerTest, DeviceRestsInSilenceAndTheNextSoundWakesIt) {
     EXPECT_FALSE(player.is_resting());
     player.rest_when_silent(last_heard + rest);
     EXPECT_TRUE(player.is_resting());
-    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the device is still open";
+    // An open disk device writes silence on and on; a closed one writes nothing.
+    const auto written = fs::file_size(output());
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(fs::file_size(output()), written) << "the device is still open";
 
     // The device opened again writes a fresh output file: the sound must come out whole.
     EXPECT_EQ(player.play(click), 0);
@@ -182,8 +179,8 @@ TEST_F(SoundPlayerTest, MissingOrUnreadableFileSilencesOnlyItsOwnSound) {
     open_on_disk();
     EXPECT_NE(player.play(gasgage), 0);
     EXPECT_NE(player.play(alert), 0);
-    EXPECT_FALSE(Mix_Playing(gasgage));
-    EXPECT_FALSE(Mix_Playing(alert));
+    EXPECT_FALSE(player.is_playing(gasgage));
+    EXPECT_FALSE(player.is_playing(alert));
     EXPECT_EQ(player.play(click), 0);
     wait_until_silent(click);
     EXPECT_EQ(heard(), wave_samples(click));

@@ -163,6 +163,7 @@ Form1::Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
         if (state != Qt::ApplicationActive) pause_while_away();
     });
     mirror_menu_state();
+    mirror_preferences();
 }
 
 void Form1::build_menus() {
@@ -203,6 +204,7 @@ QAction* Form1::add_item(QMenu* menu, const QString& caption, std::function<void
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
         handler();
         mirror_menu_state();
+        mirror_preferences();
     });
     return action;
 }
@@ -235,7 +237,7 @@ void Form1::set_scale(int scale) {
     if (isFullScreen()) return set_full_screen(false);
     setFixedSize(play_width * scale, menuBar()->sizeHint().height() + play_height * scale);
     picture1_->set_scale(scale, false);
-    mirror_menu_state();
+    mirror_preferences();
 }
 
 void Form1::set_full_screen(bool full) {
@@ -251,7 +253,7 @@ void Form1::set_full_screen(bool full) {
         set_scale(preferences_.scale);
         if (const auto& last = preferences_.position) move(last->first, last->second);  // where it stood before
     }
-    mirror_menu_state();
+    mirror_preferences();
 }
 
 void Form1::come_forward() {
@@ -287,6 +289,9 @@ void Form1::mirror_menu_state() {
     pauseg_->setChecked(w_.menu_pauseg_checked);
     stopg_->setEnabled(w_.menu_stopg_enabled);
     se_->setChecked(w_.menu_se_checked);
+}
+
+void Form1::mirror_preferences() {
     pause_when_inactive_->setChecked(preferences_.pause_when_inactive);
     for (int scale = 1; scale <= max_scale; ++scale)
         scale_items_[scale]->setChecked(!preferences_.full_screen && preferences_.scale == scale);

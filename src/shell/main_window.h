@@ -66,7 +66,8 @@ protected:
 private:
     QAction* add_item(QMenu* menu, const QString& caption, std::function<void()> handler);
     void build_menus();
-    void mirror_menu_state();
+    void mirror_menu_state();   // the game's menu states, every frame
+    void mirror_preferences();  // the window's own items, when they change
     void show_tooltip(QPoint global_pos);
     void set_scale(int scale);
     void set_full_screen(bool full);

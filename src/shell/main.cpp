@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
 
@@ -74,6 +75,29 @@ bool load_media(GameWorld& w, SoundPlayer& sound) {
     return true;
 }
 
+// Qt's X11 plugin ends the process with exit(1) when the display goes away, and the unload never
+// runs: the settings and the record are written on the way out instead. Armed for as long as
+// the window is up; a normal end has written them already.
+class SaveOnExit {
+public:
+    SaveOnExit(GameWorld& w, const Preferences& preferences) {
+        world = &w;
+        kept = &preferences;
+        static const bool registered = std::atexit(save) == 0;
+        (void)registered;
+    }
+    SaveOnExit(const SaveOnExit&) = delete;
+    SaveOnExit& operator=(const SaveOnExit&) = delete;
+    ~SaveOnExit() { world = nullptr; }
+
+private:
+    static void save() {
+        if (world && world->quit_requested == 0) write_settings(*world, kept);
+    }
+    static inline GameWorld* world = nullptr;
+    static inline const Preferences* kept = nullptr;
+};
+
 bool set_up_media(GameWorld& w, Form1& form1, std::future<bool>& media) {
     form1.set_up_window();
     if (!media.get()) {
@@ -117,6 +141,7 @@ int main(int argc, char** argv) {
     gamepads.open();
     enter_idle_at_start_up(w);
     form1.show_as_chosen();
+    const SaveOnExit save_on_exit(w, preferences);
     const auto signal_watch = watch_signals(form1, [&form1] { form1.come_forward(); });
     frame_loop(w);
     return 0;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -140,7 +141,12 @@ int largest_scale_for(QSize available, int menu_bar_height) {
 }
 
 Form1::Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
-    : w_(w), sound_(sound), preferences_(preferences), picture1_(new Picture1(w, this)) {
+    : w_(w),
+      sound_(sound),
+      preferences_(preferences),
+      picture1_(new Picture1(w, this)),
+      saved_se_(w.menu_se_checked),
+      record_at_start_(w.best_score) {
     setWindowTitle("Korvane");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -279,6 +285,27 @@ void Form1::set_icon(const Surface& sheet) {
 void Form1::present(RowSpan changed) {
     picture1_->show_frame(changed);
     mirror_menu_state();
+    keep_settings();
+}
+
+// The record and the sound switch are written as soon as a game ends or the switch turns, not
+// only at the unload: a display that dies or a session killed outright then costs nothing.
+void Form1::keep_settings() {
+    const bool idle = w_.menu_startg_enabled;
+    const bool game_ended = idle && !was_idle_;
+    was_idle_ = idle;
+    if (!game_ended && w_.menu_se_checked == saved_se_) return;
+    saved_se_ = w_.menu_se_checked;
+    write_settings(w_, &preferences_);
+    if (w_.last_result != 0 || w_.best_score <= record_at_start_ || notice_) return;
+    notice_ = new QLabel(tr("この記録は保存できません。理由はターミナルに出ています。"), picture1_);
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
+    const QRect picture = picture1_->picture_rect();
+    notice_->setGeometry(picture.left() + 8, picture.top() + 8, picture.width() - 16, 48);
+    notice_->show();
+    QTimer::singleShot(8000, notice_, &QWidget::hide);
 }
 
 void Form1::start_timer(Timer timer) { (timer == Timer::quit ? timer1_ : timer2_).start(); }

@@ -11,6 +11,7 @@
 #include "shell/settings.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class SoundPlayer;
 
@@ -72,6 +73,7 @@ private:
     void set_scale(int scale);
     void set_full_screen(bool full);
     void pause_while_away();
+    void keep_settings();
     void unload();
 
     GameWorld& w_;
@@ -85,6 +87,10 @@ private:
     QAction* pause_when_inactive_;
     QAction* scale_items_[max_scale + 1] = {};
     QAction* full_screen_;
+    bool was_idle_ = true;
+    bool saved_se_;
+    int32_t record_at_start_;
+    QLabel* notice_ = nullptr;  // says once that a record of this run cannot be kept
     QTimer timer1_;  // delays the quit so the pressed Stop/Quit button can be seen
     QTimer timer2_;  // gives the Stop/Quit button its raised look back
 };

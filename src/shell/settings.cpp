@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <charconv>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,8 +62,7 @@ struct IniFile {
     Encoding encoding = Encoding::bytes;
 };
 
-// A real settings file holds a few dozen bytes; one far longer is no settings file.
-constexpr size_t ini_max_bytes = 1 << 20;
+constexpr size_t ini_max_bytes = 1 << 20;  // the bound of both the reader and the writer
 
 std::string utf16_to_utf8(std::string_view bytes, Encoding encoding) {
     std::u16string units(bytes.size() / 2, u'\0');
@@ -164,29 +171,42 @@ std::string link_target(std::string path) {
     return path;
 }
 
-bool write_all(int fd, std::string_view text) {
+// 0 when the whole text went out, else why not.
+int write_all(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n <= 0) return false;
+        if (n <= 0) return n < 0 ? errno : EIO;
         text.remove_prefix(size_t(n));
     }
-    return true;
+    return 0;
 }
+
+// The first failure of a chain of calls: 0 while every call succeeded.
+int first_failure(std::initializer_list<std::function<int()>> steps) {
+    for (const auto& step : steps)
+        if (const int error = step()) return error;
+    return 0;
+}
+int errno_unless(bool done) { return done ? 0 : errno; }
 
 // Written beside the old file, synced, renamed over it and the folder synced, so a crash or
 // a power loss leaves either the old file or the new one, never half of one or an empty one.
-// The new file keeps the old one's permissions.
-bool replace_through_temp(const std::string& target, const struct stat* old, std::string_view text) {
+// The new file keeps the old one's permissions. 0, or why it failed; the old file then stays.
+int replace_through_temp(const std::string& target, const struct stat* old, std::string_view text) {
     const std::string temp = target + ".tmp";
     ::unlink(temp.c_str());  // what a killed write left behind
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool done = (!old || ::fchmod(fd, old->st_mode & 07777) == 0) && write_all(fd, text) && ::fsync(fd) == 0;
-    done = ::close(fd) == 0 && done;
-    done = done && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!done) {
-        ::unlink(temp.c_str());
-        return false;
+    if (fd < 0) return errno;
+    int error = first_failure({
+        [&] { return errno_unless(!old || ::fchmod(fd, old->st_mode & 07777) == 0); },
+        [&] { return write_all(fd, text); },
+        [&] { return errno_unless(::fsync(fd) == 0); },
+    });
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());  // a full disk keeps nothing of the attempt
+        return error;
     }
     const std::string folder = std::filesystem::path(target).parent_path().string();
     const int folder_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -194,33 +214,74 @@ bool replace_through_temp(const std::string& target, const struct stat* old, std
         ::fsync(folder_fd);
         ::close(folder_fd);
     }
-    return true;
+    return 0;
 }
 
-// For a folder that takes no new files but a file that may be written.
-bool write_in_place(const std::string& target, std::string_view text) {
+// For a folder that takes no new files but a file that may be written. The whole new length
+// is reserved first: on a full disk nothing is written, rather than a file cut short.
+int write_in_place(const std::string& target, std::string_view text) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return errno;
     struct stat info;
-    bool done = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && write_all(fd, text) &&
-                ::ftruncate(fd, off_t(text.size())) == 0 && ::fsync(fd) == 0;
-    done = ::close(fd) == 0 && done;
-    return done;
+    int error = first_failure({
+        [&] { return errno_unless(::fstat(fd, &info) == 0); },
+        [&] { return S_ISREG(info.st_mode) ? 0 : EINVAL; },
+        [&] { return text.empty() ? 0 : ::posix_fallocate(fd, 0, off_t(text.size())); },
+        [&] { return write_all(fd, text); },
+        [&] { return errno_unless(::ftruncate(fd, off_t(text.size())) == 0); },
+        [&] { return errno_unless(::fsync(fd) == 0); },
+    });
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
 }
 
-// Returns false if the file could not be written; the old one then stays as it was.
-// A file the player made read-only is kept, and so is anything that is no plain file.
-bool save_ini(const std::string& path, const IniFile& file) {
+std::string file_text(const IniFile& file) {
     std::string text;
     for (const auto& line : file.lines) text.append(line).append("\n");
-    if (file.encoding != Encoding::bytes) text = utf8_to_utf16(text, file.encoding);
+    return file.encoding == Encoding::bytes ? text : utf8_to_utf16(text, file.encoding);
+}
 
+// The writer keeps within the reader's bound, so what the game writes it reads back: other
+// programs' lines are dropped from the end until the file fits, the game's own sections stay
+// whole. Returns how many lines went.
+size_t fit_within_bound(IniFile& file) {
+    const auto line_bytes = [&](const std::string& line) {
+        if (file.encoding == Encoding::bytes) return line.size() + 1;
+        return 2 * (size_t(QString::fromUtf8(line.data(), qsizetype(line.size())).size()) + 1);
+    };
+    size_t total = file.encoding == Encoding::bytes ? 0 : 2;  // the byte-order mark
+    for (const auto& line : file.lines) total += line_bytes(line);
+    std::vector<bool> ours(file.lines.size());
+    bool in_ours = false;
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+        if (const auto name = section_name(file.lines[i]))
+            in_ours = same_name(*name, "STATUS") || same_name(*name, "RECORD") || same_name(*name, "WINDOW");
+        ours[i] = in_ours;
+    }
+    size_t dropped = 0;
+    for (size_t i = file.lines.size(); i-- > 0 && total > ini_max_bytes;) {
+        if (ours[i]) continue;
+        total -= line_bytes(file.lines[i]);
+        file.lines.erase(file.lines.begin() + std::ptrdiff_t(i));
+        ++dropped;
+    }
+    return dropped;
+}
+
+// Empty when the file was written, else why not; the old one then stays as it was. A file
+// the player made read-only is kept, and so is anything that is no plain file.
+std::string save_ini(const std::string& path, const IniFile& file) {
+    const std::string text = file_text(file);
     const std::string target = link_target(path);
     struct stat old;
     const bool exists = ::lstat(target.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR))) return false;
-    if (replace_through_temp(target, exists ? &old : nullptr, text)) return true;
-    return exists && write_in_place(target, text);
+    if (exists && !S_ISREG(old.st_mode)) return "not a plain file";
+    if (exists && !(old.st_mode & S_IWUSR)) return "read-only";
+    const int error = replace_through_temp(target, exists ? &old : nullptr, text);
+    if (error == 0) return {};
+    if (!exists) return std::strerror(error);
+    const int in_place = write_in_place(target, text);
+    return in_place == 0 ? std::string() : std::strerror(in_place);
 }
 
 // Fixed-width text: left-justified, padded with spaces or cut to the width.
@@ -281,6 +342,21 @@ void write_preferences(Lines& lines, const Preferences& preferences) {
     }
 }
 
+// A place that already holds a better record, written there by an earlier run whose own place
+// failed it, keeps that record: what goes there never lowers it.
+IniFile with_better_record(IniFile file, const std::string& place) {
+    const Lines there = load_ini(place).lines;
+    const std::string best = read_profile_string(there, "RECORD", record_keys[1], "0", 10);
+    const std::string ours = read_profile_string(file.lines, "RECORD", record_keys[1], "0", 10);
+    if (leading_number(best) <= leading_number(ours)) return file;
+    for (int i = 1; i <= 3; ++i)
+        write_profile_string(file.lines, "RECORD", record_keys[i],
+                             fixed_width(read_profile_string(there, "RECORD", record_keys[i], "0", 10), 10));
+    return file;
+}
+
+void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); }
+
 // Chosen once, at the first read or write of a run: the exit writes where the start chose.
 void set_ini_path(GameWorld& w) {
     if (w.ini_path.empty()) w.ini_path = settings_file_path(w.app_dir);
@@ -320,6 +396,29 @@ void write_settings(GameWorld& w, const Preferences* preferences) {
     write_profile_string(file.lines, "STATUS", "SE", w.ini_se);
     for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], w.ini_records[i]);
     if (preferences) write_preferences(file.lines, *preferences);
-    // Nothing is said when the file cannot be written; the next run reads the old one.
-    w.last_result = save_ini(w.ini_path, file) ? 1 : 0;
+    if (const size_t dropped = fit_within_bound(file))
+        say(QCoreApplication::translate("Settings", "Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行を削除しました")
+                .arg(QString::fromStdString(w.ini_path))
+                .arg(dropped));
+
+    // The chosen place first, then the others in turn: a place that takes no write hands the
+    // settings on to the next, which later writes of the run then keep to.
+    std::vector<std::string> places{w.ini_path};
+    for (const std::string& place : settings_places(w.app_dir))
+        if (place != w.ini_path) places.push_back(place);
+    QStringList refusals;
+    for (const std::string& place : places) {
+        std::string why = place == w.app_dir + "Korvane.ini" ? "" : make_place_folder(place);
+        if (why.empty()) why = save_ini(place, place == w.ini_path ? file : with_better_record(file, place));
+        if (why.empty()) {
+            w.ini_path = place;
+            w.last_result = 1;
+            return;
+        }
+        refusals << QString::fromStdString(place + " (" + why + ")");
+    }
+    w.last_result = 0;
+    static bool said = false;  // once a run, however often the game tries
+    if (!std::exchange(said, true))
+        say(QCoreApplication::translate("Settings", "Korvane: 設定と記録を保存できません: %1").arg(refusals.join("; ")));
 }

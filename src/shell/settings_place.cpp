@@ -1,5 +1,6 @@
 #include "shell/settings_place.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -12,12 +13,12 @@
 namespace {
 
 // The file is written in place when it exists, made in the directory when it does not. A file
-// the player made read-only counts as unwritable even for root, as the writer keeps it;
-// anything else in its place is the writer's business, as beside the program it always was.
+// the player made read-only counts as unwritable even for root, as the writer keeps it, and so
+// does anything that is no plain file (a folder, a pipe, a device).
 bool can_be_written(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
-        return !S_ISREG(info.st_mode) || ((info.st_mode & S_IWUSR) && ::access(path.c_str(), W_OK) == 0);
+        return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) && ::access(path.c_str(), W_OK) == 0;
     if (errno != ENOENT) return false;
     // Only trying tells whether the folder takes a new file: root passes every permission test
     // and yet some file systems refuse. An empty file left by a crash here reads as no file.
@@ -28,28 +29,39 @@ bool can_be_written(const std::string& path) {
     return true;
 }
 
-// The player's configuration directory; a relative $XDG_CONFIG_HOME is ignored, as the
-// base directory rules ask. Empty when not even $HOME is known.
-std::filesystem::path config_home() {
+// The player's configuration directories, in the order the base directory rules give: a
+// relative $XDG_CONFIG_HOME is ignored, and one that cannot be used leaves ~/.config.
+std::vector<std::filesystem::path> config_homes() {
+    std::vector<std::filesystem::path> homes;
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') return xdg;
+    if (xdg && xdg[0] == '/') homes.emplace_back(xdg);
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::filesystem::path(home) / ".config";
-    return {};
+    if (home && home[0] == '/') homes.push_back(std::filesystem::path(home) / ".config");
+    return homes;
 }
 
 }  // namespace
 
-std::string settings_file_path(const std::string& app_dir) {
-    const std::string beside_program = app_dir + "Korvane.ini";
-    if (can_be_written(beside_program)) return beside_program;
-    const auto home = config_home();
-    if (home.empty()) return beside_program;
-    const auto dir = home / "korvane";
+std::vector<std::string> settings_places(const std::string& app_dir) {
+    std::vector<std::string> places{app_dir + "Korvane.ini"};
+    for (const auto& home : config_homes()) {
+        const std::string place = (home / "korvane" / "Korvane.ini").string();
+        if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
+    }
+    return places;
+}
+
+std::string make_place_folder(const std::string& place) {
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) return beside_program;  // nowhere better: the old rule, the write is ignored
-    return (dir / "Korvane.ini").string();
+    std::filesystem::create_directories(std::filesystem::path(place).parent_path(), error);
+    return error ? error.message() : std::string();
+}
+
+std::string settings_file_path(const std::string& app_dir) {
+    const auto places = settings_places(app_dir);
+    for (const std::string& place : places)
+        if ((place == places.front() || make_place_folder(place).empty()) && can_be_written(place)) return place;
+    return places.front();  // nowhere better: the writes try every place in turn
 }
 
 std::string settings_file_to_read(const std::string& ini_path, const std::string& app_dir) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/world.h"
@@ -144,3 +147,79 @@ TEST_F(SettingsPlace, AReadOnlyProgramDirectoryKeepsTheRecordAcrossRuns) {
 }
 
 }  // namespace
+
+// Whatever keeps the file beside the program from taking the write, the player's own file
+// takes it; an unusable $XDG_CONFIG_HOME leaves ~/.config; nowhere at all says so once.
+TEST_F(SettingsPlace, APlaceThatTakesNoWriteHandsTheSettingsOn) {
+    const std::string home = (root / "home").string();
+    const ScopedEnv home_env("HOME", home.c_str());
+    const fs::path home_file = root / "home" / ".config" / "korvane" / "Korvane.ini";
+    std::ofstream(root / "a-file") << "not a folder";
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string xdg;
+        fs::path expected;
+    } cases[] = {
+        {"a folder named Korvane.ini", [&] { fs::create_directories(program + "Korvane.ini"); },
+         (root / "config").string(), root / "config" / "korvane" / "Korvane.ini"},
+        {"a pipe named Korvane.ini", [&] { ASSERT_EQ(::mkfifo((program + "Korvane.ini").c_str(), 0644), 0); },
+         (root / "config").string(), root / "config" / "korvane" / "Korvane.ini"},
+        {"XDG_CONFIG_HOME names a file", [&] { fs::create_directories(program + "Korvane.ini"); },
+         (root / "a-file").string(), home_file},
+        {"XDG_CONFIG_HOME too long", [&] { fs::create_directories(program + "Korvane.ini"); },
+         (root / std::string(5000, 'x')).string(), home_file},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "program");
+        fs::remove_all(root / "config");
+        fs::remove_all(root / "home");
+        fs::create_directories(root / "program");
+        c.make();
+        const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg.c_str());
+        GameWorld w;
+        w.app_dir = program;
+        read_settings(w);
+        w.best_score = 700;
+        write_settings(w);
+        EXPECT_EQ(w.last_result, 1);
+        EXPECT_EQ(w.ini_path, c.expected.string());
+        EXPECT_NE(text_of(c.expected).find("HISCORE=700"), std::string::npos);
+    }
+}
+
+TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", "/proc/no-config");
+    const ScopedEnv home("HOME", "/proc/no-home");
+    GameWorld w;
+    w.app_dir = "/proc/";
+    read_settings(w);
+    ::testing::internal::CaptureStderr();
+    write_settings(w);
+    write_settings(w);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(w.last_result, 0);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    for (const char* place : {"/proc/Korvane.ini", "/proc/no-config/korvane/Korvane.ini", "/proc/no-home/.config/korvane/Korvane.ini"})
+        EXPECT_NE(said.find(place), std::string::npos) << place << " in " << said;
+}
+
+// A run whose own place failed left its record in the player's file; a later run that starts
+// from an older file never writes a lower record over it.
+TEST_F(SettingsPlace, TheFallbackFileNeverLosesABetterRecord) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (root / "config").c_str());
+    const fs::path players = root / "config" / "korvane" / "Korvane.ini";
+    fs::create_directories(players.parent_path());
+    std::ofstream(players) << "[RECORD]\nHISCORE=900\nBALLOON=30\nFLY_MAX=9\n";
+    fs::create_directories(program + "Korvane.ini");  // the program's place takes no write
+    GameWorld w;
+    w.app_dir = program;
+    read_settings(w);
+    w.ini_path = program + "Korvane.ini";  // as a run that chose it when it still worked
+    w.best_score = 400;
+    write_settings(w);
+    EXPECT_EQ(w.ini_path, players.string());
+    EXPECT_NE(text_of(players).find("HISCORE=900"), std::string::npos) << text_of(players);
+    EXPECT_NE(text_of(players).find("BALLOON=30"), std::string::npos) << text_of(players);
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -258,15 +259,20 @@ TEST_F(SettingsFile, ReadOnlyFileIsKept) {
 }
 
 TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "config").c_str());
     fs::create_directories(ini() / "inside");  // the settings file's place is taken
     read_settings(w);
     EXPECT_TRUE(w.menu_se_checked);
     EXPECT_EQ(w.best_score, 0);
-    write_settings(w);
-    EXPECT_EQ(w.last_result, 0);
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++entries;
-    EXPECT_EQ(entries, 1);  // only the directory that blocked the rename
+    w.ini_path = ini().string();  // as a run that chose it before the folder took its place
+    write_800_25_7(true);
+    EXPECT_EQ(w.last_result, 1);  // the player's own file took the write
+    EXPECT_EQ(w.ini_path, (dir / "config" / "korvane" / "Korvane.ini").string());
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(dir)) entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Korvane.ini", "config"}));  // no temporary file left
+    EXPECT_TRUE(fs::is_directory(ini()));
 }
 
 TEST_F(SettingsFile, WriteKeepsWhatThePlayerHas) {
@@ -352,7 +358,8 @@ TEST_F(SettingsFile, Utf16FileIsReadAndWrittenBackWholeInUtf16) {
     }
 }
 
-// Files that are no settings file read as none; a write leaves anything but a plain file alone.
+// Files that are no settings file read as none; a write leaves anything but a plain file alone
+// and goes to the player's own file instead.
 TEST_F(SettingsFile, SpecialAndOverLongFilesReadAsNone) {
     struct Case {
         std::string name;
@@ -370,17 +377,28 @@ TEST_F(SettingsFile, SpecialAndOverLongFilesReadAsNone) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         fs::create_directories(dir);
+        const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "config").c_str());
+        const fs::path players_file = dir / "config" / "korvane" / "Korvane.ini";
         c.make(*this);
         const auto kind = fs::symlink_status(ini()).type();
+        w = GameWorld();
+        w.app_dir = dir.string() + "/";
         w.menu_se_checked = false;
         w.best_score = 1;
         read_settings(w);  // would hang on the pipe or fill the memory from /dev/zero
         EXPECT_TRUE(w.menu_se_checked);
         EXPECT_EQ(w.best_score, 0);
         write_800_25_7(true);
-        EXPECT_EQ(w.last_result, c.rewritten ? 1 : 0);
-        if (c.rewritten) EXPECT_EQ(file_text(), written_800_25_7);
-        else EXPECT_EQ(fs::symlink_status(ini()).type(), kind);
+        EXPECT_EQ(w.last_result, 1);
+        if (c.rewritten) {
+            EXPECT_EQ(file_text(), written_800_25_7);
+        } else {
+            EXPECT_EQ(fs::symlink_status(ini()).type(), kind);
+            std::ifstream in(players_file, std::ios::binary);
+            std::ostringstream players;
+            players << in.rdbuf();
+            EXPECT_EQ(players.str(), written_800_25_7);
+        }
         EXPECT_FALSE(fs::exists(dir / "Korvane.ini.tmp"));
     }
 }
@@ -418,4 +436,28 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
         EXPECT_EQ(again.scale, 0) << bad;
         EXPECT_FALSE(again.position) << bad;
     }
+}
+
+TEST_F(SettingsFile, WhatTheGameWritesItReadsBackEvenAtTheBound) {
+    // Exactly the reader's bound, with the record at the top and other programs' lines after it:
+    // the padded values make the text longer than the file it came from.
+    const std::string head = "[STATUS]\nSE=1\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n[OTHER]\n";
+    std::string text = head;
+    while (text.size() < (1 << 20)) text += "KEY" + std::to_string(text.size()) + "=x\n";
+    text.resize(1 << 20);
+    text.back() = '\n';
+    put(text);
+    read_settings(w);
+    ASSERT_EQ(w.best_score, 800);
+    w.best_score = 900;
+    ::testing::internal::CaptureStderr();
+    write_settings(w);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(w.last_result, 1);
+    EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
+    EXPECT_NE(said.find("他のプログラムの"), std::string::npos) << said;
+    const GameWorld next = next_run();
+    EXPECT_EQ(next.best_score, 900);
+    EXPECT_EQ(next.best_balloons, 25);
+    EXPECT_TRUE(file_text().starts_with("[STATUS]\nSE=1 \n[RECORD]\nHISCORE=900       \n")) << file_text().substr(0, 80);
 }

@@ -79,6 +79,10 @@ in the game, and man korvane.
         <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
         <translation>&amp;About Korvane</translation>
     </message>
+    <message>
+        <source>この記録は保存できません。理由はターミナルに出ています。</source>
+        <translation>This record cannot be saved; the terminal says why.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -266,6 +270,17 @@ in the game, and man korvane.
     <message>
         <source> です。</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行を削除しました</source>
+        <translation>Korvane: %2 lines of other programs were dropped to keep %1 within 1 MiB</translation>
+    </message>
+    <message>
+        <source>Korvane: 設定と記録を保存できません: %1</source>
+        <translation>Korvane: the settings and the record cannot be saved: %1</translation>
     </message>
 </context>
 </TS>

@@ -52,7 +52,8 @@ foreach(size 32 48 64 128 256)
           RENAME ${KORVANE_APP_ID}.png)
 endforeach()
 
-# cpack -G DEB: the libraries come from the program itself, the Japanese menus need the font.
+# cpack -G DEB: the libraries come from the program itself; the Japanese menus need the font,
+# and a Wayland desktop Qt's plugin for it.
 set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_CONTACT "Korvane maintainers <maintainers@users.noreply.c-seed-a73a07de.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "real-time balloon puzzle game")
@@ -66,7 +67,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-vlgothic)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-vlgothic, qt6-wayland")  # the Japanese menus; Wayland desktops
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # One package of the common files and the Debian ones (the command in games, the copyright and
 # the changelog), without what only a player's own install takes (bin, LICENSE).

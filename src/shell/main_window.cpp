@@ -59,7 +59,8 @@ QImage to_image(const Surface& surface, Rect rect) {
 }
 }  // namespace
 
-Picture1::Picture1(GameWorld& w, QWidget* parent) : QWidget(parent), w_(w) {
+Picture1::Picture1(GameWorld& w, QWidget* parent)
+    : QWidget(parent), w_(w), opaque_copy_(QGuiApplication::platformName().startsWith("wayland")) {
     setMinimumSize(play_width, play_height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -129,7 +130,11 @@ void Picture1::paintEvent(QPaintEvent* event) {
     if (area.isEmpty()) return;
     const QRect source(QPoint((area.left() - picture.left()) / s, (area.top() - picture.top()) / s),
                        QPoint((area.right() - picture.left()) / s, (area.bottom() - picture.top()) / s));
-    painter.drawImage(QRect(picture.topLeft() + source.topLeft() * s, source.size() * s), frame, source);
+    const QRect target(picture.topLeft() + source.topLeft() * s, source.size() * s);
+    // The surfaces leave the alpha byte 0. An X11 window has no alpha and shows them as they
+    // are; a Wayland compositor blends by it, so there the painted part is made opaque first.
+    if (opaque_copy_) return painter.drawImage(target, frame.copy(source).convertToFormat(QImage::Format_ARGB32));
+    painter.drawImage(target, frame, source);
 }
 
 int largest_scale_for(QSize available, int menu_bar_height) {
@@ -146,6 +151,8 @@ Form1::Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
       preferences_(preferences),
       picture1_(new Picture1(w, this)),
       saved_se_(w.menu_se_checked),
+      saved_record_(w.best_score),
+      saved_preferences_(preferences),
       record_at_start_(w.best_score) {
     setWindowTitle("Korvane");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -288,14 +295,23 @@ void Form1::present(RowSpan changed) {
     keep_settings();
 }
 
-// The record and the sound switch are written as soon as a game ends or the switch turns, not
-// only at the unload: a display that dies or a session killed outright then costs nothing.
+// The settings are never only in memory for long: a game's end and the sound switch are written
+// at once, a record still climbing and the window's choices within two seconds. A display or
+// compositor that dies, or a session killed outright, then costs nothing (Qt's Wayland plugin
+// ends the process without running any exit handler).
 void Form1::keep_settings() {
+    constexpr int frames_between_saves = 80;
+    ++frames_since_save_;
     const bool idle = w_.menu_startg_enabled;
     const bool game_ended = idle && !was_idle_;
     was_idle_ = idle;
-    if (!game_ended && w_.menu_se_checked == saved_se_) return;
+    const bool now = game_ended || w_.menu_se_checked != saved_se_;
+    const bool soon = w_.best_score != saved_record_ || preferences_ != saved_preferences_;
+    if (!now && !(soon && frames_since_save_ >= frames_between_saves)) return;
     saved_se_ = w_.menu_se_checked;
+    saved_record_ = w_.best_score;
+    saved_preferences_ = preferences_;
+    frames_since_save_ = 0;
     write_settings(w_, &preferences_);
     if (w_.last_result != 0 || w_.best_score <= record_at_start_ || notice_) return;
     notice_ = new QLabel(tr("この記録は保存できません。理由はターミナルに出ています。"), picture1_);

@@ -36,6 +36,7 @@ protected:
 
 private:
     GameWorld& w_;
+    const bool opaque_copy_;  // the window system blends by the pixels' alpha
     int chosen_scale_ = 1;
     bool fill_ = false;
     QRect unshown_;   // parts of the picture the window may not show yet
@@ -88,7 +89,10 @@ private:
     QAction* scale_items_[max_scale + 1] = {};
     QAction* full_screen_;
     bool was_idle_ = true;
-    bool saved_se_;
+    bool saved_se_;             // as last written
+    int32_t saved_record_;
+    Preferences saved_preferences_;
+    int frames_since_save_ = 0;
     int32_t record_at_start_;
     QLabel* notice_ = nullptr;  // says once that a record of this run cannot be kept
     QTimer timer1_;  // delays the quit so the pressed Stop/Quit button can be seen

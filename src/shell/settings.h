@@ -9,6 +9,7 @@ struct Preferences {
     bool full_screen = false;
     std::optional<std::pair<int32_t, int32_t>> position;  // the window frame's last top-left corner
     bool pause_when_inactive = true;  // a game pauses when the player turns to another program
+    bool operator==(const Preferences&) const = default;
 };
 constexpr int32_t max_scale = 4;
 

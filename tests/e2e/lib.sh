@@ -17,6 +17,7 @@ E2E_CONFIG=$E2E_TMP/config  # XDG_CONFIG_HOME of every game: the player's own Ko
 mkdir -m 1777 "$E2E_CONFIG"
 E2E_FAILURES=0
 E2E_PIDS=()
+E2E_MOUNTS=()  # file systems a test mounted, taken down at its end
 PLAY_W=265
 PLAY_H=490
 PLAY_SCALE=1  # screen pixels per play-area pixel: the game's QT_SCALE_FACTOR
@@ -25,6 +26,7 @@ e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
+    for mount in "${E2E_MOUNTS[@]}"; do umount "$mount" 2>/dev/null; done
     chmod -R u+w "$E2E_TMP" 2>/dev/null
     if ((E2E_FAILURES > 0)); then
         echo "screenshots and game logs kept in $E2E_TMP"
@@ -75,10 +77,12 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # --- The X server and the program ----------------------------------------------------------
 
-# start_x [WIDTHxHEIGHT]: a private X server on a free display, 1024x768 unless given; sets DISPLAY.
+# start_x [WIDTHxHEIGHT]: a private X server on a free display, 1024x768 unless given; sets DISPLAY
+# and E2E_XVFB_PID.
 # -noreset: a server resetting after its last client refuses a game started in that moment.
 start_x() {
     Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -ac -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
     E2E_PIDS+=($!)
     wait_for 20 test -s "$E2E_TMP/display" || {
         echo "Xvfb did not start:"

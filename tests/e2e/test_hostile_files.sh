@@ -32,6 +32,9 @@ cases=(
     "leftover Korvane.ini.tmp|the record, the leftover gone"
     "UTF-16 settings file with BOM|read, written back whole in UTF-16"
     "folder takes no new files|the record, written in place"
+    "a folder named Korvane.ini|the folder kept, the record in the player's own file"
+    "settings file at the 1 MiB bound|the record, within the bound"
+    "full disk, the new text one block longer|the old bytes kept, the record in the player's own file"
     "broken and special sounds|the record (sounds silent)"
     "thirteen sounds at their bounds|the record"
 )
@@ -70,6 +73,28 @@ prepare() {
             printf "$INI_800" >"$dir/Korvane.ini"
             ((EUID == 0)) && chown nobody "$dir/Korvane.ini"
             chmod a-w "$dir"
+            ;;
+        "a folder named Korvane.ini") mkdir "$dir/Korvane.ini" ;;
+        "settings file at the 1 MiB bound")
+            {
+                printf "$INI_800"'[OTHER]\n'
+                LC_ALL=C awk 'BEGIN { for (i = 0; i < 150000; ++i) printf "KEY%d=x\n", i }'
+            } | head -c 1048575 >"$dir/Korvane.ini"
+            printf '\n' >>"$dir/Korvane.ini"
+            ;;
+        "full disk, the new text one block longer")
+            # The program directory on a small file system of its own, filled up; the old
+            # file ends 6 bytes short of a block, and the padded values need more.
+            if ! mount -t tmpfs -o size=8m tmpfs "$dir" 2>/dev/null; then
+                echo "skip: cannot mount a file system here"
+                return 1
+            fi
+            E2E_MOUNTS+=("$dir")
+            cp -r "$(dirname "$E2E_KORVANE")/WAVE" "$E2E_KORVANE" "$(dirname "$E2E_KORVANE")/sprites.png" "$dir/"
+            { printf "$INI_800"'[OTHER]\n'; head -c 4200 /dev/zero | tr '\0' 'x'; } | head -c 4089 >"$dir/Korvane.ini"
+            printf '\n' >>"$dir/Korvane.ini"
+            cp "$dir/Korvane.ini" "$E2E_TMP/full-disk-before.ini"
+            dd if=/dev/zero of="$dir/filler" bs=4k 2>/dev/null || true
             ;;
         "broken and special sounds")
             printf "$INI_800" >"$dir/Korvane.ini"
@@ -124,6 +149,19 @@ outcome() {
         "folder takes no new files")
             [[ $(ini_entries "$ini") == "$WRITTEN_800" && $(ls "$dir" | grep -c Korvane) == 1 ]] && echo "the record, written in place"
             ;;
+        "a folder named Korvane.ini")
+            [[ -d $ini && $(ini_entries "$3/korvane/Korvane.ini") == "$WRITTEN_NONE" ]] &&
+                echo "the folder kept, the record in the player's own file"
+            ;;
+        "settings file at the 1 MiB bound")
+            (($(stat -c %s "$ini") <= 1048576)) && [[ $(ini_entries "$ini" | grep -E '^(STATUS|RECORD)/') == "$WRITTEN_800" ]] &&
+                echo "the record, within the bound"
+            ;;
+        "full disk, the new text one block longer")
+            cmp -s "$ini" "$E2E_TMP/full-disk-before.ini" && [[ ! -e $ini.tmp ]] &&
+                [[ $(ini_entries "$3/korvane/Korvane.ini" | grep -E '^(STATUS|RECORD)/') == "$WRITTEN_800" ]] &&
+                echo "the old bytes kept, the record in the player's own file"
+            ;;
         "broken and special sounds") [[ $(ini_entries "$ini") == "$WRITTEN_800" ]] && echo "the record (sounds silent)" ;;
         "thirteen sounds at their bounds") [[ $(ini_entries "$ini") == "$WRITTEN_800" ]] && echo "the record" ;;
     esac
@@ -154,9 +192,14 @@ for row in "${cases[@]}"; do
     what=${row%%|*}
     expected=${row#*|}
     dir=$(new_program_dir "$(tr -c 'a-zA-Z0-9' _ <<<"$what")")
-    prepare "$what" "$dir"
-    player=()
-    [[ $what == "folder takes no new files" ]] && player=("${as_player[@]}")
+    config=$dir-config  # the player's own folder, apart for each case
+    mkdir -m 1777 "$config"
+    if ! prepare "$what" "$dir"; then
+        results+=("$what | skipped")
+        continue
+    fi
+    player=(env XDG_CONFIG_HOME="$config")
+    [[ $what == "folder takes no new files" ]] && player+=("${as_player[@]}")
     if ! start_timed "$dir" "${player[@]}"; then
         fail "$what: the main window appears"
         cat "$GAME_LOG"
@@ -167,7 +210,7 @@ for row in "${cases[@]}"; do
     check_range "$what: ms to the window" "$START_MS" 0 "$START_LIMIT_MS"
     check_range "$what: processor ms to the window" "$START_CPU_MS" 0 1000
     play_and_quit "$what"
-    found=$(outcome "$what" "$dir")
+    found=$(outcome "$what" "$dir" "$config")
     check "$what: the settings file afterwards" "$found" "$expected"
     results+=("$what | $START_MS ms ($START_CPU_MS ms processor) | $((PEAK_KB / 1024)) MB | ${found:-not as the rule says}")
 done

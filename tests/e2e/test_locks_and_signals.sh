@@ -1,6 +1,7 @@
 # Only a running copy keeps another out: whatever a dead copy left, and wherever no lock can be
 # had, the game starts. A logout (SIGHUP, SIGTERM) or Ctrl+C (SIGINT) ends it as closing the
-# window does, writing the settings; SIGKILL writes nothing.
+# window does, writing the settings; SIGKILL writes nothing more, and leaves whole what the game
+# wrote when the sound was switched.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
 
@@ -104,7 +105,6 @@ signal_case() {
     local signal=$1 while=$2 what="SIG$1 while $2"
     dir=$(new_program_dir "sig$signal-${while// /-}")
     printf "$INI_800" >"$dir/Korvane.ini"
-    cp "$dir/Korvane.ini" "$dir/before.ini"
     if ! start_timed "$dir"; then
         fail "$what: the window appears"
         return
@@ -128,8 +128,9 @@ signal_case() {
     wait_exit "$GAME_PID" 10
     local took=$(($(now_ms) - sent)) written
     if [[ $signal == KILL ]]; then
-        cmp -s "$dir/Korvane.ini" "$dir/before.ini" && written="nothing written"
-        check "$what: the file is untouched" "${written:-changed}" "nothing written"
+        [[ $(ini_entries "$dir/Korvane.ini") == "$WRITTEN_800" && ! -e $dir/Korvane.ini.tmp ]] &&
+            written="the sound switch as written when it turned, nothing half written"
+        check "$what: the file" "${written:-changed}" "the sound switch as written when it turned, nothing half written"
     else
         check "$what: exit status" "$GAME_RC" 0
         check_range "$what: ms to the end" "$took" 0 3000

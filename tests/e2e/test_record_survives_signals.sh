@@ -1,6 +1,7 @@
 # A record raised in play survives a logout: the game is played from the keyboard until a group
 # of four balloons is launched, which raises the record above the file's, and is then ended by
-# SIGTERM or SIGHUP; Korvane.ini must hold the new record.
+# SIGTERM or SIGHUP, or by the X server going away (the sound switched off just before);
+# Korvane.ini must hold the new record.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
 
@@ -93,8 +94,10 @@ play_until_launch() {
 record_value() { [[ -f $2 ]] && awk -F= -v key="$1" '$1 == key { print $2 + 0 }' "$2"; }
 
 # record_case SIGNAL BEFORE: the program directory holds the settings BEFORE ("none": no file).
+# SIGNAL "display" kills the X server instead, after the sound is switched off.
 record_case() {
-    local signal=$1 before=$2 what="a record raised in play, then SIG$1" dir score
+    local signal=$1 before=$2 what="a record raised in play, then SIG$1" dir score status=0
+    [[ $signal == display ]] && what="a record raised in play, the sound switched off, then the X server dies" status=1
     dir=$(new_program_dir "record-$signal")
     [[ $before != none ]] && printf "$before" >"$dir/Korvane.ini"
     if ! start_timed "$dir"; then
@@ -122,9 +125,18 @@ record_case() {
     else
         fail "$what: the panel shows a score ($score)"
     fi
-    kill -"$signal" "$GAME_PID"  # while paused
+    if [[ $signal == display ]]; then
+        xdotool key alt+o
+        sleep 0.5
+        xdotool key s
+        sleep 0.5
+        kill "$E2E_XVFB_PID"
+    else
+        kill -"$signal" "$GAME_PID"  # while paused
+    fi
     wait_exit "$GAME_PID" 10
-    check "$what: exit status" "$GAME_RC" 0
+    check "$what: exit status" "$GAME_RC" "$status"
+    [[ $signal == display ]] && check "$what: the sound switch written" "$(ini_entries "$dir/Korvane.ini" | grep '^STATUS/SE=')" "STATUS/SE=0 |"
     local hiscore balloons fly_max
     hiscore=$(record_value HISCORE "$dir/Korvane.ini")
     balloons=$(record_value BALLOON "$dir/Korvane.ini")
@@ -141,6 +153,7 @@ record_case() {
 
 record_case TERM '[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\nBALLOON=0\nFLY_MAX=0\n'
 record_case HUP none
+record_case display none  # the last: the X server is gone afterwards
 
 echo
 echo "case | outcome"

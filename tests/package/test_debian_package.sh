@@ -23,7 +23,7 @@ check "package" "$(dpkg-deb --field "$deb" Package)" korvane
 check "section" "$(dpkg-deb --field "$deb" Section)" games
 check "architecture" "$(dpkg-deb --field "$deb" Architecture)" "$(dpkg --print-architecture)"
 depends=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed 's/(.*//; s/ //g')  # one package a line
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 fonts-vlgothic; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 fonts-vlgothic qt6-wayland; do
     check "depends on $package" "$(grep -x -- "$package" <<<"$depends")" "$package"
 done
 

@@ -1,11 +1,20 @@
 #pragma once
 // Files the game reads at start-up come from a folder the player controls: read them only
 // when they are plain files of a sensible size, so that a pipe, a device or a huge file can
-// neither hold the start nor fill the memory.
+// neither hold the start nor fill the memory. The one file it writes is replaced so that no
+// crash, power loss or full disk leaves it worse than it was.
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The whole file; nothing when it is missing, unreadable, not a regular file (a pipe, a
 // device, a folder) or longer than max_bytes.
 std::optional<std::string> read_regular_file(const std::string& path, size_t max_bytes);
+
+// Writes the text as the file's whole contents: a temporary file beside it, synced, renamed
+// over it and the folder synced; where the folder takes no new file, in place, with the whole
+// length reserved first. A symbolic link is followed and kept. Empty when written, else why
+// not, and the old file then stays as it was; a file the player made read-only is kept, and
+// so is anything that is no plain file.
+std::string replace_regular_file(const std::string& path, std::string_view text);

@@ -1,0 +1,87 @@
+#include "shell/picture1.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "gfx/compose.h"
+#include "gfx/surfaces.h"
+
+Picture1::Picture1(GameWorld& w, QWidget* parent)
+    : QWidget(parent), w_(w), opaque_copy_(QGuiApplication::platformName().startsWith("wayland")) {
+    setMinimumSize(play_width, play_height);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Picture1::set_scale(int scale, bool fill) {
+    chosen_scale_ = scale;
+    fill_ = fill;
+    update();
+}
+
+int Picture1::scale() const {
+    const int fitting = std::max(1, std::min(width() / play_width, height() / play_height));
+    return fill_ ? fitting : std::min(chosen_scale_, fitting);
+}
+
+QRect Picture1::picture_rect() const {
+    QRect picture(0, 0, play_width * scale(), play_height * scale());
+    picture.moveCenter(rect().center());
+    picture.moveTopLeft(QPoint(std::max(0, picture.left()), std::max(0, picture.top())));
+    return picture;
+}
+
+std::optional<QPoint> Picture1::play_point(QPointF widget_point) const {
+    const QRect picture = picture_rect();
+    const QPointF p = (widget_point - picture.topLeft()) / scale();
+    if (p.x() < 0 || p.y() < 0 || p.x() >= play_width || p.y() >= play_height) return std::nullopt;
+    return QPoint(int(p.x()), int(p.y()));
+}
+
+void Picture1::show_frame(RowSpan changed) {
+    const QRect picture = picture_rect();
+    const int s = scale();
+    const QRect rows = changed.empty() ? QRect()
+                                       : QRect(picture.left(), picture.top() + changed.top * s, picture.width(),
+                                               (changed.bottom - changed.top) * s);
+    const QRect unshown = rows | unshown_;
+    // A frame composed for a paint request shows only inside that paint's area: the next
+    // frame sends the rest.
+    unshown_ = painting_ ? unshown : QRect();
+    // A frame equal to the one on screen is not sent to the window system again.
+    if (painting_ || unshown.isEmpty()) return;
+    painting_ = true;
+    repaint(unshown);
+    painting_ = false;
+}
+
+void Picture1::paintEvent(QPaintEvent* event) {
+    // A paint request of the window system composes, as a frame does; none after the unload,
+    // when the surfaces are gone.
+    if (!painting_ && w_.quit_requested == 0) {
+        painting_ = true;
+        compose_frame(w_);
+        painting_ = false;
+    }
+    QPainter painter(this);
+    const QRect picture = picture_rect();
+    for (const QRect& border : QRegion(event->rect()).subtracted(picture)) painter.fillRect(border, Qt::black);
+    const Surface& primary = w_.surf_primary;
+    if (!primary.exists()) return painter.fillRect(event->rect() & picture, Qt::black);
+    // 0x00RRGGBB is what Format_RGB32 holds: the screen surface shows as it is, uncopied.
+    const QImage frame(reinterpret_cast<const uchar*>(primary.pixels.data()), primary.width, primary.height,
+                       qsizetype(primary.width) * qsizetype(sizeof(uint32_t)), QImage::Format_RGB32);
+    // The whole play-area pixels under the paint's area, each drawn as a square without smoothing.
+    const int s = scale();
+    const QRect area = event->rect() & picture;
+    if (area.isEmpty()) return;
+    const QRect source(QPoint((area.left() - picture.left()) / s, (area.top() - picture.top()) / s),
+                       QPoint((area.right() - picture.left()) / s, (area.bottom() - picture.top()) / s));
+    const QRect target(picture.topLeft() + source.topLeft() * s, source.size() * s);
+    // The surfaces leave the alpha byte 0. An X11 window has no alpha and shows them as they
+    // are; a Wayland compositor blends by it, so there the painted part is made opaque first.
+    if (opaque_copy_) return painter.drawImage(target, frame.copy(source).convertToFormat(QImage::Format_ARGB32));
+    painter.drawImage(target, frame, source);
+}

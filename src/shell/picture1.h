@@ -1,0 +1,35 @@
+#pragma once
+// Picture1: the play area of the main window.
+#include <QWidget>
+#include <optional>
+
+#include "core/platform.h"
+#include "core/world.h"
+
+// The play area shows the screen surface, repainting only the rows a frame changed. A paint
+// request of the window system composes a fresh frame first, as the game does on a repaint.
+// Each play-area pixel shows as a sharp square of whole screen pixels, centred on black when
+// the widget is larger than the picture.
+class Picture1 : public QWidget {
+public:
+    Picture1(GameWorld& w, QWidget* parent);
+    void show_frame(RowSpan changed);  // the rows of w.surf_primary that differ from the last frame
+
+    // The picture is shown at `scale`, or smaller where the widget is too small for it; with
+    // fill, at the largest scale the widget holds.
+    void set_scale(int scale, bool fill);
+    int scale() const;
+    QRect picture_rect() const;  // where the play area shows, in widget pixels
+    std::optional<QPoint> play_point(QPointF widget_point) const;  // nothing outside the picture
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    GameWorld& w_;
+    const bool opaque_copy_;  // the window system blends by the pixels' alpha
+    int chosen_scale_ = 1;
+    bool fill_ = false;
+    QRect unshown_;   // parts of the picture the window may not show yet
+    bool painting_ = false;  // a paint is under way: neither compose nor repaint again
+};

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
-#include "core/game_states.h"
+#include "game/frame_loop.h"
+#include "game/game_states.h"
 #include "heavy_scenes.h"
 #include "test_platform.h"
 

@@ -48,3 +48,10 @@ void hold_tasks_for_item(GameWorld& w) {
         for (int n = 2; n <= 11; ++n) w.task_active[n] = w.held_tasks[n];
     }
 }
+
+void lose_game(GameWorld& w) {
+    w.game_over = 1;
+    clear_play_tasks(w);
+    w.stopped = 1;
+    switch_task(w, 13, true);
+}

@@ -8,14 +8,13 @@ using TaskStep = void (*)(GameWorld&);
 struct TaskSteps {
     TaskStep step[14] = {};
 };
-const TaskSteps& game_task_steps();
 
 inline bool task_on(const GameWorld& w, int n) { return w.task_active[n] == -1; }
 inline bool task_off(const GameWorld& w, int n) { return w.task_active[n] == 0; }
 inline void switch_task(GameWorld& w, int n, bool on) { w.task_active[n] = on ? -1 : 0; }
 
 // Tasks 1 to 13 in ascending order, each counted and, when due, stepped before the next.
-void run_task_step(GameWorld& w, const TaskSteps& steps = game_task_steps());
+void run_task_step(GameWorld& w, const TaskSteps& steps);
 
 void clear_play_tasks(GameWorld& w);
 void suspend_tasks(GameWorld& w);
@@ -25,3 +24,7 @@ void hold_tasks_for_item(GameWorld& w);
 inline bool task_held_for_item(const GameWorld& w, int n) {
     return w.item_active >= 1 && w.item_active <= 3 && w.held_tasks[n] == -1;
 }
+
+// A balloon in the overflow row or the score past its cap: the play tasks stop and the
+// game-over sequence (task 13) takes over.
+void lose_game(GameWorld& w);

@@ -7,7 +7,7 @@
 
 #include "core/keys.h"
 #include "core/random.h"
-#include "gfx/surface.h"
+#include "core/surface.h"
 
 struct Platform;
 

@@ -1,6 +1,6 @@
 #include "field/launch.h"
 
-#include "core/game_states.h"
+#include "core/tasks.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game_states.h"
+#include "core/tasks.h"
 #include "core/random.h"
 #include "core/tasks.h"
 #include "field/grid.h"

@@ -5,7 +5,7 @@
 
 #include "core/rounding.h"
 #include "core/tasks.h"
-#include "gfx/surface.h"
+#include "core/surface.h"
 
 namespace {
 using DigitPicture = Rect (*)(int32_t digit);

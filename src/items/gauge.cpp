@@ -1,6 +1,6 @@
 #include "items/gauge.h"
 
-#include "gfx/surface.h"
+#include "core/surface.h"
 
 void draw_gauge(GameWorld& w) {
     if (w.gauge_gas == 0) return;

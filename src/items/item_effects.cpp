@@ -4,7 +4,7 @@
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "field/groups.h"
-#include "gfx/surface.h"
+#include "core/surface.h"
 
 namespace {
 // Item k flashes k times per cycle, at phases 1, 4 and 7.

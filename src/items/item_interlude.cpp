@@ -2,7 +2,7 @@
 
 #include "core/rounding.h"
 #include "core/tasks.h"
-#include "gfx/surface.h"
+#include "core/surface.h"
 #include "items/item_stock.h"
 
 void item_interlude_step(GameWorld& w) {

@@ -1,6 +1,6 @@
 #include "items/item_stock.h"
 
-#include "core/game_states.h"
+#include "gfx/panel_look.h"
 #include "core/sound.h"
 #include "core/tasks.h"
 

@@ -2,7 +2,7 @@
 // The game's machine on the desktop: the steady clock, a plain sleep, Qt's events,
 // the pads, the window's play area and timers, and the sound player.
 #include "core/platform.h"
-#include "gfx/surface.h"
+#include "core/surface.h"
 
 class Form1;
 class Gamepads;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_states.h"
+#include "game/game_states.h"
 #include "shell/sdl_subsystem.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <future>
 
-#include "core/frame_loop.h"
-#include "gfx/surfaces.h"
+#include "game/frame_loop.h"
+#include "game/surfaces.h"
 #include "shell/command_line.h"
 #include "shell/desktop_platform.h"
 #include "shell/end_signals.h"

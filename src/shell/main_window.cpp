@@ -12,13 +12,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/game_states.h"
+#include "game/game_states.h"
 #include "core/keys.h"
-#include "gfx/surfaces.h"
+#include "game/surfaces.h"
 #include "shell/about_box.h"
 #include "shell/how_to_play.h"
 #include "shell/menu_style.h"
-#include "shell/panel.h"
+#include "game/panel.h"
 #include "shell/settings.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "gfx/compose.h"
-#include "gfx/surfaces.h"
+#include "game/compose.h"
+#include "game/surfaces.h"
 
 Picture1::Picture1(GameWorld& w, QWidget* parent)
     : QWidget(parent), w_(w), opaque_copy_(QGuiApplication::platformName().startsWith("wayland")) {

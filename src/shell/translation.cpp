@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "shell/panel_texts.h"
+#include "game/panel_texts.h"
 
 namespace {
 QString translate(const char* context, std::string_view text) {

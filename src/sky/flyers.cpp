@@ -4,7 +4,7 @@
 #include "core/rounding.h"
 #include "core/tasks.h"
 #include "field/grid.h"
-#include "gfx/surfaces.h"
+#include "gfx/layout.h"
 
 namespace {
 constexpr int32_t sky_right = sky_left + sky_width, sky_bottom = sky_top + sky_height;

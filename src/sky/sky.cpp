@@ -5,7 +5,7 @@
 
 #include "core/random.h"
 #include "core/rounding.h"
-#include "gfx/surfaces.h"
+#include "gfx/layout.h"
 
 namespace {
 constexpr int32_t free_slot = 999;

@@ -90,6 +90,7 @@ start_x() {
         exit 1
     }
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+    export QT_QPA_PLATFORM=xcb  # whatever the caller's environment chose, the game goes to this server
 }
 
 # start_window_manager: twm on the private X server, placing windows where programs ask and

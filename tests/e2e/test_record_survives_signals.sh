@@ -7,7 +7,7 @@ start_x
 
 FIELD="python3 $(dirname "$0")/field.py"
 SHEET=$(dirname "$E2E_KORVANE")/sprites.png
-PLAY_SECONDS=45  # for each case: two stay well within the time the test may take
+PLAY_SECONDS=75  # for each case: a field may take a lost game or two before it offers a group
 results=()
 
 # press KEY: down for a few frames, so that the game's once-a-frame poll sees it held (Enter

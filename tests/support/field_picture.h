@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/game_states.h"
+#include "game/game_states.h"
 #include "core/tasks.h"
 #include "core/world.h"
 #include "field/inflation.h"
 #include "field/launch.h"
 #include "field/rows.h"
-#include "gfx/surface.h"
+#include "core/surface.h"
 #include "items/gas.h"
 #include "test_platform.h"
 #include "test_sheet.h"

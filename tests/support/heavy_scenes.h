@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
-#include "core/game_states.h"
+#include "game/frame_loop.h"
+#include "game/game_states.h"
 #include "core/platform.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "field/groups.h"
-#include "gfx/surfaces.h"
+#include "game/surfaces.h"
 #include "items/item_stock.h"
 #include "sky/flyers.h"
 

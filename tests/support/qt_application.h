@@ -5,7 +5,7 @@
 // it down among the statics at exit would crash.
 inline void start_application() {
     static int argc = 1;
-    static char name[] = "korvane_unit_tests";
+    static char name[] = "korvane_shell_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     (void)app;

@@ -1,8 +1,8 @@
 #pragma once
 // A world whose surfaces are made from the test sheet, ready to draw, sound on.
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "core/world.h"
-#include "gfx/surfaces.h"
+#include "game/surfaces.h"
 #include "test_platform.h"
 #include "test_sheet.h"
 

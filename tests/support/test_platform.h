@@ -8,7 +8,7 @@
 #include "core/platform.h"
 #include "core/sound.h"
 #include "core/world.h"
-#include "gfx/surface.h"
+#include "core/surface.h"
 
 struct TestPlatform : Platform {
     uint32_t now = 1000;

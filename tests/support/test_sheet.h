@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "gfx/surface.h"
+#include "core/surface.h"
 
 inline uint32_t sheet_pixel(int32_t x, int32_t y) { return 0x800000u | uint32_t(y) << 9 | uint32_t(x); }
 

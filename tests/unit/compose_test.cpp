@@ -7,7 +7,7 @@
 #include "sheet_world.h"
 #include "core/rounding.h"
 #include "core/tasks.h"
-#include "gfx/compose.h"
+#include "game/compose.h"
 
 namespace {
 constexpr uint32_t field_marker = 0xABCDEF;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "core/tasks.h"
 #include "test_platform.h"
 

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
+#include "input_log.h"
+#include "game/frame_loop.h"
 #include "core/keys.h"
 #include "field_picture.h"
 #include "heavy_scenes.h"
-#include "shell/panel.h"
+#include "game/panel.h"
 #include "test_platform.h"
 
 namespace {
@@ -47,17 +48,6 @@ struct FramePrints : TestPlatform {
         if (++frames % block == 0) prints.push_back(running);
     }
 };
-
-struct Input {
-    int frame;
-    enum { key_down, key_up, click } kind;
-    int key_or_x = 0, y = 0;
-};
-
-void tap(std::vector<Input>& log, int frame, Key key, int hold = 1) {
-    log.push_back({frame, Input::key_down, key});
-    log.push_back({frame + hold, Input::key_up, key});
-}
 
 // A game that goes through every kind of picture: the idle sky, the Start button, gas and
 // launches, all three items, the record display, a pause, rows called until the field
@@ -108,12 +98,7 @@ std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
         if (w.item_active >= 1 && w.item_active <= 3) story.items_used[w.item_active] = true;
         story.paused = story.paused || w.paused == 1;
         story.showed_record = story.showed_record || w.show_best == 1;
-        for (const Input& in : log) {
-            if (in.frame != frame) continue;
-            if (in.kind == Input::click) panel_mouse_down(w, in.key_or_x, in.y);
-            if (in.kind == Input::key_down) key_went_down(w, Key(in.key_or_x));
-            if (in.kind == Input::key_up) key_went_up(w, Key(in.key_or_x));
-        }
+        play_inputs(w, log, frame);
         if (frame == 45) {  // a field ready to launch, and items to spend
             set_field(w, {"G3 B3 Y3 G3 M1 .. ..", "Y1 G2 B3 B3 R0 Y3 G3", "R3 R3 R3 R2 M3 M3 B2"});
             w.item_grid[1][2] = item_mark_fill;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_over.h"
+#include "game/game_over.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "field_picture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_states.h"
+#include "game/game_states.h"
 #include "core/tasks.h"
 #include "items/item_stock.h"
 #include "test_platform.h"

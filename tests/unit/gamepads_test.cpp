@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "sheet_world.h"

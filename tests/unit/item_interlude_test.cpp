@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/keyboard.h"
+#include "game/keyboard.h"
 #include "core/tasks.h"
 #include "field/groups.h"
 #include "field_picture.h"

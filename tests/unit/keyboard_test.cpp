@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keyboard.h"
+#include "game/keyboard.h"
 #include "core/tasks.h"
 #include "test_platform.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game_over.h"
+#include "game/game_over.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "field/groups.h"

@@ -8,17 +8,10 @@
 #include <QStyleFactory>
 #include <memory>
 
+#include "qt_application.h"
 #include "shell/menu_style.h"
 
 namespace {
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "korvane_unit_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The first pixel column of an item with more colours than the background and the menu's
 // frame give it: where its caption begins.
 int caption_left(const QImage& item) {
@@ -50,7 +43,7 @@ QImage first_item(QStyle* base, Item kind) {
 }  // namespace
 
 TEST(MenuStyle, CheckMarkOnlyWhenCheckedAndNeverABox) {
-    application();
+    start_application();
     ASSERT_FALSE(QStyleFactory::keys().isEmpty());
     for (const QString& key : QStyleFactory::keys()) {
         SCOPED_TRACE(key.toStdString());

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_states.h"
+#include "game/game_states.h"
 #include "core/tasks.h"
-#include "shell/panel.h"
+#include "game/panel.h"
 #include "test_platform.h"
 #include "test_sheet.h"
 

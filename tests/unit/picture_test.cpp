@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <vector>
 
-#include "gfx/surface.h"
+#include "core/surface.h"
 #include "qt_application.h"
 #include "shell/main_window.h"
 

@@ -11,12 +11,12 @@
 #include <sstream>
 #include <string>
 
-#include "core/frame_loop.h"
-#include "core/game_states.h"
+#include "game/frame_loop.h"
+#include "game/game_states.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "items/item_stock.h"
-#include "shell/panel.h"
+#include "game/panel.h"
 #include "sheet_world.h"
 
 namespace {

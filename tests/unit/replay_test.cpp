@@ -6,19 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
+#include "input_log.h"
+#include "game/frame_loop.h"
 #include "field_picture.h"
 #include "field/grid.h"
-#include "shell/panel.h"
+#include "game/panel.h"
 #include "sheet_world.h"
 
 namespace {
-struct Input {
-    int frame;
-    enum { key_down, key_up, click } kind;
-    int key_or_x = 0, y = 0;
-};
-
 // A scripted player: starts with the Start button, then sweeps the lowest two rows giving
 // every balloon gas twice, and calls a row now and then.
 std::vector<Input> scripted_game() {
@@ -62,12 +57,7 @@ Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) 
     TestPlatform& platform = started.platform;
     int frame = 0;
     platform.on_events = [&] {
-        for (const Input& in : log) {
-            if (in.frame != frame) continue;
-            if (in.kind == Input::click) panel_mouse_down(w, in.key_or_x, in.y);
-            if (in.kind == Input::key_down) key_went_down(w, Key(in.key_or_x));
-            if (in.kind == Input::key_up) key_went_up(w, Key(in.key_or_x));
-        }
+        play_inputs(w, log, frame);
         if (frame == 6) {
             set_field(w, {"G3 B3 Y3 G3 .. .. ..", "R3 R3 R3 R2 M3 M3 .."});
             w.redraw_whole = 1;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "gfx/surface.h"
+#include "core/surface.h"
 
 namespace {
 constexpr uint32_t red = 0xFF0000, white = 0xFFFFFF;

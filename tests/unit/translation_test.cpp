@@ -11,11 +11,11 @@
 #include <set>
 #include <string>
 
-#include "core/game_states.h"
-#include "gfx/surfaces.h"
+#include "game/game_states.h"
+#include "game/surfaces.h"
 #include "qt_application.h"
 #include "shell/main_window.h"
-#include "shell/panel.h"
+#include "game/panel.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
 

@@ -1,4 +1,4 @@
-#include "gfx/surface.h"
+#include "core/surface.h"
 
 #include <algorithm>
 #include <atomic>

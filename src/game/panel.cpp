@@ -1,12 +1,12 @@
-#include "shell/panel.h"
+#include "game/panel.h"
 
 #include <string>
 #include <string_view>
 
-#include "core/game_states.h"
+#include "game/game_states.h"
 #include "core/platform.h"
 #include "core/sound.h"
-#include "shell/panel_texts.h"
+#include "game/panel_texts.h"
 
 namespace {
 // Areas of the play area, both ends included.

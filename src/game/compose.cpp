@@ -1,4 +1,4 @@
-#include "gfx/compose.h"
+#include "game/compose.h"
 
 #include "core/platform.h"
 #include "core/random.h"
@@ -7,7 +7,7 @@
 #include "core/tasks.h"
 #include "field/overlays.h"
 #include "gfx/score_panel.h"
-#include "gfx/surfaces.h"
+#include "game/surfaces.h"
 #include "items/gauge.h"
 #include "items/item_interlude.h"
 #include "sky/flyers.h"

@@ -1,5 +1,6 @@
-#include "core/game_over.h"
-#include "core/tasks.h"
+#include "game/task_steps.h"
+
+#include "game/game_over.h"
 #include "field/inflation.h"
 #include "field/launch.h"
 #include "field/rows.h"

@@ -1,8 +1,8 @@
-#include "gfx/surfaces.h"
+#include "game/surfaces.h"
 
 #include <algorithm>
 
-#include "core/game_states.h"
+#include "game/game_states.h"
 #include "field/grid.h"
 #include "field/inflation.h"
 #include "items/item_stock.h"

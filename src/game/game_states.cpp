@@ -1,4 +1,4 @@
-#include "core/game_states.h"
+#include "game/game_states.h"
 
 #include <cmath>
 
@@ -75,10 +75,6 @@ void set_up_tasks(GameWorld& w) {
     if (w.gauge_gas != 100) switch_task(w, 8, true);
 }
 }  // namespace
-
-void paint_panel(GameWorld& w, Rect look, int32_t x, int32_t y) {
-    w.last_result = blt_fast(w.surf_sprites, x, y, w.surf_sprites, look, Copy::keyed);
-}
 
 void press_stop_button(GameWorld& w) {
     play_sound(w, "CLICK");
@@ -173,13 +169,6 @@ void stop_game(GameWorld& w) {
     show_result_picture(w);
     switch_task(w, 13, true);
     w.platform->start_timer(Timer::stop_button);
-}
-
-void lose_game(GameWorld& w) {
-    w.game_over = 1;
-    clear_play_tasks(w);
-    w.stopped = 1;
-    switch_task(w, 13, true);
 }
 
 void on_startg(GameWorld& w) {

@@ -1,8 +1,8 @@
-#include "core/game_over.h"
+#include "game/game_over.h"
 
 #include <cmath>
 
-#include "core/game_states.h"
+#include "game/game_states.h"
 #include "core/sound.h"
 #include "field/grid.h"
 #include "field/inflation.h"

@@ -1,10 +1,12 @@
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 
-#include "core/keyboard.h"
+#include "game/task_steps.h"
+
+#include "game/keyboard.h"
 #include "core/platform.h"
 #include "core/tasks.h"
-#include "gfx/compose.h"
-#include "gfx/surfaces.h"
+#include "game/compose.h"
+#include "game/surfaces.h"
 #include "sky/sky.h"
 
 constexpr uint32_t frame_ms = 25;
@@ -25,7 +27,7 @@ void run_frame(GameWorld& w) {
     w.last_result = test_lost(w.surf_primary);
     if (w.last_result == result::surface_lost) restore_surfaces(w);
     keyboard_step(w);
-    run_task_step(w);
+    run_task_step(w, game_task_steps());
     compose_frame(w);
 }
 

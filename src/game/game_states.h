@@ -1,0 +1,20 @@
+#pragma once
+// Idle, playing, paused and the game-over sequence, and the routines that move between them.
+#include "core/world.h"
+#include "gfx/panel_look.h"
+
+void update_game_state(GameWorld& w);
+void start_new_game(GameWorld& w);
+void apply_pause(GameWorld& w);
+void stop_game(GameWorld& w);
+// The result picture shows in the sky from the next frame: over_mode 3.
+void show_result_picture(GameWorld& w);
+void return_to_idle(GameWorld& w);
+
+// The GAME menu: STARTG, PAUSEG, STOPG.
+void on_startg(GameWorld& w);
+void on_pauseg(GameWorld& w);
+void on_stopg(GameWorld& w);
+
+// "CLICK" and the Stop/Quit button's pressed look, for STOPG, QUIT and the panel.
+void press_stop_button(GameWorld& w);

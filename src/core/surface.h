@@ -52,7 +52,6 @@ struct Surface {
     int32_t width = 0, height = 0;
     std::vector<uint32_t> pixels;
     uint32_t line_colour = colour::black;
-    bool has_colour_key = false;  // black is transparent when this is the source of a keyed copy
     bool lost = false;            // the screen surface reports its memory gone
     // Every change of the pixels takes a new stamp (code that writes `pixels` itself takes one
     // with new_stamp()); a surface shares its stamp only with a surface it was wholly copied

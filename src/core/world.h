@@ -136,7 +136,6 @@ struct GameWorld {
     // Surfaces
     Surface surf_primary, surf_back, surf_field, surf_sky, surf_sky_clean, surf_sprites;
     Surface sheet_picture;  // the sprite sheet as loaded; a restore copies it in again
-    int32_t colour_key[2] = {};
     int16_t graphics_ready = 0;
 
     // Frame composition
@@ -152,6 +151,7 @@ struct GameWorld {
 
     // Settings and records
     std::string ini_path;
+    bool ini_refusal_said = false;  // the line that no place took the settings, once a run
     std::string ini_se;
     std::string ini_records[4];
     int32_t best_score = 0, best_balloons = 0, best_fly_max = 0;

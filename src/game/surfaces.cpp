@@ -12,14 +12,11 @@ void create_surfaces(GameWorld& w) {
     w.surf_back = make_surface(play_width, play_height);
     w.surf_back.line_colour = colour::navy;
     w.surf_field = make_surface(field_width, field_height, colour::black);
-    w.colour_key[0] = w.colour_key[1] = 0;
-    w.surf_field.has_colour_key = true;
     w.surf_sky = make_surface(sky_width, sky_height, colour::cyan);
     w.surf_sky_clean = make_surface(sky_width, sky_height, colour::cyan);
     w.surf_sprites = make_surface(sheet_width, sheet_height);
     Rect sheet{0, 0, std::min(sheet_width, w.sheet_picture.width), std::min(sheet_height, w.sheet_picture.height)};
     w.last_result = blt_fast(w.surf_sprites, 0, 0, w.sheet_picture, sheet, Copy::opaque);
-    w.surf_sprites.has_colour_key = true;
 }
 
 void restore_surfaces(GameWorld& w) {

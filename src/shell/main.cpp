@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <future>
 
 #include "game/frame_loop.h"
@@ -66,14 +65,45 @@ void report_unreadable_sheet(const std::string& path) {
 
 std::string sheet_path(const GameWorld& w) { return w.app_dir + "sprites.png"; }
 
-// The sheet, the surfaces made from it and the sounds; false when the sheet cannot be read.
-// None of it touches the window, so it runs on a second core while the window is built.
-bool load_media(GameWorld& w, SoundPlayer& sound) {
-    if (!load_sheet_picture(sheet_path(w), w.sheet_picture)) return false;
-    create_surfaces(w);
-    sound.open(w.app_dir);
-    return true;
-}
+// The sheet, the surfaces made from it and the sounds, loaded on a second core while the window
+// is built. They are made in a world and a player of the loader's own, so nothing of the game's
+// can be touched meanwhile; take() waits for the loading and hands them over.
+class MediaLoad {
+public:
+    explicit MediaLoad(const std::string& app_dir) {
+        media_.app_dir = app_dir;
+        loading_ = std::async(std::launch::async, [this] { return load(); });
+    }
+    MediaLoad(const MediaLoad&) = delete;
+    MediaLoad& operator=(const MediaLoad&) = delete;
+    ~MediaLoad() {
+        if (loading_.valid()) loading_.wait();
+    }
+
+    // False when the sheet could not be read.
+    bool take(GameWorld& w, SoundPlayer& sound) {
+        if (!loading_.get()) return false;
+        w.sheet_picture = std::move(media_.sheet_picture);
+        for (Surface GameWorld::*surface : {&GameWorld::surf_primary, &GameWorld::surf_back, &GameWorld::surf_field,
+                                            &GameWorld::surf_sky, &GameWorld::surf_sky_clean, &GameWorld::surf_sprites})
+            w.*surface = std::move(media_.*surface);
+        w.last_result = media_.last_result;
+        sound = std::move(sound_);
+        return true;
+    }
+
+private:
+    bool load() {
+        if (!load_sheet_picture(sheet_path(media_), media_.sheet_picture)) return false;
+        create_surfaces(media_);
+        sound_.open(media_.app_dir);
+        return true;
+    }
+
+    GameWorld media_;
+    SoundPlayer sound_;
+    std::future<bool> loading_;
+};
 
 // Qt's X11 plugin ends the process with exit(1) when the display goes away, and the unload never
 // runs: the settings and the record are written on the way out instead. Armed for as long as
@@ -98,9 +128,9 @@ private:
     static inline const Preferences* kept = nullptr;
 };
 
-bool set_up_media(GameWorld& w, Form1& form1, std::future<bool>& media) {
+bool set_up_media(GameWorld& w, SoundPlayer& sound, Form1& form1, MediaLoad& media) {
     form1.set_up_window();
-    if (!media.get()) {
+    if (!media.take(w, sound)) {
         report_unreadable_sheet(sheet_path(w));
         return false;
     }
@@ -128,16 +158,13 @@ int main(int argc, char** argv) {
     w.app_dir = program_dir();
     Preferences preferences;
     read_settings(w, &preferences);
+    MediaLoad media(w.app_dir);
     SoundPlayer sound;
-    // Until set_up_media waits for it, the loading reads only the program directory and writes
-    // only what it makes (the sheet, the surfaces with their colour key, the sounds) and
-    // last_result: building the window touches none of these.
-    std::future<bool> media = std::async(std::launch::async, load_media, std::ref(w), std::ref(sound));
     Form1 form1(w, sound, preferences);
     Gamepads gamepads(w);
     DesktopPlatform platform(form1, sound, gamepads);
     w.platform = &platform;
-    if (!set_up_media(w, form1, media)) return 1;
+    if (!set_up_media(w, sound, form1, media)) return 1;
     gamepads.open();
     enter_idle_at_start_up(w);
     form1.show_as_chosen();

@@ -99,6 +99,30 @@ IniText with_better_record(IniText file, const std::string& place) {
 
 void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); }
 
+// The chosen place first, then the others in turn: a place that takes no write hands the
+// settings on to the next, which later writes of the run then keep to. When none takes them,
+// one line says where they were tried and why they were refused, once a run however often the
+// game tries.
+bool save_in_the_first_place_that_takes_it(GameWorld& w, const IniText& file) {
+    std::vector<std::string> places{w.ini_path};
+    for (const std::string& place : settings_places(w.app_dir))
+        if (place != w.ini_path) places.push_back(place);
+    QStringList refusals;
+    for (const std::string& place : places) {
+        std::string why = place == w.app_dir + "Korvane.ini" ? "" : make_place_folder(place);
+        if (why.empty())
+            why = replace_regular_file(place, ini_bytes(place == w.ini_path ? file : with_better_record(file, place)));
+        if (why.empty()) {
+            w.ini_path = place;
+            return true;
+        }
+        refusals << QString::fromStdString(place + " (" + why + ")");
+    }
+    if (!std::exchange(w.ini_refusal_said, true))
+        say(QCoreApplication::translate("Settings", "Korvane: 設定と記録を保存できません: %1").arg(refusals.join("; ")));
+    return false;
+}
+
 // Chosen once, at the first read or write of a run: the exit writes where the start chose.
 void set_ini_path(GameWorld& w) {
     if (w.ini_path.empty()) w.ini_path = settings_file_path(w.app_dir);
@@ -143,24 +167,5 @@ void write_settings(GameWorld& w, const Preferences* preferences) {
                 .arg(QString::fromStdString(w.ini_path))
                 .arg(dropped));
 
-    // The chosen place first, then the others in turn: a place that takes no write hands the
-    // settings on to the next, which later writes of the run then keep to.
-    std::vector<std::string> places{w.ini_path};
-    for (const std::string& place : settings_places(w.app_dir))
-        if (place != w.ini_path) places.push_back(place);
-    QStringList refusals;
-    for (const std::string& place : places) {
-        std::string why = place == w.app_dir + "Korvane.ini" ? "" : make_place_folder(place);
-        if (why.empty()) why = replace_regular_file(place, ini_bytes(place == w.ini_path ? file : with_better_record(file, place)));
-        if (why.empty()) {
-            w.ini_path = place;
-            w.last_result = 1;
-            return;
-        }
-        refusals << QString::fromStdString(place + " (" + why + ")");
-    }
-    w.last_result = 0;
-    static bool said = false;  // once a run, however often the game tries
-    if (!std::exchange(said, true))
-        say(QCoreApplication::translate("Settings", "Korvane: 設定と記録を保存できません: %1").arg(refusals.join("; ")));
+    w.last_result = save_in_the_first_place_that_takes_it(w, file) ? 1 : 0;
 }

@@ -164,6 +164,12 @@ SoundPlayer::SoundPlayer() = default;
 
 SoundPlayer::~SoundPlayer() { close(); }
 
+SoundPlayer& SoundPlayer::operator=(SoundPlayer&& other) noexcept {
+    close();
+    impl_ = std::move(other.impl_);  // the device's thread mixes from the same sounds as before
+    return *this;
+}
+
 void SoundPlayer::open(const std::string& app_dir) {
     close();
     auto impl = std::make_unique<Impl>();

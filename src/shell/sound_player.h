@@ -10,6 +10,7 @@ public:
     SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(SoundPlayer&& other) noexcept;  // takes over the other's device and sounds
     ~SoundPlayer();
 
     // An open device wakes the machine tens of times a second even in silence: after this

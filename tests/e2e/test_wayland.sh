@@ -98,6 +98,12 @@ else
     fail "the sound switch is written: $(ini_entries "$dir/Korvane.ini" STATUS)"
 fi
 
+named() { sway_tree | grep -c "\"name\": \"$1\""; }
+keys -M alt -k o -m alt -k a  # Options, About Korvane
+if wait_for 10 eval '(($(named "About Korvane") == 1))'; then pass "the About box opens"; else fail "the About box opens"; fi
+keys -k Escape
+if wait_for 10 eval '(($(named "About Korvane") == 0))'; then pass "Escape closes the About box"; else fail "Escape closes the About box"; fi
+
 first=$GAME_PID
 run_game second
 wait_exit "$GAME_PID" 10

@@ -103,7 +103,6 @@ struct FieldWorld {
         w.menu_se_checked = true;
         w.surf_sprites = make_test_sheet();
         w.surf_field = make_surface(231, 396);
-        w.surf_field.has_colour_key = true;
         start_new_game(w);
         w.gauge_gas = w.gas;
         switch_task(w, 8, false);

@@ -25,7 +25,6 @@ inline Surface make_test_sheet() {
     Surface sheet = make_surface(436, 490);
     for (int32_t y = 0; y < sheet.height; ++y)
         for (int32_t x = 0; x < sheet.width; ++x) sheet.at(x, y) = sheet_pixel(x, y);
-    sheet.has_colour_key = true;
     return sheet;
 }
 

@@ -21,7 +21,6 @@ Surface numbered_rows(int32_t height) {
 TEST(Surface, KeyedCopySkipsBlackOpaqueCopiesEveryPixel) {
     Surface src = make_surface(2, 1);
     src.at(1, 0) = red;  // pixel 0 stays black
-    src.has_colour_key = true;
     struct Case {
         Copy copy;
         uint32_t left_after;
@@ -78,7 +77,6 @@ TEST(Surface, StretchedKeyedCopyKeepsTheKeyAtFourTimesTheSize) {
     for (int32_t y = 11; y < 22; ++y)
         for (int32_t x = 11; x < 22; ++x) src.at(x, y) = red;
     src.at(32, 0) = 0x00FF00;
-    src.has_colour_key = true;
     Surface dst = make_surface(200, 200, white);
     ASSERT_EQ(blt_stretch(dst, Rect{50, 40, 182, 172}, src, Rect{0, 0, 33, 33}, Copy::keyed), result::ok);
     EXPECT_EQ(dst.at(50, 40), white) << "black ground stays transparent";

@@ -46,10 +46,6 @@ TEST_F(Surfaces, CreatedWithTheirSizesColoursAndKeys) {
     EXPECT_TRUE(all(w.surf_sky, colour::cyan));
     EXPECT_TRUE(all(w.surf_sky_clean, colour::cyan));
     EXPECT_EQ(w.surf_sprites.pixels, w.sheet_picture.pixels);
-    EXPECT_TRUE(w.surf_field.has_colour_key);
-    EXPECT_TRUE(w.surf_sprites.has_colour_key);
-    EXPECT_EQ(w.colour_key[0], 0);
-    EXPECT_EQ(w.colour_key[1], 0);
 }
 
 TEST_F(Surfaces, ReleaseThrowsEverySurfaceAway) {

@@ -1,0 +1,53 @@
+// A record beaten in a run whose settings no place takes is said once in the window; a record
+// that is kept says nothing.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <filesystem>
+
+#include "qt_application.h"
+#include "scoped_env.h"
+#include "shell/main_window.h"
+#include "shell/sound_player.h"
+#include "test_dir.h"
+
+namespace {
+int notices(const Form1& form1) {
+    int shown = 0;
+    for (const QLabel* label : form1.findChildren<QLabel*>()) shown += label->isVisibleTo(&form1) ? 1 : 0;
+    return shown;
+}
+
+// A game that beats the record by the given score and ends.
+void play_game_to(GameWorld& w, Form1& form1, int32_t score) {
+    w.menu_startg_enabled = false;
+    form1.present(RowSpan{});
+    w.best_score = score;
+    w.menu_startg_enabled = true;
+    form1.present(RowSpan{});
+}
+}  // namespace
+
+TEST(Form1, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
+    start_application();
+    const auto dir = fresh_test_dir("korvane_notice");
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "nowhere to keep it");
+        const ScopedEnv xdg("XDG_CONFIG_HOME", kept ? dir.c_str() : "/proc/no-config");
+        const ScopedEnv home("HOME", "/proc/no-home");
+        GameWorld w;
+        w.app_dir = "/proc/";  // no place beside the program, even for root
+        Preferences preferences;
+        read_settings(w, &preferences);
+        SoundPlayer sound;
+        Form1 form1(w, sound, preferences);
+        ::testing::internal::CaptureStderr();
+        play_game_to(w, form1, 500);
+        EXPECT_EQ(notices(form1), kept ? 0 : 1);
+        play_game_to(w, form1, 600);
+        EXPECT_EQ(notices(form1), kept ? 0 : 1) << "said once only";
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.empty(), kept) << said;
+    }
+    std::filesystem::remove_all(dir);
+}

@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
     DesktopPlatform platform(form1, sound, gamepads);
     w.platform = &platform;
     if (!set_up_media(w, sound, form1, media)) return 1;
+    sound.set_volume(preferences.volume);
     gamepads.open();
     enter_idle_at_start_up(w);
     form1.show_as_chosen();

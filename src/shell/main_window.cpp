@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -113,6 +114,17 @@ void Form1::build_menus() {
     pause_when_inactive_ = add_item(option, tr("他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&I)"),
                                     [this] { preferences_.pause_when_inactive = !preferences_.pause_when_inactive; });
     pause_when_inactive_->setCheckable(true);
+    QMenu* volume = option->addMenu(tr("音量(&V)"));
+    auto* volumes = new QActionGroup(volume);
+    for (const int32_t percent : volume_steps) {
+        QAction* item = add_item(volume, QString("&%1%").arg(percent), [this, percent] {
+            preferences_.volume = percent;
+            sound_.set_volume(percent);
+        });
+        item->setCheckable(true);
+        volumes->addAction(item);
+        volume_items_.push_back(item);
+    }
     QMenu* size = option->addMenu(tr("ｳｨﾝﾄﾞｳｻｲｽﾞ(&W)"));
     for (int scale = 1; scale <= max_scale; ++scale)
         scale_items_[scale] = add_item(size, tr("×%1(&%1)").arg(scale), [this, scale] { set_scale(scale); });
@@ -127,7 +139,7 @@ void Form1::build_menus() {
 
     auto* menu_style = new MenuStyle;  // on the application's style: check marks without boxes
     menu_style->setParent(this);
-    for (QMenu* menu : {game, option, size}) menu->setStyle(menu_style);
+    for (QMenu* menu : {game, option, volume, size}) menu->setStyle(menu_style);
 }
 
 QAction* Form1::add_item(QMenu* menu, const QString& caption, std::function<void()> handler) {
@@ -254,6 +266,7 @@ void Form1::mirror_menu_state() {
 
 void Form1::mirror_preferences() {
     pause_when_inactive_->setChecked(preferences_.pause_when_inactive);
+    for (size_t i = 0; i < volume_items_.size(); ++i) volume_items_[i]->setChecked(volume_steps[i] == preferences_.volume);
     for (int scale = 1; scale <= max_scale; ++scale)
         scale_items_[scale]->setChecked(!preferences_.full_screen && preferences_.scale == scale);
     full_screen_->setChecked(preferences_.full_screen);

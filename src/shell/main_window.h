@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/platform.h"
 #include "core/world.h"
@@ -60,6 +61,7 @@ private:
     QAction* se_;
     QAction* pause_when_inactive_;
     QAction* scale_items_[max_scale + 1] = {};
+    std::vector<QAction*> volume_items_;  // in the order of volume_steps
     QAction* full_screen_;
     bool was_idle_ = true;
     bool saved_se_;             // as last written

@@ -1,6 +1,8 @@
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -49,7 +51,7 @@ int32_t leading_number(std::string_view text) {
 constexpr std::string_view record_keys[4] = {"", "HISCORE", "BALLOON", "FLY_MAX"};
 
 // Our own section: the design's sections stay exactly as they are.
-constexpr std::string_view window_section = "WINDOW";
+constexpr std::string_view window_section = "WINDOW", sound_section = "SOUND";
 
 // A whole number in [low, high]; nothing for any other text.
 std::optional<int32_t> number_in(std::string_view text, int32_t low, int32_t high) {
@@ -65,6 +67,9 @@ Preferences read_preferences(const Lines& lines) {
     preferences.scale = number_in(value("SCALE"), 1, max_scale).value_or(0);
     preferences.full_screen = value("FULL_SCREEN") == "1";
     preferences.pause_when_inactive = value("PAUSE_WHEN_INACTIVE") != "0";
+    const auto volume = number_in(read_profile_string(lines, sound_section, "VOLUME", "", 16), 0, 100);
+    if (volume && std::find(std::begin(volume_steps), std::end(volume_steps), *volume) != std::end(volume_steps))
+        preferences.volume = *volume;
     constexpr int32_t far = 1 << 20;  // farther than any desktop reaches
     const auto left = number_in(value("LEFT"), -far, far), top = number_in(value("TOP"), -far, far);
     if (left && top) preferences.position = {{*left, *top}};
@@ -82,6 +87,7 @@ void write_preferences(Lines& lines, const Preferences& preferences) {
         write("LEFT", std::to_string(preferences.position->first));
         write("TOP", std::to_string(preferences.position->second));
     }
+    write_profile_string(lines, sound_section, "VOLUME", std::to_string(preferences.volume));
 }
 
 // A place that already holds a better record, written there by an earlier run whose own place
@@ -162,7 +168,7 @@ void write_settings(GameWorld& w, const Preferences* preferences) {
     write_profile_string(file.lines, "STATUS", "SE", w.ini_se);
     for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], w.ini_records[i]);
     if (preferences) write_preferences(file.lines, *preferences);
-    if (const size_t dropped = fit_within_bound(file, ini_max_bytes, {"STATUS", "RECORD", window_section}))
+    if (const size_t dropped = fit_within_bound(file, ini_max_bytes, {"STATUS", "RECORD", window_section, sound_section}))
         say(QCoreApplication::translate("Settings", "Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行を削除しました")
                 .arg(QString::fromStdString(w.ini_path))
                 .arg(dropped));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -115,6 +116,7 @@ struct SoundPlayer::Impl {
     Voice voices[sound_count];
     SDL_AudioDeviceID device = 0;  // 0 while the device rests
     bool heard = true;             // a sound played since the last look at the silence
+    std::atomic<int> volume{SDL_MIX_MAXVOLUME};  // read by the device's thread
     uint32_t silent_since_ms = 0;
 
     bool open_device() {
@@ -146,7 +148,7 @@ struct SoundPlayer::Impl {
             const Samples& samples = *sounds[i];
             const size_t count = std::min(samples.size() - voice.next, size_t(length) / sizeof(int16_t));
             SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(samples.data() + voice.next), AUDIO_S16SYS,
-                               Uint32(count * sizeof(int16_t)), SDL_MIX_MAXVOLUME);
+                               Uint32(count * sizeof(int16_t)), volume.load());
             voice.next += count;
             voice.playing = voice.next < samples.size();
         }
@@ -214,6 +216,10 @@ void SoundPlayer::close() {
 }
 
 bool SoundPlayer::is_open() const { return impl_ != nullptr; }
+
+void SoundPlayer::set_volume(int percent) {
+    if (impl_) impl_->volume = SDL_MIX_MAXVOLUME * std::clamp(percent, 0, 100) / 100;
+}
 
 bool SoundPlayer::is_resting() const { return impl_ && impl_->device == 0; }
 

@@ -25,6 +25,7 @@ public:
     bool is_open() const;                   // the sounds are loaded; the device may be resting
     bool is_resting() const;
     bool is_playing(int sound) const;  // its voice has samples left to play
+    void set_volume(int percent);      // 0 to 100, from the next samples mixed on
 
 private:
     struct Impl;

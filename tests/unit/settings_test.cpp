@@ -414,16 +414,18 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
     EXPECT_TRUE(preferences.pause_when_inactive);
     EXPECT_FALSE(preferences.position);
 
-    preferences = {3, true, {{-40, 1200}}, false};
+    preferences = {3, true, {{-40, 1200}}, false, 50};
     write_settings(w, &preferences);
     EXPECT_EQ(file_text(), written_800_25_7 +
-                               "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nLEFT=-40\nTOP=1200\n");
+                               "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nLEFT=-40\nTOP=1200\n"
+                               "[SOUND]\nVOLUME=50\n");
     Preferences again;
     read_settings(w, &again);
     EXPECT_EQ(again.scale, 3);
     EXPECT_TRUE(again.full_screen);
     EXPECT_FALSE(again.pause_when_inactive);
     EXPECT_EQ(again.position, (std::pair<int32_t, int32_t>{-40, 1200}));
+    EXPECT_EQ(again.volume, 50);
 
     // A write that knows no preferences keeps them; values out of reach read as the defaults.
     write_settings(w);
@@ -435,6 +437,11 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
         read_settings(w, &again);
         EXPECT_EQ(again.scale, 0) << bad;
         EXPECT_FALSE(again.position) << bad;
+    }
+    for (const char* volume : {"60", "101", "-25", "fifty", ""}) {
+        put(written_800_25_7 + "[SOUND]\nVOLUME=" + volume + "\n");
+        read_settings(w, &again);
+        EXPECT_EQ(again.volume, 100) << volume;
     }
 }
 

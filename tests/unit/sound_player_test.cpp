@@ -228,6 +228,16 @@ TEST_F(SoundPlayerTest, SoundsNoEffectIsMadeOfAreBroken) {
     }
 }
 
+TEST_F(SoundPlayerTest, TheVolumeScalesWhatIsMixed) {
+    open_on_disk();
+    player.set_volume(50);
+    ASSERT_EQ(player.play(click), 0);
+    wait_until_silent(click);
+    std::vector<int16_t> half;
+    for (const int16_t s : wave_samples(click)) half.push_back(int16_t(s * 64 / 128));  // SDL's own scaling
+    EXPECT_EQ(heard(), half);
+}
+
 TEST_F(SoundPlayerTest, OutOfRangeSoundIsRefused) {
     open_on_disk();
     EXPECT_NE(player.play(-1), 0);

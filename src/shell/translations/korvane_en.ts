@@ -83,6 +83,10 @@ in the game, and man korvane.
         <source>この記録は保存できません。理由はターミナルに出ています。</source>
         <translation>This record cannot be saved; the terminal says why.</translation>
     </message>
+    <message>
+        <source>音量(&amp;V)</source>
+        <translation>&amp;Volume</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -1,12 +1,13 @@
 // What the libraries alone cost, with no game: a window with the game's menu bar and a play
-// area of the game's size, shown the way the game shows its frames, and the sound device
-// opened as the game opens it and put to rest after three silent seconds, as the game does.
+// area of the game's size, shown the way the game shows its frames, and the game's own sound
+// player with no sounds to play: its device opened and put to rest after three silent seconds.
 // Every fourth tick of 25 ms it shows new sky rows, as the idle game does when its clouds move
 // (10 shows a second of 191 rows on average, counted in the game); for two seconds after a key
 // it shows 124 rows every second tick, as the game does on average in play (19 shows a second).
 // bench/desktop_cpu.sh measures it beside the game, so a figure of the game can be read
 // against what Qt and SDL take by themselves on the same machine in the same run.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -14,7 +15,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
-#include <SDL.h>
+
+#include "shell/sound_player.h"
 
 namespace {
 
@@ -71,26 +73,17 @@ int main(int argc, char** argv) {
     auto* area = new PlayArea;
     window.setCentralWidget(area);
 
-    // The sound device as the game opens it, mixing silence until it rests after three seconds.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_AudioSpec spec{};
-    spec.freq = 22050;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 1;
-    spec.samples = 512;
-    spec.callback = [](void*, Uint8* stream, int length) { SDL_memset(stream, 0, size_t(length)); };
-    if (SDL_Init(SDL_INIT_AUDIO) == 0) {
-        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-        if (device != 0) {
-            SDL_PauseAudioDevice(device, 0);
-            QTimer::singleShot(3000, [device] { SDL_CloseAudioDevice(device); });
-        }
-    }
+    // The benchmark's folder has no WAVE folder: every sound is silent, the device opens all the same.
+    SoundPlayer sound;
+    sound.open(QCoreApplication::applicationDirPath().toStdString() + "/");
+    QElapsedTimer clock;
+    clock.start();
     window.show();
 
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticks, &QTimer::timeout, [&] {
+        sound.rest_when_silent(uint32_t(clock.elapsed()));  // as the game's frame does
         const int tick = ++window.tick;
         if (tick < window.playing_until) {
             if (tick % 2 == 0) area->show_new_rows(field_top, field_rows, tick);

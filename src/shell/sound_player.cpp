@@ -91,14 +91,13 @@ std::optional<Samples> load_effect(const std::string& path) {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels, device.freq) < 0)
         return std::nullopt;
-    std::vector<Uint8> buffer(size_t(length) * size_t(std::max(cvt.len_mult, 1)));
-    std::copy_n(wave, length, buffer.data());
-    cvt.buf = buffer.data();
+    // Converted where it stays: room for the longest the conversion may make, then cut to what it made.
+    Samples samples((size_t(length) * size_t(std::max(cvt.len_mult, 1)) + 1) / sizeof(int16_t));
+    cvt.buf = reinterpret_cast<Uint8*>(samples.data());
+    std::copy_n(wave, length, cvt.buf);
     cvt.len = int(length);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
-    const size_t converted = cvt.needed ? size_t(cvt.len_cvt) : length;
-    Samples samples(converted / sizeof(int16_t));
-    std::copy_n(buffer.data(), samples.size() * sizeof(int16_t), reinterpret_cast<Uint8*>(samples.data()));
+    samples.resize((cvt.needed ? size_t(cvt.len_cvt) : length) / sizeof(int16_t));
     return samples;
 }
 

@@ -3,7 +3,7 @@
 // tests provide one whose clock they set and whose sounds and frames they read back.
 #include <cstdint>
 
-struct Surface;
+class Surface;
 struct RowSpan;
 
 enum class Timer { quit = 1, stop_button = 2 };  // Timer1 and Timer2 of the main window

@@ -5,18 +5,43 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+// A new number for pixels that may have changed.
+uint64_t new_stamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+}  // namespace
+
+Surface::Surface(int32_t width, int32_t height, std::vector<uint32_t> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)), stamp_(new_stamp()) {
+    if (width_ <= 0 || height_ <= 0 || pixels_.size() != size_t(width_) * size_t(height_)) *this = Surface{};
+}
+
+void Surface::set_pixel(int32_t x, int32_t y, uint32_t colour) {
+    pixels_[index(x, y)] = colour;
+    stamp_ = new_stamp();
+}
+
+// The drawing calls' way to the pixels, the stamp and the frame of a surface.
+struct SurfaceWriter {
+    static uint32_t* row(Surface& s, int32_t y) { return s.pixels_.data() + s.index(0, y); }
+    static const uint32_t* row(const Surface& s, int32_t y) { return s.pixels_.data() + s.index(0, y); }
+    static void mark_changed(Surface& s) { s.stamp_ = new_stamp(); }
+    static void take_stamp(Surface& s, uint64_t stamp) { s.stamp_ = stamp; }
+    static FrameDraws& frame(Surface& s) { return s.frame_; }
+    static const FrameDraws& frame(const Surface& s) { return s.frame_; }
+};
+
 Surface make_surface(int32_t width, int32_t height, uint32_t fill) {
-    Surface s;
-    s.width = width;
-    s.height = height;
-    s.pixels.assign(size_t(width) * size_t(height), fill);
-    s.stamp = new_stamp();
-    return s;
+    return Surface(width, height, std::vector<uint32_t>(size_t(std::max(width, 0)) * size_t(std::max(height, 0)), fill));
 }
 
 void release_surface(Surface& surface) { surface = Surface{}; }
 
 namespace {
+using W = SurfaceWriter;
+
 bool is_empty(Rect r) { return r.left >= r.right || r.top >= r.bottom; }
 
 Rect intersection(Rect a, Rect b) {
@@ -29,7 +54,7 @@ Rect bounding(Rect a, Rect b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-Rect whole(const Surface& s) { return {0, 0, s.width, s.height}; }
+Rect whole(const Surface& s) { return {0, 0, s.width(), s.height()}; }
 
 Rect shifted(Rect r, int32_t dx, int32_t dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
@@ -43,8 +68,8 @@ struct Source {
     std::vector<uint32_t> staged;
 
     Source(const Surface& dst, const Surface& src, Rect rect) {
-        first_row = src.pixels.data() + size_t(rect.top) * size_t(src.width) + size_t(rect.left);
-        stride = size_t(src.width);
+        first_row = W::row(src, rect.top) + rect.left;
+        stride = size_t(src.width());
         if (&dst != &src) return;
         size_t width = size_t(rect.width());
         staged.resize(width * size_t(rect.height()));
@@ -84,7 +109,7 @@ void draw_fast(Surface& dst, const Draw& d, Rect clip) {
     if (is_empty(to)) return;
     const int32_t dx = d.src_rect.left - d.dst_rect.left, dy = d.src_rect.top - d.dst_rect.top;
     Source from(dst, *d.src, shifted(to, dx, dy));
-    copy_rows(dst.pixels.data() + size_t(to.top) * size_t(dst.width) + size_t(to.left), size_t(dst.width),
+    copy_rows(W::row(dst, to.top) + to.left, size_t(dst.width()),
               from.row(0), from.stride, to.width(), to.height(), d.copy);
 }
 
@@ -107,7 +132,7 @@ void draw_stretched(Surface& dst, const Draw& d, Rect clip) {
             }
             stretched_row = sy;
         }
-        copy_rows(dst.pixels.data() + size_t(y) * size_t(dst.width) + size_t(x0), 0, stretched.data(), 0, x1 - x0, 1,
+        copy_rows(W::row(dst, y) + x0, 0, stretched.data(), 0, x1 - x0, 1,
                   d.copy);
     }
 }
@@ -119,7 +144,7 @@ void draw_line_now(Surface& dst, const Draw& d, Rect clip) {
     int32_t err = dx + dy;
     for (;;) {
         if (x1 >= clip.left && y1 >= clip.top && x1 < clip.right && y1 < clip.bottom)
-            dst.pixels[size_t(y1) * size_t(dst.width) + size_t(x1)] = d.colour;
+            W::row(dst, y1)[x1] = d.colour;
         if (x1 == x2 && y1 == y2) break;
         int32_t e2 = 2 * err;
         if (e2 >= dy) {
@@ -139,12 +164,12 @@ void draw_now(Surface& dst, const Draw& d, Rect clip) {
         case Draw::Kind::stretch: draw_stretched(dst, d, clip); break;
         case Draw::Kind::line: draw_line_now(dst, d, clip); break;
     }
-    dst.stamp = new_stamp();
+    W::mark_changed(dst);
 }
 
 // A checked draw is drawn at once, or kept for the end of the frame.
 int32_t draw(Surface& dst, const Draw& d) {
-    if (dst.frame.deferring) dst.frame.pending.push_back(d);
+    if (W::frame(dst).deferring) W::frame(dst).pending.push_back(d);
     else draw_now(dst, d, whole(dst));
     return result::ok;
 }
@@ -166,8 +191,8 @@ Rect changed_reach(const Surface& s, const Draw& now, const Draw& before) {
     before_over_new_source.src_stamp = now.src_stamp;
     if (now.kind == Draw::Kind::fast && now == before_over_new_source) {
         const Surface& src = *now.src;
-        const FrameDraws& redraw = src.frame;
-        if (src.stamp == now.src_stamp && redraw.drawn_stamp == src.stamp && redraw.redrawn_over == before.src_stamp) {
+        const FrameDraws& redraw = W::frame(src);
+        if (redraw.drawn_stamp == now.src_stamp && redraw.redrawn_over == before.src_stamp) {
             const Rect from = intersection(redraw.redrawn, now.src_rect);
             const int32_t dx = now.dst_rect.left - now.src_rect.left, dy = now.dst_rect.top - now.src_rect.top;
             return intersection(shifted(from, dx, dy), whole(s));
@@ -182,10 +207,10 @@ Rect changed_reach(const Surface& s, const Draw& now, const Draw& before) {
 // changed. A copy from the surface itself reads what the draws before it left, anywhere:
 // such a frame is drawn whole.
 Rect area_to_redraw(const Surface& s) {
-    const FrameDraws& f = s.frame;
+    const FrameDraws& f = W::frame(s);
     const bool reads_itself =
         std::any_of(f.pending.begin(), f.pending.end(), [&](const Draw& d) { return d.src == &s; });
-    if (reads_itself || s.stamp != f.drawn_stamp || f.pending.size() != f.drawn.size()) return whole(s);
+    if (reads_itself || s.stamp() != f.drawn_stamp || f.pending.size() != f.drawn.size()) return whole(s);
     Rect area{};
     for (size_t i = 0; i < f.pending.size(); ++i)
         if (f.pending[i] != f.drawn[i]) area = bounding(area, changed_reach(s, f.pending[i], f.drawn[i]));
@@ -193,23 +218,18 @@ Rect area_to_redraw(const Surface& s) {
 }
 }  // namespace
 
-uint64_t new_stamp() {
-    static std::atomic<uint64_t> last{0};
-    return ++last;
-}
-
 int32_t blt_fast(Surface& dst, int32_t x, int32_t y, const Surface& src, Rect src_rect, Copy copy) {
     if (!dst.exists() || !src.exists()) return result::no_surface;
     Rect dst_rect{x, y, x + src_rect.width(), y + src_rect.height()};
     if (!inside(src, src_rect) || !inside(dst, dst_rect)) return result::invalid_rect;
-    return draw(dst, Draw{Draw::Kind::fast, copy, &src, src.stamp, src_rect, dst_rect});
+    return draw(dst, Draw{Draw::Kind::fast, copy, &src, 0, src_rect, dst_rect});
 }
 
 int32_t blt_stretch(Surface& dst, Rect dst_rect, const Surface& src, Rect src_rect, Copy copy) {
     if (!dst.exists() || !src.exists()) return result::no_surface;
     if (!inside(src, src_rect) || dst_rect.width() <= 0 || dst_rect.height() <= 0) return result::invalid_rect;
-    if (std::max(dst_rect.left, 0) >= std::min(dst_rect.right, dst.width)) return result::ok;
-    return draw(dst, Draw{Draw::Kind::stretch, copy, &src, src.stamp, src_rect, dst_rect});
+    if (std::max(dst_rect.left, 0) >= std::min(dst_rect.right, dst.width())) return result::ok;
+    return draw(dst, Draw{Draw::Kind::stretch, copy, &src, 0, src_rect, dst_rect});
 }
 
 int32_t draw_line(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -218,45 +238,50 @@ int32_t draw_line(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2) 
 }
 
 void begin_frame(Surface& s) {
-    s.frame.deferring = true;
-    s.frame.pending.clear();
+    W::frame(s).deferring = true;
+    W::frame(s).pending.clear();
 }
 
+bool in_frame(const Surface& s) { return W::frame(s).deferring; }
+
 void end_frame(Surface& s) {
-    FrameDraws& f = s.frame;
+    FrameDraws& f = W::frame(s);
     f.deferring = false;
+    // The copies read their sources now, as they are now, whatever happened to them since
+    // they were asked for.
+    for (Draw& d : f.pending)
+        if (d.src) d.src_stamp = d.src->stamp();
     const Rect area = area_to_redraw(s);
     if (is_empty(area)) return;  // this very frame is on the surface
     f.redrawn = area;
-    f.redrawn_over = s.stamp;
+    f.redrawn_over = s.stamp();
     for (const Draw& d : f.pending) draw_now(s, d, area);
     std::swap(f.drawn, f.pending);
-    f.drawn_stamp = s.stamp;
+    f.drawn_stamp = s.stamp();
 }
 
 int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
     changed = {};
     if (!dst.exists() || !src.exists()) return result::no_surface;
-    if (src.width > dst.width || src.height > dst.height) return result::invalid_rect;
-    const bool same_size = src.width == dst.width && src.height == dst.height;
-    if (same_size && dst.stamp == src.stamp) return result::ok;  // the same pixels already
-    const size_t row_bytes = size_t(src.width) * sizeof(uint32_t);
-    auto to = [&](int32_t y) { return dst.pixels.data() + size_t(y) * size_t(dst.width); };
-    auto from = [&](int32_t y) { return src.pixels.data() + size_t(y) * size_t(src.width); };
-    auto differs = [&](int32_t y) { return std::memcmp(to(y), from(y), row_bytes) != 0; };
+    if (src.width() > dst.width() || src.height() > dst.height()) return result::invalid_rect;
+    const bool same_size = src.width() == dst.width() && src.height() == dst.height();
+    if (same_size && dst.stamp() == src.stamp()) return result::ok;  // the same pixels already
+    const size_t row_bytes = size_t(src.width()) * sizeof(uint32_t);
+    auto differs = [&](int32_t y) { return std::memcmp(W::row(dst, y), W::row(src, y), row_bytes) != 0; };
     // The band from the first row that differs to the last is shown again whole: it is
     // copied whole, without comparing the rows inside it.
-    int32_t top = 0, bottom = src.height;
-    const FrameDraws& last = src.frame;
-    if (same_size && dst.stamp == last.redrawn_over && src.stamp == last.drawn_stamp) {
+    int32_t top = 0, bottom = src.height();
+    const FrameDraws& last = W::frame(src);
+    if (same_size && dst.stamp() == last.redrawn_over && src.stamp() == last.drawn_stamp) {
         top = last.redrawn.top;  // the rows above and below are this frame's already
         bottom = last.redrawn.bottom;
     }
     while (top < bottom && !differs(top)) ++top;
     while (bottom > top && !differs(bottom - 1)) --bottom;
-    for (int32_t y = top; y < bottom; ++y) std::memcpy(to(y), from(y), row_bytes);
+    for (int32_t y = top; y < bottom; ++y) std::memcpy(W::row(dst, y), W::row(src, y), row_bytes);
     if (top < bottom) changed = {top, bottom};
-    dst.stamp = same_size ? src.stamp : new_stamp();
+    if (same_size) W::take_stamp(dst, src.stamp());
+    else W::mark_changed(dst);
     return result::ok;
 }
 

@@ -21,17 +21,14 @@ constexpr uint32_t cyan = 0x00FFFF;
 
 enum class Copy { opaque, keyed };
 
-// A new number for pixels that may have changed.
-uint64_t new_stamp();
-
-struct Surface;
+class Surface;
 
 // A copy or a line onto a surface that draws its frames at the end (see begin_frame).
 struct Draw {
     enum class Kind : uint8_t { fast, stretch, line } kind;
     Copy copy = Copy::opaque;
     const Surface* src = nullptr;  // none for a line
-    uint64_t src_stamp = 0;        // the source's pixels when the draw was asked for
+    uint64_t src_stamp = 0;        // the source's pixels when the draw was drawn
     Rect src_rect, dst_rect;       // a line runs from (left, top) to (right, bottom)
     uint32_t colour = 0;           // a line's
     bool operator==(const Draw&) const = default;
@@ -48,23 +45,34 @@ struct FrameDraws {
     uint64_t redrawn_over = 0;
 };
 
-struct Surface {
-    int32_t width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t line_colour = colour::black;
-    bool lost = false;            // the screen surface reports its memory gone
-    // Every change of the pixels takes a new stamp (code that writes `pixels` itself takes one
-    // with new_stamp()); a surface shares its stamp only with a surface it was wholly copied
-    // to. Equal stamps thus mean equal pixels.
-    uint64_t stamp = 0;
-    FrameDraws frame;
+// A picture of 0x00RRGGBB pixels. Its pixels change only through the drawing calls below and
+// set_pixel, each of which gives the surface a new stamp; a surface shares its stamp only with
+// a surface it was wholly copied to. Equal stamps thus mean equal pixels, and a frame that
+// draws what the surface already shows can be skipped.
+class Surface {
+public:
+    Surface() = default;
+    Surface(int32_t width, int32_t height, std::vector<uint32_t> pixels);  // row by row, width * height of them
 
-    bool exists() const { return width > 0 && height > 0; }
-    uint32_t at(int32_t x, int32_t y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
-    uint32_t& at(int32_t x, int32_t y) {
-        stamp = new_stamp();
-        return pixels[size_t(y) * size_t(width) + size_t(x)];
-    }
+    uint32_t line_colour = colour::black;
+    bool lost = false;  // the screen surface reports its memory gone
+
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    bool exists() const { return width_ > 0 && height_ > 0; }
+    uint32_t pixel(int32_t x, int32_t y) const { return pixels_[index(x, y)]; }
+    void set_pixel(int32_t x, int32_t y, uint32_t colour);
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    uint64_t stamp() const { return stamp_; }
+
+private:
+    friend struct SurfaceWriter;  // the drawing calls
+    size_t index(int32_t x, int32_t y) const { return size_t(y) * size_t(width_) + size_t(x); }
+
+    int32_t width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+    uint64_t stamp_ = 0;
+    FrameDraws frame_;
 };
 
 // Result codes stored in last_result.
@@ -100,8 +108,10 @@ int32_t draw_line(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // shows: other draws, other sources or sources changed since, or the surface touched in between.
 // Where only some draws differ, only the area those reach is drawn again; a copy from a surface
 // that its own last frame drew again in part reaches only where that frame did.
+// The draws read their sources at the end, as they are then.
 void begin_frame(Surface& s);
 void end_frame(Surface& s);
+bool in_frame(const Surface& s);  // between begin_frame and end_frame
 
 // The finished frame onto the screen surface: an opaque copy of the whole of src to (0, 0)
 // that writes only the rows that differ, and tells which band of rows that was, so that only

@@ -1,6 +1,8 @@
 #include "game/surfaces.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "game/game_states.h"
 #include "field/grid.h"
@@ -15,11 +17,25 @@ void create_surfaces(GameWorld& w) {
     w.surf_sky = make_surface(sky_width, sky_height, colour::cyan);
     w.surf_sky_clean = make_surface(sky_width, sky_height, colour::cyan);
     w.surf_sprites = make_surface(sheet_width, sheet_height);
-    Rect sheet{0, 0, std::min(sheet_width, w.sheet_picture.width), std::min(sheet_height, w.sheet_picture.height)};
+    Rect sheet{0, 0, std::min(sheet_width, w.sheet_picture.width()), std::min(sheet_height, w.sheet_picture.height())};
     w.last_result = blt_fast(w.surf_sprites, 0, 0, w.sheet_picture, sheet, Copy::opaque);
 }
 
+namespace {
+std::array<Surface*, 6> all_surfaces(GameWorld& w) {
+    return {&w.surf_sprites, &w.surf_sky_clean, &w.surf_sky, &w.surf_field, &w.surf_back, &w.surf_primary};
+}
+}  // namespace
+
 void restore_surfaces(GameWorld& w) {
+    // A frame under way on a surface ends before the surface goes, and the rest of it is
+    // drawn as a frame on the new one.
+    std::vector<Surface*> in_frames;
+    for (Surface* s : all_surfaces(w))
+        if (in_frame(*s)) {
+            end_frame(*s);
+            in_frames.push_back(s);
+        }
     release_surfaces(w);
     create_surfaces(w);
     w.redraw_whole = 1;
@@ -32,9 +48,9 @@ void restore_surfaces(GameWorld& w) {
     if (w.game_state >= 2 && w.game_state <= 4) paint_panel(w, start_pressed, start_x, row_y);
     if (w.game_state == 2 || w.game_state == 4) paint_panel(w, pause_available, pause_x, row_y);
     if (w.game_state == 3) paint_panel(w, pause_pressed, pause_x, row_y);
+    for (Surface* s : in_frames) begin_frame(*s);
 }
 
 void release_surfaces(GameWorld& w) {
-    for (Surface* s : {&w.surf_sprites, &w.surf_sky_clean, &w.surf_sky, &w.surf_field, &w.surf_back, &w.surf_primary})
-        release_surface(*s);
+    for (Surface* s : all_surfaces(w)) release_surface(*s);
 }

@@ -43,13 +43,13 @@ bool load_sheet_picture(const std::string& path, Surface& sheet) {
     QImage image = reader.read();
     if (image.size() != QSize(sheet_width, sheet_height)) return false;
     image = image.convertToFormat(QImage::Format_RGB32);
-    sheet = make_surface(sheet_width, sheet_height);
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(sheet_width) * sheet_height);
     for (int y = 0; y < sheet_height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uint32_t* row = sheet.pixels.data() + size_t(y) * sheet_width;
-        for (int x = 0; x < sheet_width; ++x) row[x] = line[x] & 0xFFFFFFu;
+        for (int x = 0; x < sheet_width; ++x) pixels.push_back(line[x] & 0xFFFFFFu);
     }
-    sheet.stamp = new_stamp();  // one stamp for the whole picture, not one per pixel
+    sheet = Surface(sheet_width, sheet_height, std::move(pixels));
     return true;
 }
 

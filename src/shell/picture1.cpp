@@ -41,19 +41,16 @@ std::optional<QPoint> Picture1::play_point(QPointF widget_point) const {
 }
 
 void Picture1::show_frame(RowSpan changed) {
+    // A frame equal to the one on screen is not sent to the window system again.
+    if (changed.empty()) return;
     const QRect picture = picture_rect();
     const int s = scale();
-    const QRect rows = changed.empty() ? QRect()
-                                       : QRect(picture.left(), picture.top() + changed.top * s, picture.width(),
-                                               (changed.bottom - changed.top) * s);
-    const QRect unshown = rows | unshown_;
-    // A frame composed for a paint request shows only inside that paint's area: the next
-    // frame sends the rest.
-    unshown_ = painting_ ? unshown : QRect();
-    // A frame equal to the one on screen is not sent to the window system again.
-    if (painting_ || unshown.isEmpty()) return;
+    const QRect rows(picture.left(), picture.top() + changed.top * s, picture.width(), (changed.bottom - changed.top) * s);
+    // A frame composed for a paint request shows only inside that paint's area: the rest is
+    // left to a paint of its own.
+    if (painting_) return update(rows);
     painting_ = true;
-    repaint(unshown);
+    repaint(rows);
     painting_ = false;
 }
 
@@ -71,8 +68,8 @@ void Picture1::paintEvent(QPaintEvent* event) {
     const Surface& primary = w_.surf_primary;
     if (!primary.exists()) return painter.fillRect(event->rect() & picture, Qt::black);
     // 0x00RRGGBB is what Format_RGB32 holds: the screen surface shows as it is, uncopied.
-    const QImage frame(reinterpret_cast<const uchar*>(primary.pixels.data()), primary.width, primary.height,
-                       qsizetype(primary.width) * qsizetype(sizeof(uint32_t)), QImage::Format_RGB32);
+    const QImage frame(reinterpret_cast<const uchar*>(primary.pixels().data()), primary.width(), primary.height(),
+                       qsizetype(primary.width()) * qsizetype(sizeof(uint32_t)), QImage::Format_RGB32);
     // The whole play-area pixels under the paint's area, each drawn as a square without smoothing.
     const int s = scale();
     const QRect area = event->rect() & picture;

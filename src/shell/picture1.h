@@ -30,6 +30,5 @@ private:
     const bool opaque_copy_;  // the window system blends by the pixels' alpha
     int chosen_scale_ = 1;
     bool fill_ = false;
-    QRect unshown_;   // parts of the picture the window may not show yet
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again
 };

@@ -64,7 +64,7 @@ inline FieldPicture field_picture(const GameWorld& w, int top = 10, int bottom =
 // The code whose sprite shows at the top-left corner of cell (c, r) of surf_field, shifted
 // down by dy pixels; "??" when it is no cell sprite's corner.
 inline std::string drawn_cell(const Surface& field, int c, int r, int dy = 0) {
-    SheetPoint p = sheet_point(field.at(33 * c - 33, 363 - 33 * r + dy));
+    SheetPoint p = sheet_point(field.pixel(33 * c - 33, 363 - 33 * r + dy));
     if (p.x < 265 || (p.x - 265) % 33 != 0 || p.y % 33 != 0) return "??";
     int32_t code = 10 * (p.y / 33) + (p.x - 265) / 33;
     return code == cell_empty || (code < 50 && code % 10 <= 3) ? text_of(code) : "??";

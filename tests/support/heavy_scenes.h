@@ -20,7 +20,7 @@ inline Surface checked_sheet() {
     Surface sheet = make_surface(sheet_width, sheet_height);
     for (int32_t y = 0; y < sheet_height; ++y)
         for (int32_t x = 0; x < sheet_width; ++x)
-            if ((x + y) % 2 == 0) sheet.at(x, y) = (uint32_t(x * 601 + y * 97) & 0xFFFFFF) | 0x010101;
+            if ((x + y) % 2 == 0) sheet.set_pixel(x, y, (uint32_t(x * 601 + y * 97) & 0xFFFFFF) | 0x010101);
     return sheet;
 }
 

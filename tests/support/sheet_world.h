@@ -16,7 +16,7 @@ struct SheetWorld {
         create_surfaces(w);
         w.graphics_ready = -1;
     }
-    SheetPoint back_at(int32_t x, int32_t y) const { return sheet_point(w.surf_back.at(x, y)); }
+    SheetPoint back_at(int32_t x, int32_t y) const { return sheet_point(w.surf_back.pixel(x, y)); }
 };
 
 // The program just started with its clock at `clock`: idle, clouds seeded, the sky running.

@@ -23,13 +23,13 @@ inline bool inside(SheetPoint p, Rect r) { return p.x >= r.left && p.x < r.right
 
 inline Surface make_test_sheet() {
     Surface sheet = make_surface(436, 490);
-    for (int32_t y = 0; y < sheet.height; ++y)
-        for (int32_t x = 0; x < sheet.width; ++x) sheet.at(x, y) = sheet_pixel(x, y);
+    for (int32_t y = 0; y < sheet.height(); ++y)
+        for (int32_t x = 0; x < sheet.width(); ++x) sheet.set_pixel(x, y, sheet_pixel(x, y));
     return sheet;
 }
 
 // A sheet rectangle in one colour, so a test can tell which picture landed where.
 inline void paint(Surface& s, Rect r, uint32_t colour) {
     for (int32_t y = r.top; y < r.bottom; ++y)
-        for (int32_t x = r.left; x < r.right; ++x) s.at(x, y) = colour;
+        for (int32_t x = r.left; x < r.right; ++x) s.set_pixel(x, y, colour);
 }

@@ -19,9 +19,9 @@ struct Drawn {
 
 Drawn drawn_on(const Surface& back) {
     Drawn d;
-    for (int32_t y = 0; y < back.height; ++y)
-        for (int32_t x = 0; x < back.width; ++x) {
-            if (back.at(x, y) == back_colour) continue;
+    for (int32_t y = 0; y < back.height(); ++y)
+        for (int32_t x = 0; x < back.width(); ++x) {
+            if (back.pixel(x, y) == back_colour) continue;
             ++d.count;
             d.box = Rect{std::min(d.box.left, x), std::min(d.box.top, y), std::max(d.box.right, x + 1),
                          std::max(d.box.bottom, y + 1)};
@@ -170,8 +170,8 @@ TEST_F(Flight, FlyerIsDrawnAtItsSwayedPlaceInItsColourOrGreyWhenFrozen) {
         Drawn d = drawn_on(w.surf_back);
         EXPECT_EQ(d.box, (Rect{c.x, 171, c.x + 33, 204}));
         EXPECT_EQ(d.count, 33 * 33);
-        EXPECT_EQ(w.surf_back.at(c.x, 171), sheet_pixel(c.src_left, c.src_top));
-        EXPECT_EQ(w.surf_back.at(c.x + 32, 203), sheet_pixel(c.src_left + 32, c.src_top + 32));
+        EXPECT_EQ(w.surf_back.pixel(c.x, 171), sheet_pixel(c.src_left, c.src_top));
+        EXPECT_EQ(w.surf_back.pixel(c.x + 32, 203), sheet_pixel(c.src_left + 32, c.src_top + 32));
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(Flight, FlyersAreCutToTheSky) {
         Drawn d = drawn_on(w.surf_back);
         EXPECT_EQ(d.box, c.box);
         EXPECT_EQ(d.count, c.box.width() * c.box.height());
-        EXPECT_EQ(w.surf_back.at(c.box.left, c.box.top), sheet_pixel(c.src_left, c.src_top));
+        EXPECT_EQ(w.surf_back.pixel(c.box.left, c.box.top), sheet_pixel(c.src_left, c.src_top));
     }
 }
 

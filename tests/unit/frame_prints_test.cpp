@@ -25,13 +25,13 @@ Surface real_sheet() {
     QImage image = QImage(KORVANE_ASSETS "/sprites.png").convertToFormat(QImage::Format_RGB32);
     Surface sheet = make_surface(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) sheet.at(x, y) = image.pixel(x, y) & 0xFFFFFFu;
+        for (int x = 0; x < image.width(); ++x) sheet.set_pixel(x, y, image.pixel(x, y) & 0xFFFFFFu);
     return sheet;
 }
 
 // FNV-1a over the pixels, chained from frame to frame.
 uint64_t fold(uint64_t print, const Surface& frame) {
-    for (uint32_t pixel : frame.pixels) {
+    for (uint32_t pixel : frame.pixels()) {
         print ^= pixel;
         print *= 0x100000001B3ull;
     }

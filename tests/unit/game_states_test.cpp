@@ -66,8 +66,8 @@ struct GameStates : ::testing::Test {
         platform.timers.clear();
     }
 
-    uint32_t start_look() const { return w.surf_sprites.at(72, 459); }
-    uint32_t pause_look() const { return w.surf_sprites.at(193, 459); }
+    uint32_t start_look() const { return w.surf_sprites.pixel(72, 459); }
+    uint32_t pause_look() const { return w.surf_sprites.pixel(193, 459); }
 };
 
 TEST_F(GameStates, FlagsMenusAndButtonLooksFollowTheStateTable) {
@@ -195,7 +195,7 @@ TEST_F(GameStates, StopWhilePausedResumesThenStops) {
     // STOPG, the resume and the return to idle each ask for a click.
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK", "CLICK"}));
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
-    EXPECT_EQ(w.surf_sprites.at(15, 459), stop_pressed.colour);
+    EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed.colour);
 }
 
 // An item's picture holds the flight; a stop during it lets the flyers rise away as after any stop.
@@ -227,7 +227,7 @@ TEST_F(GameStates, StopDuringTheLostGameOnlyPressesTheButtonAndLetsItSpringBack)
     enter(4);
     on_stopg(w);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
-    EXPECT_EQ(w.surf_sprites.at(15, 459), stop_pressed.colour);
+    EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed.colour);
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
     EXPECT_EQ(w.game_over, 1);
     EXPECT_TRUE(task_on(w, 13));
@@ -348,10 +348,10 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
         EXPECT_EQ(task_on(w, n), n <= 2 || n == 8) << "task " << n;
     }
 
-    EXPECT_EQ(w.surf_field.at(0, 0), empty_cell_colour);        // row 11
-    EXPECT_EQ(w.surf_field.at(230, 362), empty_cell_colour);    // row 1
-    EXPECT_EQ(w.surf_field.at(0, 363), 0xFFFFFFu);              // the incoming row is not drawn
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.surf_sprites.at(17 + 39 * i, 414), unlit_icons[i].colour) << i;
+    EXPECT_EQ(w.surf_field.pixel(0, 0), empty_cell_colour);        // row 11
+    EXPECT_EQ(w.surf_field.pixel(230, 362), empty_cell_colour);    // row 1
+    EXPECT_EQ(w.surf_field.pixel(0, 363), 0xFFFFFFu);              // the incoming row is not drawn
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.surf_sprites.pixel(17 + 39 * i, 414), unlit_icons[i].colour) << i;
     EXPECT_EQ(start_look(), start_pressed.colour);
     EXPECT_EQ(pause_look(), pause_available.colour);
     EXPECT_FALSE(w.menu_startg_enabled);

@@ -29,8 +29,8 @@ TEST_F(GaugeBar, BarLengthAndBandFollowTheGaugeGas) {
             EXPECT_EQ(back_at(x, 421), (SheetPoint{265 + x - 148, c.band_top})) << c.band << " " << c.gauge_gas;
             EXPECT_EQ(back_at(x, 436), (SheetPoint{265 + x - 148, c.band_top + 15})) << c.band << " " << c.gauge_gas;
         }
-        EXPECT_EQ(w.surf_back.at(148 + c.gauge_gas, 421), white) << c.gauge_gas << " ends there";
-        EXPECT_EQ(w.surf_back.at(147, 421), white);
-        EXPECT_EQ(w.surf_back.at(148, 437), white);
+        EXPECT_EQ(w.surf_back.pixel(148 + c.gauge_gas, 421), white) << c.gauge_gas << " ends there";
+        EXPECT_EQ(w.surf_back.pixel(147, 421), white);
+        EXPECT_EQ(w.surf_back.pixel(148, 437), white);
     }
 }

@@ -100,7 +100,7 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
     frames_through(19, [&](int frame) {
         for (const Burst& b : bursts)
             if (b.frame == frame) {
-                EXPECT_EQ(sheet_point(w.surf_field.at(b.x, b.y)), b.source) << "frame " << frame;
+                EXPECT_EQ(sheet_point(w.surf_field.pixel(b.x, b.y)), b.source) << "frame " << frame;
             }
         if (!f.platform.sounds.empty() && f.platform.sounds.back() == "PAN") pan_frames.push_back(frame);
         f.platform.sounds.clear();
@@ -155,22 +155,22 @@ TEST_F(Inflation, BurstPiecesAreCutToTheSurfaceInTheOuterColumns) {
         FieldWorld g;
         GameWorld& v = g.w;
         int32_t top = 198 + 43 * (c.code / 10), y = 358 - 33 * 5;
-        v.surf_sprites.at(c.source_left + 1, top + 1) = colour::black;  // the pieces are a keyed copy
+        v.surf_sprites.set_pixel(c.source_left + 1, top + 1, colour::black);  // the pieces are a keyed copy
         v.cursor_col = c.col;
         v.cursor_row = 5;
         v.released_code = c.code;
         v.inflate_step = 13;
         inflate_task_step(v);
         EXPECT_EQ(v.last_result, result::ok);
-        EXPECT_EQ(sheet_point(v.surf_field.at(c.x, y)), (SheetPoint{c.source_left, top}));
-        EXPECT_EQ(sheet_point(v.surf_field.at(c.x + c.width - 1, y + 42)),
+        EXPECT_EQ(sheet_point(v.surf_field.pixel(c.x, y)), (SheetPoint{c.source_left, top}));
+        EXPECT_EQ(sheet_point(v.surf_field.pixel(c.x + c.width - 1, y + 42)),
                   (SheetPoint{c.source_left + c.width - 1, top + 42}));
-        EXPECT_LT(sheet_point(v.surf_field.at(c.x + 1, y + 1)).y, 198);  // the cell shows through
+        EXPECT_LT(sheet_point(v.surf_field.pixel(c.x + 1, y + 1)).y, 198);  // the cell shows through
         if (c.x > 0) {
-            EXPECT_LT(sheet_point(v.surf_field.at(c.x - 1, y)).y, 198);
+            EXPECT_LT(sheet_point(v.surf_field.pixel(c.x - 1, y)).y, 198);
         }
         if (c.x + c.width < 231) {
-            EXPECT_LT(sheet_point(v.surf_field.at(c.x + c.width, y)).y, 198);
+            EXPECT_LT(sheet_point(v.surf_field.pixel(c.x + c.width, y)).y, 198);
         }
     }
 }

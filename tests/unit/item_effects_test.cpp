@@ -36,7 +36,7 @@ void start_fill(FieldWorld& g, int32_t c) {
 }
 
 uint32_t white_look(int32_t stage) { return sheet_pixel(397, 33 * stage); }
-uint32_t corner(const GameWorld& w, int c, int r, int dy = 0) { return w.surf_field.at(33 * c - 33, 363 - 33 * r + dy); }
+uint32_t corner(const GameWorld& w, int c, int r, int dy = 0) { return w.surf_field.pixel(33 * c - 33, 363 - 33 * r + dy); }
 }  // namespace
 
 TEST(Freeze, CountsDownTwentySecondsWithItsSounds) {

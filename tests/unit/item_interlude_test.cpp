@@ -17,7 +17,7 @@ struct ItemGame : FieldWorld {
         w.surf_back = make_surface(265, 490, back_colour);
     }
     // The panel's stock icon of kind k, as the sheet surface now holds it.
-    uint32_t stock_icon(int32_t k) const { return w.surf_sprites.at(17 + 39 * (k - 1), 414); }
+    uint32_t stock_icon(int32_t k) const { return w.surf_sprites.pixel(17 + 39 * (k - 1), 414); }
 };
 }  // namespace
 
@@ -106,14 +106,14 @@ TEST(Interlude, ItemPictureFlashesFourTimesEnlargedInTheSky) {
         draw_item_picture(w);
         EXPECT_EQ(w.dest_rect, (Rect{66, 170, 198, 302}));
         const Surface& b = w.surf_back;
-        EXPECT_EQ(b.at(66, 170), sheet_pixel(c.src_left, c.src_top));
-        EXPECT_EQ(b.at(69, 173), sheet_pixel(c.src_left, c.src_top));  // four pixels per source pixel
-        EXPECT_EQ(b.at(70, 170), sheet_pixel(c.src_left + 1, c.src_top));
-        EXPECT_EQ(b.at(197, 301), sheet_pixel(c.src_left + 32, c.src_top + 32));
-        EXPECT_EQ(b.at(65, 170), back_colour);
-        EXPECT_EQ(b.at(198, 301), back_colour);
-        EXPECT_EQ(b.at(66, 169), back_colour);
-        EXPECT_EQ(b.at(197, 302), back_colour);
+        EXPECT_EQ(b.pixel(66, 170), sheet_pixel(c.src_left, c.src_top));
+        EXPECT_EQ(b.pixel(69, 173), sheet_pixel(c.src_left, c.src_top));  // four pixels per source pixel
+        EXPECT_EQ(b.pixel(70, 170), sheet_pixel(c.src_left + 1, c.src_top));
+        EXPECT_EQ(b.pixel(197, 301), sheet_pixel(c.src_left + 32, c.src_top + 32));
+        EXPECT_EQ(b.pixel(65, 170), back_colour);
+        EXPECT_EQ(b.pixel(198, 301), back_colour);
+        EXPECT_EQ(b.pixel(66, 169), back_colour);
+        EXPECT_EQ(b.pixel(197, 302), back_colour);
     }
 }
 

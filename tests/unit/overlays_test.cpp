@@ -54,17 +54,17 @@ struct Overlays : ::testing::Test {
 
     void mark(const Piece& p) {
         if (p.mark_bottom_right)
-            w.surf_sprites.at(p.source.right - 1, p.source.bottom - 1) = p.colour;
+            w.surf_sprites.set_pixel(p.source.right - 1, p.source.bottom - 1, p.colour);
         else
-            w.surf_sprites.at(p.source.left, p.source.top) = p.colour;
+            w.surf_sprites.set_pixel(p.source.left, p.source.top, p.colour);
     }
 
     // Top-left corners of every copy of the piece on the back buffer.
     Points placed(const Piece& p) const {
         Points points;
-        for (int32_t y = 0; y < w.surf_back.height; ++y)
-            for (int32_t x = 0; x < w.surf_back.width; ++x)
-                if (w.surf_back.at(x, y) == p.colour) {
+        for (int32_t y = 0; y < w.surf_back.height(); ++y)
+            for (int32_t x = 0; x < w.surf_back.width(); ++x)
+                if (w.surf_back.pixel(x, y) == p.colour) {
                     if (p.mark_bottom_right)
                         points.insert({x - p.source.width() + 1, y - p.source.height() + 1});
                     else

@@ -93,7 +93,7 @@ TEST_F(Panel, ButtonsActOnlyInTheStatesTheyFit) {
         EXPECT_EQ(state_now(), c.state_after);
         EXPECT_EQ(platform.sounds, std::vector<std::string>(c.clicks, "CLICK"));
         EXPECT_EQ(platform.timers, c.timers);
-        EXPECT_EQ(w.surf_sprites.at(15, 459), c.stop_look);
+        EXPECT_EQ(w.surf_sprites.pixel(15, 459), c.stop_look);
     }
 }
 
@@ -116,11 +116,11 @@ TEST_F(Panel, ButtonEdgesBelongToTheirButtons) {
 TEST_F(Panel, ScoreSwitchFlipsOnPressAndSpringsBackOnlyOverItself) {
     panel_mouse_down(w, switch_x, switch_y);
     EXPECT_EQ(w.show_best, 1);
-    EXPECT_EQ(w.surf_sprites.at(15, 39), switch_pressed);
+    EXPECT_EQ(w.surf_sprites.pixel(15, 39), switch_pressed);
     panel_mouse_up(w, 100, 100);
-    EXPECT_EQ(w.surf_sprites.at(15, 39), switch_pressed);
+    EXPECT_EQ(w.surf_sprites.pixel(15, 39), switch_pressed);
     panel_mouse_up(w, 71, 59);
-    EXPECT_EQ(w.surf_sprites.at(15, 39), switch_raised);
+    EXPECT_EQ(w.surf_sprites.pixel(15, 39), switch_raised);
 
     enter(2);
     panel_mouse_down(w, 15, 39);  // works during a game too
@@ -134,17 +134,17 @@ TEST_F(Panel, QuitMenuPressesTheButtonAndQuitsLaterEvenDuringAGame) {
     on_quit_menu(w);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::quit});
-    EXPECT_EQ(w.surf_sprites.at(15, 459), stop_pressed);
+    EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed);
     EXPECT_EQ(state_now(), 2);
 }
 
 TEST_F(Panel, SecondTimerRaisesTheStopButtonAgain) {
     enter(2);
     panel_mouse_down(w, stop_x, buttons_y);
-    ASSERT_EQ(w.surf_sprites.at(15, 459), stop_pressed);
+    ASSERT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed);
     on_timer2(w);
-    EXPECT_EQ(w.surf_sprites.at(15, 459), stop_raised);
-    EXPECT_EQ(w.surf_sprites.at(71, 479), stop_raised);
+    EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_raised);
+    EXPECT_EQ(w.surf_sprites.pixel(71, 479), stop_raised);
 }
 
 TEST_F(Panel, SoundMenuFlipsItsCheckMark) {

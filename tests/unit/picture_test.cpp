@@ -38,8 +38,8 @@ TEST(Picture1, SendsOnlyTheRowsAFrameChanged) {
     picture.show_frame(RowSpan{});
     EXPECT_EQ(log.areas.size(), 1u) << "an unchanged frame was sent again";
 
-    w.surf_primary.at(10, 100) = 0x0000FF;
-    w.surf_primary.at(200, 130) = 0x00FF00;
+    w.surf_primary.set_pixel(10, 100, 0x0000FF);
+    w.surf_primary.set_pixel(200, 130, 0x00FF00);
     picture.show_frame(RowSpan{100, 131});
     ASSERT_EQ(log.areas.size(), 2u);
     EXPECT_EQ(log.areas[1], QRect(0, 100, 265, 31));
@@ -59,8 +59,8 @@ TEST(Picture1, ShowsWholePixelSquaresCentredAndMapsThePointerBack) {
     start_application();
     GameWorld w;
     w.surf_primary = make_surface(265, 490, 0x123456);
-    w.surf_primary.at(0, 0) = 0xFF0000;
-    w.surf_primary.at(264, 489) = 0x00FF00;
+    w.surf_primary.set_pixel(0, 0, 0xFF0000);
+    w.surf_primary.set_pixel(264, 489, 0x00FF00);
     Picture1 picture(w, nullptr);
     picture.resize(600, 1000);
     picture.set_scale(2, false);
@@ -86,7 +86,7 @@ TEST(Picture1, ShowsWholePixelSquaresCentredAndMapsThePointerBack) {
     // A changed row is sent as its squares' rows.
     PaintLog log;
     picture.installEventFilter(&log);
-    w.surf_primary.at(5, 100) = 0x0000FF;
+    w.surf_primary.set_pixel(5, 100, 0x0000FF);
     picture.show_frame(RowSpan{100, 101});
     ASSERT_EQ(log.areas.size(), 1u);
     EXPECT_EQ(log.areas[0], QRect(35, 210, 530, 2));

@@ -48,7 +48,7 @@ bool field_at_rest(const GameWorld& w) {
 // cell is plain black, so any part of it will do: a fall repeats its top strip downwards.
 bool cell_shows(const GameWorld& w, int c, int r, Rect sprite) {
     int32_t x = 33 * c - 33, y = 363 - 33 * r;
-    SheetPoint top_left = sheet_point(w.surf_field.at(x, y)), bottom_right = sheet_point(w.surf_field.at(x + 32, y + 32));
+    SheetPoint top_left = sheet_point(w.surf_field.pixel(x, y)), bottom_right = sheet_point(w.surf_field.pixel(x + 32, y + 32));
     if (sprite == cell_sprite(cell_empty)) return inside(top_left, sprite) && inside(bottom_right, sprite);
     return top_left == SheetPoint{sprite.left, sprite.top} && bottom_right == SheetPoint{sprite.right - 1, sprite.bottom - 1};
 }
@@ -99,8 +99,8 @@ std::string broken_rule(const GameWorld& w) {
                              cell_shows(w, c, r, Rect{397, 33 * stage, 430, 33 * stage + 33});
                 if (!white && !cell_shows(w, c, r, cell_sprite(code)))
                     why << "cell (" << c << "," << r << ") holds " << code << " but shows "
-                        << sheet_point(w.surf_field.at(33 * c - 33, 363 - 33 * r)) << " to "
-                        << sheet_point(w.surf_field.at(33 * c - 1, 395 - 33 * r)) << "; ";
+                        << sheet_point(w.surf_field.pixel(33 * c - 33, 363 - 33 * r)) << " to "
+                        << sheet_point(w.surf_field.pixel(33 * c - 1, 395 - 33 * r)) << "; ";
             }
     return why.str();
 }

@@ -73,7 +73,7 @@ Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) 
           << w.best_score << " gas " << w.gas << " state " << w.stopped << w.paused << w.game_over << " cursor "
           << w.cursor_col << "," << w.cursor_row << " flyers " << w.flyer_count << " sounds "
           << platform.sounds.size() << "\n";
-    return {state.str(), w.surf_primary.pixels};
+    return {state.str(), w.surf_primary.pixels()};
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -13,14 +14,14 @@ constexpr uint32_t red = 0xFF0000, white = 0xFFFFFF;
 // One pixel column whose rows are numbered 1, 2, 3, ... so a copy shows where each row came from.
 Surface numbered_rows(int32_t height) {
     Surface s = make_surface(1, height);
-    for (int32_t y = 0; y < height; ++y) s.at(0, y) = uint32_t(y + 1);
+    for (int32_t y = 0; y < height; ++y) s.set_pixel(0, y, uint32_t(y + 1));
     return s;
 }
 }  // namespace
 
 TEST(Surface, KeyedCopySkipsBlackOpaqueCopiesEveryPixel) {
     Surface src = make_surface(2, 1);
-    src.at(1, 0) = red;  // pixel 0 stays black
+    src.set_pixel(1, 0, red);  // pixel 0 stays black
     struct Case {
         Copy copy;
         uint32_t left_after;
@@ -28,10 +29,10 @@ TEST(Surface, KeyedCopySkipsBlackOpaqueCopiesEveryPixel) {
     for (Case c : {Case{Copy::keyed, white}, Case{Copy::opaque, colour::black}}) {
         Surface dst = make_surface(4, 3, white);
         EXPECT_EQ(blt_fast(dst, 1, 1, src, Rect{0, 0, 2, 1}, c.copy), result::ok);
-        EXPECT_EQ(dst.at(1, 1), c.left_after) << int(c.copy);
-        EXPECT_EQ(dst.at(2, 1), red);
-        EXPECT_EQ(dst.at(0, 1), white);
-        EXPECT_EQ(dst.at(3, 1), white);
+        EXPECT_EQ(dst.pixel(1, 1), c.left_after) << int(c.copy);
+        EXPECT_EQ(dst.pixel(2, 1), red);
+        EXPECT_EQ(dst.pixel(0, 1), white);
+        EXPECT_EQ(dst.pixel(3, 1), white);
     }
 }
 
@@ -52,11 +53,11 @@ TEST(Surface, FastCopyNotWhollyInsideDrawsNothing) {
     for (const Case& c : cases) {
         Surface dst = make_surface(20, 10, white);
         EXPECT_NE(blt_fast(dst, c.x, c.y, src, c.src_rect, Copy::opaque), result::ok) << c.name;
-        EXPECT_EQ(dst.pixels, make_surface(20, 10, white).pixels) << c.name;
+        EXPECT_EQ(dst.pixels(), make_surface(20, 10, white).pixels()) << c.name;
     }
     Surface dst = make_surface(20, 10, white);
     EXPECT_EQ(blt_fast(dst, 17, 7, src, Rect{0, 0, 3, 3}, Copy::opaque), result::ok) << "touching the corner fits";
-    EXPECT_EQ(dst.at(19, 9), red);
+    EXPECT_EQ(dst.pixel(19, 9), red);
 }
 
 TEST(Surface, CopyWithinOneSurfaceReadsTheSourceFirst) {
@@ -68,35 +69,35 @@ TEST(Surface, CopyWithinOneSurfaceReadsTheSourceFirst) {
         const Surface before = s;
         ASSERT_EQ(blt_fast(s, 0, c.to, s, Rect{0, c.from, 1, c.from + 20}, Copy::opaque), result::ok);
         for (int32_t row = 0; row < 20; ++row)
-            EXPECT_EQ(s.at(0, c.to + row), before.at(0, c.from + row)) << c.from << "->" << c.to << " row " << row;
+            EXPECT_EQ(s.pixel(0, c.to + row), before.pixel(0, c.from + row)) << c.from << "->" << c.to << " row " << row;
     }
 }
 
 TEST(Surface, StretchedKeyedCopyKeepsTheKeyAtFourTimesTheSize) {
     Surface src = make_surface(33, 33);  // black ground
     for (int32_t y = 11; y < 22; ++y)
-        for (int32_t x = 11; x < 22; ++x) src.at(x, y) = red;
-    src.at(32, 0) = 0x00FF00;
+        for (int32_t x = 11; x < 22; ++x) src.set_pixel(x, y, red);
+    src.set_pixel(32, 0, 0x00FF00);
     Surface dst = make_surface(200, 200, white);
     ASSERT_EQ(blt_stretch(dst, Rect{50, 40, 182, 172}, src, Rect{0, 0, 33, 33}, Copy::keyed), result::ok);
-    EXPECT_EQ(dst.at(50, 40), white) << "black ground stays transparent";
-    EXPECT_EQ(dst.at(50 + 43, 40 + 60), white);
-    EXPECT_EQ(dst.at(50 + 44, 40 + 44), red) << "square starts at 4 x 11";
-    EXPECT_EQ(dst.at(50 + 87, 40 + 87), red) << "square ends at 4 x 22 - 1";
-    EXPECT_EQ(dst.at(50 + 88, 40 + 60), white);
+    EXPECT_EQ(dst.pixel(50, 40), white) << "black ground stays transparent";
+    EXPECT_EQ(dst.pixel(50 + 43, 40 + 60), white);
+    EXPECT_EQ(dst.pixel(50 + 44, 40 + 44), red) << "square starts at 4 x 11";
+    EXPECT_EQ(dst.pixel(50 + 87, 40 + 87), red) << "square ends at 4 x 22 - 1";
+    EXPECT_EQ(dst.pixel(50 + 88, 40 + 60), white);
     for (int32_t x = 178; x < 182; ++x)
-        for (int32_t y = 40; y < 44; ++y) EXPECT_EQ(dst.at(x, y), 0x00FF00u) << x << "," << y;
-    EXPECT_EQ(dst.at(182, 40), white) << "nothing past the destination";
+        for (int32_t y = 40; y < 44; ++y) EXPECT_EQ(dst.pixel(x, y), 0x00FF00u) << x << "," << y;
+    EXPECT_EQ(dst.pixel(182, 40), white) << "nothing past the destination";
 }
 
 TEST(Surface, StretchedCopyIsCutToTheDestination) {
     Surface src = make_surface(2, 2, red);
     Surface dst = make_surface(10, 10, white);
     ASSERT_EQ(blt_stretch(dst, Rect{-4, 6, 4, 14}, src, Rect{0, 0, 2, 2}, Copy::opaque), result::ok);
-    EXPECT_EQ(dst.at(0, 6), red);
-    EXPECT_EQ(dst.at(3, 9), red);
-    EXPECT_EQ(dst.at(4, 9), white);
-    EXPECT_EQ(dst.at(0, 5), white);
+    EXPECT_EQ(dst.pixel(0, 6), red);
+    EXPECT_EQ(dst.pixel(3, 9), red);
+    EXPECT_EQ(dst.pixel(4, 9), white);
+    EXPECT_EQ(dst.pixel(0, 5), white);
 }
 
 TEST(Surface, LinesUseTheLineColourWithBothEndsIncluded) {
@@ -115,8 +116,8 @@ TEST(Surface, LinesUseTheLineColourWithBothEndsIncluded) {
         Surface s = make_surface(10, 10, white);
         s.line_colour = colour::navy;
         EXPECT_EQ(draw_line(s, c.x1, c.y1, c.x2, c.y2), result::ok) << c.name;
-        for (auto [x, y] : c.on) EXPECT_EQ(s.at(x, y), colour::navy) << c.name << " " << x << "," << y;
-        for (auto [x, y] : c.off) EXPECT_EQ(s.at(x, y), white) << c.name << " " << x << "," << y;
+        for (auto [x, y] : c.on) EXPECT_EQ(s.pixel(x, y), colour::navy) << c.name << " " << x << "," << y;
+        for (auto [x, y] : c.off) EXPECT_EQ(s.pixel(x, y), white) << c.name << " " << x << "," << y;
     }
 }
 
@@ -135,11 +136,11 @@ TEST(Surface, FrameCopyWritesTheFrameAndNamesTheBandOfRowsItChanged) {
     for (const Case& c : cases) {
         Surface screen = make_surface(10, 20, red);
         Surface frame = make_surface(10, 20, red);
-        for (auto [x, y] : c.differing) frame.at(x, y) = white;
+        for (auto [x, y] : c.differing) frame.set_pixel(x, y, white);
         RowSpan changed{-1, 99};
         EXPECT_EQ(copy_frame(screen, frame, changed), result::ok) << c.name;
         EXPECT_EQ(changed, c.band) << c.name;
-        EXPECT_EQ(screen.pixels, frame.pixels) << c.name;
+        EXPECT_EQ(screen.pixels(), frame.pixels()) << c.name;
     }
 }
 
@@ -151,7 +152,7 @@ TEST(Surface, FrameCopyBetweenMissingOrMismatchedSurfacesDrawsNothing) {
     EXPECT_TRUE(changed.empty());
     EXPECT_EQ(copy_frame(screen, gone, changed), result::no_surface);
     EXPECT_EQ(copy_frame(gone, screen, changed), result::no_surface);
-    EXPECT_EQ(screen.pixels, make_surface(10, 20, red).pixels);
+    EXPECT_EQ(screen.pixels(), make_surface(10, 20, red).pixels());
 }
 
 // A frame of a background, a keyed sprite at `x` and a line, drawn as the game draws: deferred.
@@ -159,7 +160,7 @@ struct DeferredFrame {
     Surface background = make_surface(8, 6, red), sprite = make_surface(3, 3);
     Surface screen = make_surface(8, 6);
 
-    DeferredFrame() { sprite.at(1, 1) = white; }
+    DeferredFrame() { sprite.set_pixel(1, 1, white); }
 
     void draw(Surface& on, int32_t x) {
         blt_fast(on, 0, 0, background, Rect{0, 0, 8, 6}, Copy::opaque);
@@ -175,33 +176,39 @@ struct DeferredFrame {
     std::vector<uint32_t> drawn_at_once(int32_t x) {
         Surface s = make_surface(8, 6);
         draw(s, x);
-        return s.pixels;
+        return s.pixels();
     }
 };
 
 TEST(Surface, DeferredFrameDrawsLikeAtOnceAndSkipsOnlyAFrameAlreadyShown) {
     DeferredFrame f;
     f.frame(2);
-    EXPECT_EQ(f.screen.pixels, f.drawn_at_once(2));
-    const uint64_t shown = f.screen.stamp;
+    EXPECT_EQ(f.screen.pixels(), f.drawn_at_once(2));
+    const uint64_t shown = f.screen.stamp();
 
     f.frame(2);
-    EXPECT_EQ(f.screen.stamp, shown) << "the same frame was drawn again";
+    EXPECT_EQ(f.screen.stamp(), shown) << "the same frame was drawn again";
 
     f.frame(4);
-    EXPECT_EQ(f.screen.pixels, f.drawn_at_once(4)) << "the sprite moved";
+    EXPECT_EQ(f.screen.pixels(), f.drawn_at_once(4)) << "the sprite moved";
 
-    f.background.at(0, 0) = white;
+    f.background.set_pixel(0, 0, white);
     f.frame(4);
-    EXPECT_EQ(f.screen.at(0, 0), white) << "a source changed since the frame shown";
+    EXPECT_EQ(f.screen.pixel(0, 0), white) << "a source changed since the frame shown";
 
-    f.screen.at(7, 0) = white;
+    f.screen.set_pixel(7, 0, white);
     f.frame(4);
-    EXPECT_EQ(f.screen.pixels, f.drawn_at_once(4)) << "the surface was touched in between";
+    EXPECT_EQ(f.screen.pixels(), f.drawn_at_once(4)) << "the surface was touched in between";
 
     f.screen.line_colour = white;
     f.frame(4);
-    EXPECT_EQ(f.screen.at(3, 5), white) << "the line's colour changed";
+    EXPECT_EQ(f.screen.pixel(3, 5), white) << "the line's colour changed";
+
+    begin_frame(f.screen);
+    f.draw(f.screen, 4);
+    f.background.set_pixel(1, 0, white);
+    end_frame(f.screen);
+    EXPECT_EQ(f.screen.pixel(1, 0), white) << "a source changed after the copy was asked for";
 }
 
 // Frames copying a sheet, plainly and stretched, where the sheet is drawn in frames of its own:
@@ -223,9 +230,9 @@ TEST(Surface, FrameShowsEveryChangeOfASheetItCopies) {
         begin_frame(screen);
         draw(screen);
         end_frame(screen);
-        Surface at_once = make_surface(screen.width, screen.height);
+        Surface at_once = make_surface(screen.width(), screen.height());
         draw(at_once);
-        return screen.pixels == at_once.pixels;
+        return screen.pixels() == at_once.pixels();
     };
     const auto frames_show_sheet = [&] { return shows_sheet(plain, copy_plainly) && shows_sheet(stretched, stretch); };
     sheet_frame(0);
@@ -236,7 +243,7 @@ TEST(Surface, FrameShowsEveryChangeOfASheetItCopies) {
     sheet_frame(9);
     EXPECT_TRUE(frames_show_sheet()) << "the dot moved twice, the second time away from where it was shown";
     sheet_frame(10);
-    sheet.at(0, 3) = white;
+    sheet.set_pixel(0, 3, white);
     EXPECT_TRUE(frames_show_sheet()) << "the sheet was touched after its frame";
 }
 
@@ -249,8 +256,8 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
     const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
     const auto any_colour = [&] { return pick(0, 2) == 0 ? colour::black : uint32_t(pick(1, 0xFFFFFF)); };
     Surface picture = make_surface(12, 12);
-    for (uint32_t& pixel : picture.pixels) pixel = any_colour();
-    picture.stamp = new_stamp();
+    for (int32_t y = 0; y < 12; ++y)
+        for (int32_t x = 0; x < 12; ++x) picture.set_pixel(x, y, any_colour());
     Surface deferred_sheet = make_surface(12, 12), at_once_sheet = make_surface(12, 12);
     Surface deferred = make_surface(24, 20), at_once = make_surface(24, 20), screen = make_surface(24, 20);
 
@@ -282,10 +289,13 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
             case from_itself: blt_fast(on, e.to.left, e.to.top, on, e.from, e.copy); break;
         }
     };
+    // `while_asked` runs between the deferred draws and their frame's end, before the draws at once.
     const auto draw_frame = [&](Surface& deferred_on, Surface& at_once_on, const Surface& deferred_source,
-                                const Surface& at_once_source, const std::vector<Element>& scene) {
+                                const Surface& at_once_source, const std::vector<Element>& scene,
+                                const std::function<void()>& while_asked) {
         begin_frame(deferred_on);
         for (const Element& e : scene) draw(deferred_on, deferred_source, e);
+        while_asked();
         end_frame(deferred_on);
         for (const Element& e : scene) draw(at_once_on, at_once_source, e);
     };
@@ -297,7 +307,8 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
     const auto touch_sheet = [&] {
         const int32_t x = pick(0, 11), y = pick(0, 11);
         const uint32_t c = any_colour();
-        deferred_sheet.at(x, y) = at_once_sheet.at(x, y) = c;
+        deferred_sheet.set_pixel(x, y, c);
+        at_once_sheet.set_pixel(x, y, c);
     };
     for (int frame = 0; frame < 2000; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
@@ -309,7 +320,7 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
             case 3: if (scene.size() > 1) scene.pop_back(); break;
             case 4: touch_sheet(); break;
             case 5: deferred.line_colour = at_once.line_colour = any_colour(); break;
-            case 6: screen.at(pick(0, 23), pick(0, 19)) = any_colour(); break;
+            case 6: screen.set_pixel(pick(0, 23), pick(0, 19), any_colour()); break;
             case 7:
             case 8: sheet_scene[any_index(sheet_scene)] = any_element(true, 12, 12); break;
             default: break;  // the same frame again
@@ -317,32 +328,40 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
         const int sheet_frames = pick(0, 9) == 0 ? 2 : 1;  // the sheet may change twice before it is read
         for (int i = 0; i < sheet_frames; ++i) {
             if (sheet_frames == 2) sheet_scene[any_index(sheet_scene)] = any_element(false, 12, 12);
-            draw_frame(deferred_sheet, at_once_sheet, picture, picture, sheet_scene);
+            draw_frame(deferred_sheet, at_once_sheet, picture, picture, sheet_scene, [] {});
         }
         if (pick(0, 9) == 0) touch_sheet();  // after its frame
-        ASSERT_EQ(deferred_sheet.pixels, at_once_sheet.pixels);
-        draw_frame(deferred, at_once, deferred_sheet, at_once_sheet, scene);
+        ASSERT_EQ(deferred_sheet.pixels(), at_once_sheet.pixels());
+        // Now and then the sheet changes after the frame's copies from it were asked for.
+        draw_frame(deferred, at_once, deferred_sheet, at_once_sheet, scene, [&] {
+            if (pick(0, 9) == 0) touch_sheet();
+        });
         if (touch_after_drawing) {
             const int32_t x = pick(0, 23), y = pick(0, 19);
             const uint32_t c = any_colour();
-            deferred.at(x, y) = at_once.at(x, y) = c;
+            deferred.set_pixel(x, y, c);
+            at_once.set_pixel(x, y, c);
         }
-        ASSERT_EQ(deferred.pixels, at_once.pixels);
+        ASSERT_EQ(deferred.pixels(), at_once.pixels());
         RowSpan changed;
         copy_frame(screen, deferred, changed);
-        ASSERT_EQ(screen.pixels, deferred.pixels);
+        ASSERT_EQ(screen.pixels(), deferred.pixels());
     }
 }
 
-TEST(Surface, FrameCopyOfAFrameAlreadyCopiedComparesNothing) {
+TEST(Surface, FrameCopyTakesTheFramesStampAndCopiesAgainOnlyAfterAChange) {
     Surface screen = make_surface(10, 20, red), frame = make_surface(10, 20, white);
     RowSpan changed;
     copy_frame(screen, frame, changed);
-    EXPECT_EQ(screen.stamp, frame.stamp);
-    screen.pixels[0] = red;  // behind the stamps' back: only a copy that compares would mend it
+    EXPECT_EQ(screen.stamp(), frame.stamp());
+    EXPECT_EQ(changed, (RowSpan{0, 20}));
     copy_frame(screen, frame, changed);
-    EXPECT_TRUE(changed.empty());
-    EXPECT_EQ(screen.pixels[0], red);
+    EXPECT_TRUE(changed.empty()) << "the same frame again";
+    screen.set_pixel(3, 7, red);
+    EXPECT_NE(screen.stamp(), frame.stamp());
+    copy_frame(screen, frame, changed);
+    EXPECT_EQ(changed, (RowSpan{7, 8}));
+    EXPECT_EQ(screen.pixels(), frame.pixels());
 }
 
 TEST(Surface, LostTestReportsSurfaceLostOnlyWhenLost) {
@@ -358,5 +377,5 @@ TEST(Surface, ReleasedSurfaceNoLongerExistsAndCopiesReportIt) {
     EXPECT_FALSE(s.exists());
     Surface dst = make_surface(4, 4, white);
     EXPECT_NE(blt_fast(dst, 0, 0, s, Rect{0, 0, 1, 1}, Copy::opaque), result::ok);
-    EXPECT_EQ(dst.at(0, 0), white);
+    EXPECT_EQ(dst.pixel(0, 0), white);
 }

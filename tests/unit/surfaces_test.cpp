@@ -16,9 +16,9 @@ struct Surfaces : ::testing::Test, SheetWorld {
             for (int32_t& cell : row) cell = cell_empty;
         w.stopped = 1;  // idle
     }
-    SheetPoint sprites_at(int32_t x, int32_t y) const { return sheet_point(w.surf_sprites.at(x, y)); }
+    SheetPoint sprites_at(int32_t x, int32_t y) const { return sheet_point(w.surf_sprites.pixel(x, y)); }
     static bool all(const Surface& s, uint32_t colour) {
-        return std::ranges::all_of(s.pixels, [colour](uint32_t p) { return p == colour; });
+        return std::ranges::all_of(s.pixels(), [colour](uint32_t p) { return p == colour; });
     }
 };
 
@@ -37,15 +37,15 @@ TEST_F(Surfaces, CreatedWithTheirSizesColoursAndKeys) {
         {"clean sky", w.surf_sky_clean, 231, 330}, {"sprites", w.surf_sprites, 436, 490},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.surface.width, c.width) << c.name;
-        EXPECT_EQ(c.surface.height, c.height) << c.name;
+        EXPECT_EQ(c.surface.width(), c.width) << c.name;
+        EXPECT_EQ(c.surface.height(), c.height) << c.name;
         EXPECT_FALSE(c.surface.lost) << c.name;
     }
     EXPECT_EQ(w.surf_back.line_colour, colour::navy);
     EXPECT_TRUE(all(w.surf_field, colour::black));
     EXPECT_TRUE(all(w.surf_sky, colour::cyan));
     EXPECT_TRUE(all(w.surf_sky_clean, colour::cyan));
-    EXPECT_EQ(w.surf_sprites.pixels, w.sheet_picture.pixels);
+    EXPECT_EQ(w.surf_sprites.pixels(), w.sheet_picture.pixels());
 }
 
 TEST_F(Surfaces, ReleaseThrowsEverySurfaceAway) {
@@ -90,13 +90,13 @@ TEST_F(Surfaces, RestoreRedrawsTheFieldFromTheGridAndLeavesThePlainSky) {
     w.grid[1][1] = 3;    // full red balloon, bottom left
     w.grid[11][7] = 42;  // magenta stage 2 in the overflow row
     w.grid[0][4] = 13;   // the incoming row is not redrawn by a restore
-    w.surf_sky.at(5, 5) = 0x123456;
+    w.surf_sky.set_pixel(5, 5, 0x123456);
     w.surf_primary.lost = true;
     restore_surfaces(w);
-    EXPECT_EQ(sheet_point(w.surf_field.at(0, 330)), (SheetPoint{364, 0}));
-    EXPECT_EQ(sheet_point(w.surf_field.at(230, 32)), (SheetPoint{363, 164}));
-    EXPECT_EQ(w.surf_field.at(99, 363), colour::black);
-    EXPECT_EQ(sheet_point(w.surf_field.at(40, 100)), (SheetPoint{272, 166})) << "empty cells take the empty picture";
+    EXPECT_EQ(sheet_point(w.surf_field.pixel(0, 330)), (SheetPoint{364, 0}));
+    EXPECT_EQ(sheet_point(w.surf_field.pixel(230, 32)), (SheetPoint{363, 164}));
+    EXPECT_EQ(w.surf_field.pixel(99, 363), colour::black);
+    EXPECT_EQ(sheet_point(w.surf_field.pixel(40, 100)), (SheetPoint{272, 166})) << "empty cells take the empty picture";
     EXPECT_TRUE(all(w.surf_sky, colour::cyan));
     EXPECT_EQ(w.redraw_whole, 1);
 }
@@ -130,7 +130,7 @@ TEST_F(Surfaces, ItemStockIconsAreLitWithTheirCount) {
         int32_t stock[4];
     };
     for (Case c : {Case{{0, 0, 0, 0}}, Case{{0, 1, 2, 3}}, Case{{0, 3, 0, 1}}}) {
-        w.surf_sprites.pixels = w.sheet_picture.pixels;
+        w.surf_sprites = w.sheet_picture;
         for (int i = 1; i <= 3; ++i) w.item_stock[i] = c.stock[i];
         draw_item_stock(w);
         for (int i = 1; i <= 3; ++i) {

@@ -18,6 +18,7 @@
 #include "game/surfaces.h"
 #include "shell/about_box.h"
 #include "shell/how_to_play.h"
+#include "shell/keys_dialog.h"
 #include "shell/menu_style.h"
 #include "game/panel.h"
 #include "shell/settings.h"
@@ -30,27 +31,11 @@ constexpr Rect icon_balloon{364, 0, 397, 33};  // the red full balloon
 // Room the window manager's title bar and borders usually take around a window.
 constexpr QSize usual_frame{16, 48};
 
-std::optional<Key> game_key(int qt_key) {
-    switch (qt_key) {
-        case Qt::Key_Left: return key_left;
-        case Qt::Key_Right: return key_right;
-        case Qt::Key_Up: return key_up;
-        case Qt::Key_Down: return key_down;
-        case Qt::Key_Space: return key_space;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return key_enter;
-        case Qt::Key_V: return key_v;
-        case Qt::Key_B: return key_b;
-        case Qt::Key_N: return key_n;
-        default: return std::nullopt;
-    }
-}
-
 QImage to_image(const Surface& surface, Rect rect) {
     QImage image(rect.width(), rect.height(), QImage::Format_RGB32);
     for (int y = 0; y < rect.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < rect.width(); ++x) line[x] = 0xFF000000u | surface.at(rect.left + x, rect.top + y);
+        for (int x = 0; x < rect.width(); ++x) line[x] = 0xFF000000u | surface.pixel(rect.left + x, rect.top + y);
     }
     return image;
 }
@@ -103,7 +88,6 @@ void Form1::build_menus() {
     startg_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { on_startg(w_); });
     pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { on_pauseg(w_); });
     pauseg_->setCheckable(true);
-    pauseg_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { on_stopg(w_); });
     game->addSeparator();
     add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_); });
@@ -132,6 +116,9 @@ void Form1::build_menus() {
     full_screen_ = add_item(size, tr("全画面表示(&F)"), [this] { set_full_screen(!isFullScreen()); });
     full_screen_->setShortcut(QKeySequence(Qt::Key_F11));
     for (QAction* item : size->actions()) item->setCheckable(true);
+    add_item(option, tr("ｷｰ設定(&K)"), [this] {
+        if (const auto keys = choose_keys(this, preferences_.keys)) preferences_.keys = *keys;
+    });
     option->addSeparator();
     QAction* rules = add_item(option, tr("遊び方(&H)"), [this] { show_how_to_play(this); });
     rules->setShortcut(QKeySequence(Qt::Key_F1));
@@ -270,6 +257,8 @@ void Form1::mirror_preferences() {
     for (int scale = 1; scale <= max_scale; ++scale)
         scale_items_[scale]->setChecked(!preferences_.full_screen && preferences_.scale == scale);
     full_screen_->setChecked(preferences_.full_screen);
+    // The Pause key pauses whatever key the player chose.
+    pauseg_->setShortcuts({QKeySequence(preferences_.keys.keys[pause_action]), QKeySequence(Qt::Key_Pause)});
 }
 
 void Form1::show_tooltip(QPoint global_pos) {
@@ -302,13 +291,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
-    const auto key = game_key(event->key());
+    const auto key = bound_game_key(preferences_.keys, event->key());
     if (!key) return QMainWindow::keyPressEvent(event);
     if (!event->isAutoRepeat()) key_went_down(w_, *key);  // the game has its own key repeat
 }
 
 void Form1::keyReleaseEvent(QKeyEvent* event) {
-    const auto key = game_key(event->key());
+    const auto key = bound_game_key(preferences_.keys, event->key());
     if (!key) return QMainWindow::keyReleaseEvent(event);
     if (!event->isAutoRepeat()) key_went_up(w_, *key);
 }

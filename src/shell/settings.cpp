@@ -51,7 +51,9 @@ int32_t leading_number(std::string_view text) {
 constexpr std::string_view record_keys[4] = {"", "HISCORE", "BALLOON", "FLY_MAX"};
 
 // Our own section: the design's sections stay exactly as they are.
-constexpr std::string_view window_section = "WINDOW", sound_section = "SOUND";
+constexpr std::string_view window_section = "WINDOW", sound_section = "SOUND", keys_section = "KEYS";
+constexpr std::string_view action_keys[action_count] = {"LEFT", "RIGHT",    "UP",    "DOWN",  "GAS",
+                                                        "NEXT_ROW", "ITEM1", "ITEM2", "ITEM3", "PAUSE"};
 
 // A whole number in [low, high]; nothing for any other text.
 std::optional<int32_t> number_in(std::string_view text, int32_t low, int32_t high) {
@@ -59,6 +61,18 @@ std::optional<int32_t> number_in(std::string_view text, int32_t low, int32_t hig
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
     return value;
+}
+
+// A key missing or unreadable keeps its default; keys that clash give the defaults for all.
+KeyBindings read_keys(const Lines& lines) {
+    KeyBindings keys = default_bindings();
+    for (int action = 0; action < action_count; ++action) {
+        const std::string text = read_profile_string(lines, keys_section, action_keys[action], "", 32);
+        if (const auto key = key_from_setting(QString::fromStdString(text))) keys.keys[size_t(action)] = *key;
+    }
+    for (int action = 0; action < action_count; ++action)
+        if (refusal(keys, action, keys.keys[size_t(action)])) return default_bindings();
+    return keys;
 }
 
 Preferences read_preferences(const Lines& lines) {
@@ -73,6 +87,7 @@ Preferences read_preferences(const Lines& lines) {
     constexpr int32_t far = 1 << 20;  // farther than any desktop reaches
     const auto left = number_in(value("LEFT"), -far, far), top = number_in(value("TOP"), -far, far);
     if (left && top) preferences.position = {{*left, *top}};
+    preferences.keys = read_keys(lines);
     return preferences;
 }
 
@@ -88,6 +103,9 @@ void write_preferences(Lines& lines, const Preferences& preferences) {
         write("TOP", std::to_string(preferences.position->second));
     }
     write_profile_string(lines, sound_section, "VOLUME", std::to_string(preferences.volume));
+    for (int action = 0; action < action_count; ++action)
+        write_profile_string(lines, keys_section, action_keys[action],
+                             key_setting(preferences.keys.keys[size_t(action)]).toStdString());
 }
 
 // A place that already holds a better record, written there by an earlier run whose own place

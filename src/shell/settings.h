@@ -2,8 +2,9 @@
 #include <optional>
 
 #include "core/world.h"
+#include "shell/key_bindings.h"
 
-// What the player chose for the window and the sound, kept in sections of their own beside the
+// What the player chose for the window, the sound and the keys, kept in sections of their own beside the
 // design's keys.
 struct Preferences {
     int32_t scale = 0;  // play-area pixels are scale x scale screen pixels, 1 to 4; 0: not chosen yet
@@ -11,6 +12,7 @@ struct Preferences {
     std::optional<std::pair<int32_t, int32_t>> position;  // the window frame's last top-left corner
     bool pause_when_inactive = true;  // a game pauses when the player turns to another program
     int32_t volume = 100;             // of the sounds, in percent; off is still the design's switch
+    KeyBindings keys = default_bindings();
     bool operator==(const Preferences&) const = default;
 };
 constexpr int32_t max_scale = 4;

@@ -405,6 +405,10 @@ TEST_F(SettingsFile, SpecialAndOverLongFilesReadAsNone) {
 
 }  // namespace
 
+const std::string default_keys_section =
+    "[KEYS]\nLEFT=Left\nRIGHT=Right\nUP=Up\nDOWN=Down\nGAS=Space\nNEXT_ROW=Return\nITEM1=V\nITEM2=B\nITEM3=N\n"
+    "PAUSE=P\n";
+
 TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
     put(written_800_25_7);
     Preferences preferences;
@@ -418,7 +422,7 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
     write_settings(w, &preferences);
     EXPECT_EQ(file_text(), written_800_25_7 +
                                "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nLEFT=-40\nTOP=1200\n"
-                               "[SOUND]\nVOLUME=50\n");
+                               "[SOUND]\nVOLUME=50\n" + default_keys_section);
     Preferences again;
     read_settings(w, &again);
     EXPECT_EQ(again.scale, 3);
@@ -442,6 +446,39 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
         put(written_800_25_7 + "[SOUND]\nVOLUME=" + volume + "\n");
         read_settings(w, &again);
         EXPECT_EQ(again.volume, 100) << volume;
+    }
+}
+
+TEST_F(SettingsFile, ChosenKeysAreKeptAndAFileThatClashesGivesTheDefaults) {
+    put(written_800_25_7);
+    Preferences preferences;
+    read_settings(w, &preferences);
+    EXPECT_EQ(preferences.keys, default_bindings()) << "a file of the older version has the design's keys";
+
+    preferences.keys.keys[key_left] = Qt::Key_A;
+    preferences.keys.keys[key_enter] = Qt::Key_F5;
+    preferences.keys.keys[pause_action] = Qt::Key_Space;
+    preferences.keys.keys[key_space] = Qt::Key_Semicolon;
+    write_settings(w, &preferences);
+    EXPECT_NE(file_text().find("LEFT=A\nRIGHT=Right\nUP=Up\nDOWN=Down\nGAS=;\nNEXT_ROW=F5\n"), std::string::npos)
+        << file_text();
+    Preferences again;
+    read_settings(w, &again);
+    EXPECT_EQ(again.keys, preferences.keys);
+
+    struct Case {
+        const char* keys;
+        int left;  // what Left is bound to afterwards
+    };
+    for (Case c : {Case{"LEFT=Q\n", Qt::Key_Q}, Case{"LEFT=Ctrl+Q\n", Qt::Key_Left}, Case{"LEFT=Q W\n", Qt::Key_Left},
+                   Case{"LEFT=nothing\n", Qt::Key_Left}, Case{"LEFT=\n", Qt::Key_Left},
+                   Case{"LEFT=Esc\n", Qt::Key_Left},       // kept for the window: all defaults
+                   Case{"LEFT=Q\nRIGHT=Q\n", Qt::Key_Left},  // one key twice: all defaults
+                   Case{"LEFT=B\n", Qt::Key_Left}}) {       // item 2's key
+        put(written_800_25_7 + "[KEYS]\n" + c.keys);
+        read_settings(w, &again);
+        EXPECT_EQ(again.keys.keys[key_left], c.left) << c.keys;
+        EXPECT_EQ(again.keys.keys[key_right], Qt::Key_Right) << c.keys;
     }
 }
 

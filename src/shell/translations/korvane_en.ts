@@ -87,6 +87,10 @@ in the game, and man korvane.
         <source>音量(&amp;V)</source>
         <translation>&amp;Volume</translation>
     </message>
+    <message>
+        <source>ｷｰ設定(&amp;K)</source>
+        <translation>&amp;Keys...</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -188,6 +192,84 @@ in the game, and man korvane.
     <message>
         <source>グループの得点は、風船の数、連鎖の長さ、そのとき空を飛んでいる風船の数で増えます。持ちきれないアイテムは 5000 点のボーナスになります。最高得点は、飛ばした風船の総数と一度に飛んでいた最大数とともに記録され、王冠のボタンで今回の得点と切り替えて見られます。</source>
         <translation>A group scores more with more balloons, a longer chain and more balloons already flying. An item your stock cannot hold is a bonus of 5,000 points. The best score is kept with its balloons flown and the most flying at once; the crown button switches the display between this game and the record.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>左へ</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>右へ</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>上へ</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>下へ</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>ガスを入れる</source>
+        <translation>Give gas</translation>
+    </message>
+    <message>
+        <source>次の列を呼ぶ</source>
+        <translation>Call the next row</translation>
+    </message>
+    <message>
+        <source>アイテム 1</source>
+        <translation>Item 1</translation>
+    </message>
+    <message>
+        <source>アイテム 2</source>
+        <translation>Item 2</translation>
+    </message>
+    <message>
+        <source>アイテム 3</source>
+        <translation>Item 3</translation>
+    </message>
+    <message>
+        <source>ポーズ</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>「%1」は使えません。</source>
+        <translation>%1 cannot be used.</translation>
+    </message>
+    <message>
+        <source>「%1」はすでに「%2」に使われています。</source>
+        <translation>%1 is already used for %2.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>キー設定</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>ボタンを押してから、割り当てるキーを押してください。</source>
+        <translation>Click a button, then press the key for it.</translation>
+    </message>
+    <message>
+        <source>既定値(&amp;D)</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キーを押してください…</source>
+        <translation>Press a key…</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,110 @@
+#include "shell/key_bindings.h"
+
+#include <QKeySequence>
+#include <algorithm>
+
+namespace {
+// The keypad's Enter and the main Enter are one key to a player.
+int same_key(int qt_key) { return qt_key == Qt::Key_Enter ? Qt::Key_Return : qt_key; }
+
+bool kept_for_the_window(int qt_key) {
+    switch (qt_key) {
+        case Qt::Key_Escape:   // ends the choosing of a key
+        case Qt::Key_Tab:      // moves the focus
+        case Qt::Key_Backtab:
+        case Qt::Key_F1:       // How to Play
+        case Qt::Key_F11:      // full screen
+        case Qt::Key_Pause:    // pauses besides the chosen key
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:      // opens the menus
+        case Qt::Key_AltGr:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Menu:
+        case Qt::Key_unknown:
+        case 0: return true;
+        default: return false;
+    }
+}
+
+class Names {
+    Q_DECLARE_TR_FUNCTIONS(KeyBindings)
+
+public:
+    static QString action(int action) {
+        switch (action) {
+            case key_left: return tr("左へ");
+            case key_right: return tr("右へ");
+            case key_up: return tr("上へ");
+            case key_down: return tr("下へ");
+            case key_space: return tr("ガスを入れる");
+            case key_enter: return tr("次の列を呼ぶ");
+            case key_v: return tr("アイテム 1");
+            case key_b: return tr("アイテム 2");
+            case key_n: return tr("アイテム 3");
+            default: return tr("ポーズ");
+        }
+    }
+    static QString cannot_use(const QString& key) { return tr("「%1」は使えません。").arg(key); }
+    static QString taken(const QString& key, const QString& by) {
+        return tr("「%1」はすでに「%2」に使われています。").arg(key, by);
+    }
+};
+}  // namespace
+
+KeyBindings default_bindings() {
+    KeyBindings defaults{};
+    defaults.keys[key_left] = Qt::Key_Left;
+    defaults.keys[key_right] = Qt::Key_Right;
+    defaults.keys[key_up] = Qt::Key_Up;
+    defaults.keys[key_down] = Qt::Key_Down;
+    defaults.keys[key_space] = Qt::Key_Space;
+    defaults.keys[key_enter] = Qt::Key_Return;
+    defaults.keys[key_v] = Qt::Key_V;
+    defaults.keys[key_b] = Qt::Key_B;
+    defaults.keys[key_n] = Qt::Key_N;
+    defaults.keys[pause_action] = Qt::Key_P;
+    return defaults;
+}
+
+std::optional<Key> bound_game_key(const KeyBindings& bindings, int qt_key) {
+    const auto game_keys = bindings.keys.begin(), end = game_keys + key_count;
+    const auto found = std::find(game_keys, end, same_key(qt_key));
+    if (found == end) return std::nullopt;
+    return Key(found - game_keys);
+}
+
+std::optional<QString> refusal(const KeyBindings& bindings, int action, int qt_key) {
+    qt_key = same_key(qt_key);
+    if (kept_for_the_window(qt_key)) return Names::cannot_use(key_name(qt_key));
+    for (int other = 0; other < action_count; ++other)
+        if (other != action && bindings.keys[size_t(other)] == qt_key)
+            return Names::taken(key_name(qt_key), action_name(other));
+    return std::nullopt;
+}
+
+std::optional<QString> bind(KeyBindings& bindings, int action, int qt_key) {
+    if (auto refused = refusal(bindings, action, qt_key)) return refused;
+    bindings.keys[size_t(action)] = same_key(qt_key);
+    return std::nullopt;
+}
+
+QString action_name(int action) { return Names::action(action); }
+
+QString key_name(int qt_key) { return QKeySequence(qt_key).toString(QKeySequence::NativeText); }
+
+QString key_setting(int qt_key) { return QKeySequence(qt_key).toString(QKeySequence::PortableText); }
+
+std::optional<int> key_from_setting(const QString& text) {
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    // One key alone: a name with a modifier or a second key is no key of ours.
+    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier) return std::nullopt;
+    const int qt_key = same_key(sequence[0].key());
+    if (key_setting(qt_key) != text) return std::nullopt;  // spelt otherwise than the game writes it
+    return qt_key;
+}

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QDate>
 #include <QImage>
 #include <QKeyEvent>
 #include <QActionGroup>
@@ -17,6 +18,7 @@
 #include "core/keys.h"
 #include "game/surfaces.h"
 #include "shell/about_box.h"
+#include "shell/best_ten_dialog.h"
 #include "shell/how_to_play.h"
 #include "shell/keys_dialog.h"
 #include "shell/menu_style.h"
@@ -89,6 +91,7 @@ void Form1::build_menus() {
     pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { on_pauseg(w_); });
     pauseg_->setCheckable(true);
     stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { on_stopg(w_); });
+    add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten(this, preferences_.best_ten); });
     game->addSeparator();
     add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_); });
 
@@ -222,14 +225,15 @@ void Form1::keep_settings() {
     const bool idle = w_.menu_startg_enabled;
     const bool game_ended = idle && !was_idle_;
     was_idle_ = idle;
+    if (game_ended && makes_best_ten(preferences_.best_ten, w_.score)) {
+        const BestGame game{w_.score, w_.balloons_flown[0], w_.fly_max, QDate::currentDate().toString(Qt::ISODate), {}};
+        // Asked when the frame is over, as a menu's box is.
+        QTimer::singleShot(0, this, [this, game] { enter_best_ten(game); });
+    }
     const bool now = game_ended || w_.menu_se_checked != saved_se_;
     const bool soon = w_.best_score != saved_record_ || preferences_ != saved_preferences_;
     if (!now && !(soon && frames_since_save_ >= frames_between_saves)) return;
-    saved_se_ = w_.menu_se_checked;
-    saved_record_ = w_.best_score;
-    saved_preferences_ = preferences_;
-    frames_since_save_ = 0;
-    write_settings(w_, &preferences_);
+    save_settings_now();
     if (w_.last_result != 0 || w_.best_score <= record_at_start_ || notice_) return;
     notice_ = new QLabel(tr("この記録は保存できません。理由はターミナルに出ています。"), picture1_);
     notice_->setWordWrap(true);
@@ -239,6 +243,29 @@ void Form1::keep_settings() {
     notice_->setGeometry(picture.left() + 8, picture.top() + 8, picture.width() - 16, 48);
     notice_->show();
     QTimer::singleShot(8000, notice_, &QWidget::hide);
+}
+
+void Form1::save_settings_now() {
+    saved_se_ = w_.menu_se_checked;
+    saved_record_ = w_.best_score;
+    saved_preferences_ = preferences_;
+    frames_since_save_ = 0;
+    write_settings(w_, &preferences_);
+}
+
+// The game goes into the table under the login's name before the player is asked for another,
+// so that it is kept whatever becomes of the question.
+void Form1::enter_best_ten(BestGame game) {
+    game.name = player_name();
+    const size_t place = add_to_best_ten(preferences_.best_ten, game);
+    save_settings_now();
+    const QString name = ask_name(this, game.name);
+    if (w_.quit_requested != 0) return;
+    if (name != game.name) {
+        preferences_.best_ten[place].name = name;
+        save_settings_now();
+    }
+    show_best_ten(this, preferences_.best_ten, place);
 }
 
 void Form1::start_timer(Timer timer) { (timer == Timer::quit ? timer1_ : timer2_).start(); }

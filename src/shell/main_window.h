@@ -49,6 +49,8 @@ private:
     void set_full_screen(bool full);
     void pause_while_away();
     void keep_settings();
+    void save_settings_now();
+    void enter_best_ten(BestGame game);
     void unload();
 
     GameWorld& w_;

@@ -106,6 +106,7 @@ void write_preferences(Lines& lines, const Preferences& preferences) {
     for (int action = 0; action < action_count; ++action)
         write_profile_string(lines, keys_section, action_keys[action],
                              key_setting(preferences.keys.keys[size_t(action)]).toStdString());
+    write_best_ten(lines, preferences.best_ten);
 }
 
 // A place that already holds a better record, written there by an earlier run whose own place
@@ -172,7 +173,10 @@ void read_settings(GameWorld& w, Preferences* preferences) {
     w.best_score = leading_number(w.ini_records[1]);
     w.best_balloons = leading_number(w.ini_records[2]);
     w.best_fly_max = leading_number(w.ini_records[3]);
-    if (preferences) *preferences = read_preferences(lines);
+    if (preferences) {
+        *preferences = read_preferences(lines);
+        preferences->best_ten = read_best_ten(lines, BestGame{w.best_score, w.best_balloons, w.best_fly_max, {}, {}});
+    }
 }
 
 void write_settings(GameWorld& w, const Preferences* preferences) {
@@ -186,7 +190,7 @@ void write_settings(GameWorld& w, const Preferences* preferences) {
     write_profile_string(file.lines, "STATUS", "SE", w.ini_se);
     for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], w.ini_records[i]);
     if (preferences) write_preferences(file.lines, *preferences);
-    if (const size_t dropped = fit_within_bound(file, ini_max_bytes, {"STATUS", "RECORD", window_section, sound_section}))
+    if (const size_t dropped = fit_within_bound(file, ini_max_bytes, {"STATUS", "RECORD", window_section, sound_section, keys_section, best_ten_section}))
         say(QCoreApplication::translate("Settings", "Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行を削除しました")
                 .arg(QString::fromStdString(w.ini_path))
                 .arg(dropped));

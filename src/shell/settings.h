@@ -2,9 +2,10 @@
 #include <optional>
 
 #include "core/world.h"
+#include "shell/best_ten.h"
 #include "shell/key_bindings.h"
 
-// What the player chose for the window, the sound and the keys, kept in sections of their own beside the
+// What the player chose for the window, the sound and the keys, and the best ten games, kept in sections of their own beside the
 // design's keys.
 struct Preferences {
     int32_t scale = 0;  // play-area pixels are scale x scale screen pixels, 1 to 4; 0: not chosen yet
@@ -13,6 +14,7 @@ struct Preferences {
     bool pause_when_inactive = true;  // a game pauses when the player turns to another program
     int32_t volume = 100;             // of the sounds, in percent; off is still the design's switch
     KeyBindings keys = default_bindings();
+    BestTen best_ten = {};  // not a choice, but kept the same way
     bool operator==(const Preferences&) const = default;
 };
 constexpr int32_t max_scale = 4;

@@ -364,6 +364,91 @@ expect_cursor() {
     if wait_for 5 cursor_at "$1" "$2"; then pass "the cursor stands at column $1, row $2"; else fail "the cursor stands at column $1, row $2"; fi
 }
 
+# --- Playing from the keyboard ----------------------------------------------------------
+
+FIELD="python3 $(dirname "${BASH_SOURCE[0]}")/field.py"
+SHEET=$(dirname "$E2E_KORVANE")/sprites.png
+
+# press KEY: down for a few frames, so that the game's once-a-frame poll sees it held (Enter
+# calls a row on a held press, Space needs a fresh press); short enough for one cursor move.
+press() {
+    xdotool keydown "$1"
+    sleep 0.08
+    xdotool keyup "$1"
+    sleep 0.04
+}
+
+# The start button looks raised while no game runs, pressed while one does.
+start_button() { convert "$1" -crop "121x21+$((PLAY_X + 72))+$((PLAY_Y + 459))" +repage -alpha off ppm:- | md5sum; }
+
+new_game() {
+    click_play 100 469
+    xdotool mousemove 0 0  # no tooltip over the panel
+    sleep 0.5
+    CURSOR_COL=7 CURSOR_ROW=1
+}
+
+# move_cursor COL ROW
+move_cursor() {
+    while ((CURSOR_COL < $1)); do press Right; CURSOR_COL=$((CURSOR_COL + 1)); done
+    while ((CURSOR_COL > $1)); do press Left; CURSOR_COL=$((CURSOR_COL - 1)); done
+    while ((CURSOR_ROW < $2)); do press Up; CURSOR_ROW=$((CURSOR_ROW + 1)); done
+    while ((CURSOR_ROW > $2)); do press Down; CURSOR_ROW=$((CURSOR_ROW - 1)); done
+}
+
+# look NAME: a screenshot; sets SHOWN_SCORE to the score on the panel, SHOWN_SECOND to its
+# second row (balloons flown or most flying at once, by turns) and PLAN to the balloons of the
+# cheapest group to fill, "COL ROW PUFFS" a line. Prints the screenshot's file name.
+look() {
+    local shot
+    shot=$(screenshot "$1")
+    LOOK=$($FIELD look "$shot" "$PLAY_X" "$PLAY_Y" "$SHEET" "$CURSOR_COL" "$CURSOR_ROW")
+    SHOWN_SCORE=$(sed -n 's/^score //p' <<<"$LOOK")
+    SHOWN_SECOND=$(sed -n 's/^second //p' <<<"$LOOK")
+    PLAN=$(grep -v '^score\|^second' <<<"$LOOK")
+    echo "$shot"
+}
+scored() { [[ $SHOWN_SCORE =~ ^[1-9][0-9]*$ ]]; }
+
+# play_until_launch SECONDS: calls rows with Enter; after each, looks for the four balloons of
+# one colour in a group shape that need the fewest puffs of gas, steers the cursor to each and
+# gives it gas until it is full (one puff more would burst it), and waits for the launch. A lost
+# game is followed by a new one. Succeeds once the panel shows a score.
+play_until_launch() {
+    local deadline=$((SECONDS + $1)) shot col row puffs idle_button
+    xdotool mousemove 0 0
+    idle_button=$(start_button "$(screenshot idle)")
+    new_game
+    while ((SECONDS < deadline)); do
+        press Return
+        sleep 0.5  # the row comes within 4 frames and rises in 3; then the field is searched
+        look play >"$E2E_TMP/shot"
+        shot=$(<"$E2E_TMP/shot")
+        scored && return 0
+        if [[ $(start_button "$shot") == "$idle_button" ]]; then
+            echo "the game was lost; a new one"
+            sleep 1
+            new_game
+            continue
+        fi
+        [[ -n $PLAN ]] || continue
+        # Rows come every twelve seconds by themselves, the one just called restarted that
+        # count: the plan is carried out before the field moves again.
+        while read -r col row puffs; do
+            echo "$SECONDS s: gas for the balloon at column $col, row $row: $puffs"
+            move_cursor "$col" "$row"
+            for ((; puffs > 0; --puffs)); do
+                press space
+                sleep 0.45  # an inflation takes 13 frames
+            done
+        done <<<"$PLAN"
+        sleep 1  # the launch blink takes 36 frames
+        look launch >/dev/null
+        scored && return 0
+    done
+    return 1
+}
+
 # --- The settings file ---------------------------------------------------------------------
 
 # ini_entries FILE [SECTION]: "SECTION/KEY=VALUE|" per key line of every section but the

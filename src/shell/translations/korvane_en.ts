@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>BestTenDialog</name>
+    <message>
+        <source>ベスト10</source>
+        <translation>Best Ten</translation>
+    </message>
+    <message>
+        <source>ベスト10入りです。名前を入力してください:</source>
+        <translation>This game made the best ten. Your name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>風船</source>
+        <translation>Balloons</translation>
+    </message>
+    <message>
+        <source>最多同時</source>
+        <translation>Most at once</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>使い方: korvane [--help] [--version]
@@ -90,6 +133,10 @@ in the game, and man korvane.
     <message>
         <source>ｷｰ設定(&amp;K)</source>
         <translation>&amp;Keys...</translation>
+    </message>
+    <message>
+        <source>ﾍﾞｽﾄ10(&amp;B)</source>
+        <translation>&amp;Best Ten</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,32 @@
+#pragma once
+// The ten best games, with the name of who played them, kept beside the design's record.
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "shell/ini_text.h"
+
+struct BestGame {
+    int32_t score = 0, balloons = 0, fly_max = 0;  // balloons flown, most flying at once
+    QString date;  // "2026-12-13"; empty for the record a table started from
+    QString name;
+    bool operator==(const BestGame&) const = default;
+};
+using BestTen = std::vector<BestGame>;  // best first, at most best_ten_size
+constexpr size_t best_ten_size = 10;
+
+// Whether a game of this score takes a place: a free one, or one from a lower score.
+bool makes_best_ten(const BestTen& table, int32_t score);
+// Puts the game in below the games of its score and above the lower ones; the place it took.
+size_t add_to_best_ten(BestTen& table, BestGame game);
+
+// The name a new entry starts with: the login's real name, or its user name.
+QString player_name();
+// Without control characters, blanks at the ends or more than 32 characters; the default for none.
+QString clean_name(const QString& typed);
+
+// Section BEST of Korvane.ini, a line per place. A line that does not read as a game is left
+// out; a file without the section starts the table from the record it holds.
+BestTen read_best_ten(const Lines& lines, const BestGame& record);
+void write_best_ten(Lines& lines, const BestTen& table);
+constexpr std::string_view best_ten_section = "BEST";

@@ -1,0 +1,79 @@
+#include "shell/best_ten_dialog.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(BestTenDialog)
+
+public:
+    static QString title() { return tr("ベスト10"); }
+    static QString made_it() { return tr("ベスト10入りです。名前を入力してください:"); }
+    static QString ok() { return tr("OK"); }
+    static QString cancel() { return tr("キャンセル"); }
+    static QString close() { return tr("閉じる"); }
+    static QStringList headings() { return {tr("名前"), tr("得点"), tr("風船"), tr("最多同時"), tr("日付")}; }
+};
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+}  // namespace
+
+QString ask_name(QWidget* main_window, const QString& suggested) {
+    QInputDialog box(main_window);
+    box.setWindowTitle(Texts::title());
+    box.setLabelText(Texts::made_it());
+    box.setTextValue(suggested);
+    box.setOkButtonText(Texts::ok());
+    box.setCancelButtonText(Texts::cancel());
+    if (box.exec() != QDialog::Accepted) return suggested;
+    const QString name = clean_name(box.textValue());
+    return name.isEmpty() ? suggested : name;
+}
+
+void show_best_ten(QWidget* main_window, const BestTen& table, std::optional<size_t> new_place) {
+    QDialog dialog(main_window);
+    dialog.setWindowTitle(Texts::title());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* grid = new QTableWidget(int(best_ten_size), int(Texts::headings().size()), &dialog);
+    grid->setHorizontalHeaderLabels(Texts::headings());
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    const QLocale locale;
+    for (size_t place = 0; place < table.size(); ++place) {
+        const BestGame& game = table[place];
+        const int row = int(place);
+        const auto right = Qt::AlignRight;
+        grid->setItem(row, 0, cell(game.name, Qt::AlignLeft));
+        grid->setItem(row, 1, cell(locale.toString(game.score), right));
+        grid->setItem(row, 2, cell(locale.toString(game.balloons), right));
+        grid->setItem(row, 3, cell(locale.toString(game.fly_max), right));
+        grid->setItem(row, 4, cell(game.date, Qt::AlignHCenter));
+    }
+    grid->resizeColumnsToContents();
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid->setMinimumWidth(grid->horizontalHeader()->length() + grid->verticalHeader()->width() + 160);
+    grid->setMinimumHeight(grid->verticalHeader()->length() + grid->horizontalHeader()->height() + 4);
+    if (new_place) grid->selectRow(int(*new_place));
+    layout->addWidget(grid);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* close = buttons->addButton(Texts::close(), QDialogButtonBox::AcceptRole);
+    close->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.exec();
+}

@@ -1,9 +1,10 @@
 # Runs the generators into WORK_DIR and fails unless they reproduce the committed
-# sprite sheet, sounds and icons (made from the regenerated sheet) byte for byte.
+# sprite sheet, its colour marks, the sounds and the icons (made from the regenerated sheet)
+# byte for byte.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/WAVE ${WORK_DIR}/icons)
 
-foreach(step "${MAKE_SPRITES};${WORK_DIR}/sprites.png" "${MAKE_SOUNDS};${WORK_DIR}/WAVE"
+foreach(step "${MAKE_SPRITES};${WORK_DIR}/sprites.png;${WORK_DIR}/colour_marks_data.h" "${MAKE_SOUNDS};${WORK_DIR}/WAVE"
              "${MAKE_ICONS};${WORK_DIR}/sprites.png;${WORK_DIR}/icons")
   execute_process(COMMAND ${step} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -23,4 +24,9 @@ foreach(name ${made})
     message(FATAL_ERROR "${name} is not what the generator makes; run the regenerate_assets target")
   endif()
 endforeach()
-message(STATUS "all ${made} regenerate identically")
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/colour_marks_data.h ${MARKS_CODE}
+                RESULT_VARIABLE differs)
+if(differs)
+  message(FATAL_ERROR "${MARKS_CODE} is not what the generator makes; run the regenerate_assets target")
+endif()
+message(STATUS "all ${made} and the colour marks regenerate identically")

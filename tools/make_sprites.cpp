@@ -1,11 +1,13 @@
 // Draws the sprite sheet pixel by pixel in the 16-colour palette and writes
-// it as an indexed PNG. Everything is computed, so the output is the same on
-// every run: make_sprites <out.png>
+// it as an indexed PNG, and, when asked, the colour marks for it as C++ code.
+// Everything is computed, so the output is the same on every run:
+// make_sprites <out.png> [<colour_marks_data.h>]
 #include <QImage>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -854,11 +856,83 @@ void idle_looks(Canvas& c) {
     copy(c, digit_balloon_blue(0), c, digit_place(2, i).left, digit_place(2, i).top, true);
 }
 
+// Colour marks.
+
+// The mark of each colour on a 5 x 5 grid, white in a navy outline: a dot, a bar, a cross, a
+// ring and a triangle, which differ in shape and not only in colour.
+constexpr const char* kMarkShapes[kColours][5] = {
+    {".....", ".XXX.", ".XXX.", ".XXX.", "....."},  // red
+    {".....", ".....", "XXXXX", ".....", "....."},  // green
+    {"..X..", "..X..", "XXXXX", "..X..", "..X.."},  // blue
+    {".XXX.", "X...X", "X...X", "X...X", ".XXX."},  // yellow
+    {".....", "..X..", ".XXX.", "XXXXX", "....."},  // magenta
+};
+
+bool in_mark(int colour, int dx, int dy) {
+  return dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 && kMarkShapes[colour][dy + 2][dx + 2] == 'X';
+}
+
+struct MarkPixel {
+  int x, y;
+  std::uint8_t colour;
+};
+
+// The mark of `colour` centred at (cx, cy) of the sheet: the shape always, its outline only
+// over the balloon, so that the key colour around the balloon stays.
+void mark(const Canvas& c, int colour, int cx, int cy, std::vector<MarkPixel>& out) {
+  for (int dy = -3; dy <= 3; ++dy)
+    for (int dx = -3; dx <= 3; ++dx) {
+      const int x = cx + dx, y = cy + dy;
+      if (in_mark(colour, dx, dy)) {
+        out.push_back({x, y, White});
+        continue;
+      }
+      bool beside = false;
+      for (int ny = -1; ny <= 1; ++ny)
+        for (int nx = -1; nx <= 1; ++nx) beside = beside || in_mark(colour, dx + nx, dy + ny);
+      if (beside && c.get(x, y) != Black) out.push_back({x, y, Navy});
+    }
+}
+
+// Every picture of a coloured balloon: the four stages a cell shows (which the flyers and the
+// pause picture copy too) and the limp balloon of the result picture.
+std::vector<MarkPixel> colour_marks(const Canvas& c) {
+  std::vector<MarkPixel> marks;
+  for (int k = 0; k < kColours; ++k) {
+    for (int s = 0; s < kStages; ++s) {
+      const Shape body = stage_shape(s);
+      const Rect r = cell_balloon(k, s);
+      mark(c, k, r.left + int(body.cx), r.top + int(body.cy), marks);
+    }
+    mark(c, k, drooping_balloon(k).left + 4, drooping_balloon(k).top + 14, marks);
+  }
+  return marks;
+}
+
+bool write_marks_code(const std::vector<MarkPixel>& marks, const char* path) {
+  std::ofstream out(path, std::ios::binary);
+  out << "// The colour marks on the sprite sheet, made by tools/make_sprites: do not edit.\n"
+         "#pragma once\n"
+         "#include <cstdint>\n\n"
+         "struct MarkPixel {\n"
+         "    int16_t x, y;     // on the sheet\n"
+         "    uint32_t colour;  // 0x00RRGGBB\n"
+         "};\n\n"
+         "inline constexpr MarkPixel colour_mark_pixels[] = {\n";
+  char line[64];
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    std::snprintf(line, sizeof line, "{%d, %d, 0x%06X},", marks[i].x, marks[i].y, unsigned(kPalette[marks[i].colour]));
+    out << (i % 4 == 0 ? "    " : " ") << line << (i % 4 == 3 || i + 1 == marks.size() ? "\n" : "");
+  }
+  out << "};\n";
+  return bool(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_sprites <out.png>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: make_sprites <out.png> [<colour_marks_data.h>]\n");
     return 2;
   }
   Canvas c(kWidth, kHeight);
@@ -886,6 +960,10 @@ int main(int argc, char** argv) {
     for (int x = 0; x < kWidth; ++x) img.setPixel(x, y, c.get(x, y));
   if (!img.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "make_sprites: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  if (argc == 3 && !write_marks_code(colour_marks(c), argv[2])) {
+    std::fprintf(stderr, "make_sprites: cannot write %s\n", argv[2]);
     return 1;
   }
   return 0;

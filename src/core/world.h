@@ -136,6 +136,7 @@ struct GameWorld {
     // Surfaces
     Surface surf_primary, surf_back, surf_field, surf_sky, surf_sky_clean, surf_sprites;
     Surface sheet_picture;  // the sprite sheet as loaded; a restore copies it in again
+    bool colour_marks = false;  // our option: the balloons on surf_sprites carry marks of their colour
     int16_t graphics_ready = 0;
 
     // Frame composition

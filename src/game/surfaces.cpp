@@ -6,6 +6,7 @@
 
 #include "game/game_states.h"
 #include "field/grid.h"
+#include "gfx/colour_marks.h"
 #include "field/inflation.h"
 #include "items/item_stock.h"
 
@@ -19,6 +20,7 @@ void create_surfaces(GameWorld& w) {
     w.surf_sprites = make_surface(sheet_width, sheet_height);
     Rect sheet{0, 0, std::min(sheet_width, w.sheet_picture.width()), std::min(sheet_height, w.sheet_picture.height())};
     w.last_result = blt_fast(w.surf_sprites, 0, 0, w.sheet_picture, sheet, Copy::opaque);
+    if (w.colour_marks) put_colour_marks(w.surf_sprites);
 }
 
 namespace {
@@ -49,6 +51,11 @@ void restore_surfaces(GameWorld& w) {
     if (w.game_state == 2 || w.game_state == 4) paint_panel(w, pause_available, pause_x, row_y);
     if (w.game_state == 3) paint_panel(w, pause_pressed, pause_x, row_y);
     for (Surface* s : in_frames) begin_frame(*s);
+}
+
+void set_colour_marks(GameWorld& w, bool on) {
+    w.colour_marks = on;
+    if (w.surf_sprites.exists()) restore_surfaces(w);  // every picture drawn from the sheet again
 }
 
 void release_surfaces(GameWorld& w) {

@@ -70,8 +70,9 @@ std::string sheet_path(const GameWorld& w) { return w.app_dir + "sprites.png"; }
 // can be touched meanwhile; take() waits for the loading and hands them over.
 class MediaLoad {
 public:
-    explicit MediaLoad(const std::string& app_dir) {
+    MediaLoad(const std::string& app_dir, bool colour_marks) {
         media_.app_dir = app_dir;
+        media_.colour_marks = colour_marks;
         loading_ = std::async(std::launch::async, [this] { return load(); });
     }
     MediaLoad(const MediaLoad&) = delete;
@@ -84,6 +85,7 @@ public:
     bool take(GameWorld& w, SoundPlayer& sound) {
         if (!loading_.get()) return false;
         w.sheet_picture = std::move(media_.sheet_picture);
+        w.colour_marks = media_.colour_marks;
         for (Surface GameWorld::*surface : {&GameWorld::surf_primary, &GameWorld::surf_back, &GameWorld::surf_field,
                                             &GameWorld::surf_sky, &GameWorld::surf_sky_clean, &GameWorld::surf_sprites})
             w.*surface = std::move(media_.*surface);
@@ -158,7 +160,7 @@ int main(int argc, char** argv) {
     w.app_dir = program_dir();
     Preferences preferences;
     read_settings(w, &preferences);
-    MediaLoad media(w.app_dir);
+    MediaLoad media(w.app_dir, preferences.colour_marks);
     SoundPlayer sound;
     Form1 form1(w, sound, preferences);
     Gamepads gamepads(w);

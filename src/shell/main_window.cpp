@@ -101,6 +101,11 @@ void Form1::build_menus() {
     pause_when_inactive_ = add_item(option, tr("他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&I)"),
                                     [this] { preferences_.pause_when_inactive = !preferences_.pause_when_inactive; });
     pause_when_inactive_->setCheckable(true);
+    colour_marks_ = add_item(option, tr("色の印(&C)"), [this] {
+        preferences_.colour_marks = !preferences_.colour_marks;
+        set_colour_marks(w_, preferences_.colour_marks);
+    });
+    colour_marks_->setCheckable(true);
     QMenu* volume = option->addMenu(tr("音量(&V)"));
     auto* volumes = new QActionGroup(volume);
     for (const int32_t percent : volume_steps) {
@@ -280,6 +285,7 @@ void Form1::mirror_menu_state() {
 
 void Form1::mirror_preferences() {
     pause_when_inactive_->setChecked(preferences_.pause_when_inactive);
+    colour_marks_->setChecked(preferences_.colour_marks);
     for (size_t i = 0; i < volume_items_.size(); ++i) volume_items_[i]->setChecked(volume_steps[i] == preferences_.volume);
     for (int scale = 1; scale <= max_scale; ++scale)
         scale_items_[scale]->setChecked(!preferences_.full_screen && preferences_.scale == scale);

@@ -62,6 +62,7 @@ private:
     QAction* stopg_;
     QAction* se_;
     QAction* pause_when_inactive_;
+    QAction* colour_marks_;
     QAction* scale_items_[max_scale + 1] = {};
     std::vector<QAction*> volume_items_;  // in the order of volume_steps
     QAction* full_screen_;

@@ -81,6 +81,7 @@ Preferences read_preferences(const Lines& lines) {
     preferences.scale = number_in(value("SCALE"), 1, max_scale).value_or(0);
     preferences.full_screen = value("FULL_SCREEN") == "1";
     preferences.pause_when_inactive = value("PAUSE_WHEN_INACTIVE") != "0";
+    preferences.colour_marks = value("COLOUR_MARKS") == "1";
     const auto volume = number_in(read_profile_string(lines, sound_section, "VOLUME", "", 16), 0, 100);
     if (volume && std::find(std::begin(volume_steps), std::end(volume_steps), *volume) != std::end(volume_steps))
         preferences.volume = *volume;
@@ -98,6 +99,7 @@ void write_preferences(Lines& lines, const Preferences& preferences) {
     if (preferences.scale > 0) write("SCALE", std::to_string(preferences.scale));
     write("FULL_SCREEN", preferences.full_screen ? "1" : "0");
     write("PAUSE_WHEN_INACTIVE", preferences.pause_when_inactive ? "1" : "0");
+    write("COLOUR_MARKS", preferences.colour_marks ? "1" : "0");
     if (preferences.position) {
         write("LEFT", std::to_string(preferences.position->first));
         write("TOP", std::to_string(preferences.position->second));

@@ -13,6 +13,7 @@ struct Preferences {
     std::optional<std::pair<int32_t, int32_t>> position;  // the window frame's last top-left corner
     bool pause_when_inactive = true;  // a game pauses when the player turns to another program
     int32_t volume = 100;             // of the sounds, in percent; off is still the design's switch
+    bool colour_marks = false;        // every balloon carries a mark of its colour
     KeyBindings keys = default_bindings();
     BestTen best_ten = {};  // not a choice, but kept the same way
     bool operator==(const Preferences&) const = default;

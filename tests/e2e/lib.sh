@@ -452,11 +452,11 @@ play_until_launch() {
 # --- The settings file ---------------------------------------------------------------------
 
 # ini_entries FILE [SECTION]: "SECTION/KEY=VALUE|" per key line of every section but the
-# game's own WINDOW, SOUND and KEYS (or of SECTION alone), padding kept, line ends and blank lines dropped.
+# game's own WINDOW, SOUND, KEYS and BEST (or of SECTION alone), padding kept, line ends and blank lines dropped.
 ini_entries() {
     LC_ALL=C awk -v only="${2:-}" '{ sub(/\r$/, "") }
         /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
-        section != "" && index($0, "=") && (only == "" ? section != "WINDOW" && section != "SOUND" && section != "KEYS" : section == only) { print section "/" $0 "|" }' "$1"
+        section != "" && index($0, "=") && (only == "" ? section != "WINDOW" && section != "SOUND" && section != "KEYS" && section != "BEST" : section == only) { print section "/" $0 "|" }' "$1"
 }
 
 # What a first exit writes: sound on, an empty record.

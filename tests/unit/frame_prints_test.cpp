@@ -3,14 +3,13 @@
 // A deliberate change of what the game draws prints the new tables to paste here.
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "input_log.h"
+#include "real_sheet.h"
 #include "game/frame_loop.h"
 #include "core/keys.h"
 #include "field_picture.h"
@@ -20,14 +19,6 @@
 
 namespace {
 constexpr int block = 100;  // frames folded into one print
-
-Surface real_sheet() {
-    QImage image = QImage(KORVANE_ASSETS "/sprites.png").convertToFormat(QImage::Format_RGB32);
-    Surface sheet = make_surface(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) sheet.set_pixel(x, y, image.pixel(x, y) & 0xFFFFFFu);
-    return sheet;
-}
 
 // FNV-1a over the pixels, chained from frame to frame.
 uint64_t fold(uint64_t print, const Surface& frame) {

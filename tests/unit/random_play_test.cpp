@@ -1,5 +1,5 @@
 // Random play through the real frame loop: keys, buttons and menu items in random order, items
-// put in stock now and then, lost screens, over many games. After every frame the game must
+// put in stock now and then, lost screens, the colour marks on and off, over many games. After every frame the game must
 // still make sense. The short run belongs to every test run; a long one is asked for with
 //     KORVANE_RANDOM_PLAY_FRAMES=1000000 [KORVANE_RANDOM_PLAY_SEED=n]
 // (see the README for the sanitizer build that runs it).
@@ -17,6 +17,7 @@
 #include "field/grid.h"
 #include "items/item_stock.h"
 #include "game/panel.h"
+#include "game/surfaces.h"
 #include "sheet_world.h"
 
 namespace {
@@ -158,6 +159,7 @@ struct Player {
         if (chance(1.0 / 200)) panel_mouse_down(w, 40, 49);  // the score switch
         if (chance(1.0 / 20)) panel_mouse_move(w, number(0, 264), number(0, 489));
         if (chance(1.0 / 700)) w.surf_primary.lost = true;
+        if (chance(1.0 / 2000)) set_colour_marks(w, !w.colour_marks);  // the option, mostly in play
     }
 };
 
@@ -173,6 +175,7 @@ Result random_play(uint32_t seed, long frames) {
 
     Player player{std::mt19937(seed)};
     Result result;
+    set_colour_marks(w, true);
     platform.on_events = [&] {
         if (result.frames > 0) {
             std::string why = broken_rule(w);

@@ -417,11 +417,12 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
     EXPECT_FALSE(preferences.full_screen);
     EXPECT_TRUE(preferences.pause_when_inactive);
     EXPECT_FALSE(preferences.position);
+    EXPECT_FALSE(preferences.colour_marks) << "the design's balloons unless the player asks";
 
-    preferences = {3, true, {{-40, 1200}}, false, 50};
+    preferences = {3, true, {{-40, 1200}}, false, 50, true};
     write_settings(w, &preferences);
     EXPECT_EQ(file_text(), written_800_25_7 +
-                               "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nLEFT=-40\nTOP=1200\n"
+                               "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nCOLOUR_MARKS=1\nLEFT=-40\nTOP=1200\n"
                                "[SOUND]\nVOLUME=50\n" + default_keys_section);
     Preferences again;
     read_settings(w, &again);
@@ -430,6 +431,7 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
     EXPECT_FALSE(again.pause_when_inactive);
     EXPECT_EQ(again.position, (std::pair<int32_t, int32_t>{-40, 1200}));
     EXPECT_EQ(again.volume, 50);
+    EXPECT_TRUE(again.colour_marks);
 
     // A write that knows no preferences keeps them; values out of reach read as the defaults.
     write_settings(w);

@@ -138,6 +138,10 @@ in the game, and man korvane.
         <source>ﾍﾞｽﾄ10(&amp;B)</source>
         <translation>&amp;Best Ten</translation>
     </message>
+    <message>
+        <source>色の印(&amp;C)</source>
+        <translation>&amp;Colour Marks</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

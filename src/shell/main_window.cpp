@@ -106,24 +106,8 @@ void Form1::build_menus() {
         set_colour_marks(w_, preferences_.colour_marks);
     });
     colour_marks_->setCheckable(true);
-    QMenu* volume = option->addMenu(tr("音量(&V)"));
-    auto* volumes = new QActionGroup(volume);
-    for (const int32_t percent : volume_steps) {
-        QAction* item = add_item(volume, QString("&%1%").arg(percent), [this, percent] {
-            preferences_.volume = percent;
-            sound_.set_volume(percent);
-        });
-        item->setCheckable(true);
-        volumes->addAction(item);
-        volume_items_.push_back(item);
-    }
-    QMenu* size = option->addMenu(tr("ｳｨﾝﾄﾞｳｻｲｽﾞ(&W)"));
-    for (int scale = 1; scale <= max_scale; ++scale)
-        scale_items_[scale] = add_item(size, tr("×%1(&%1)").arg(scale), [this, scale] { set_scale(scale); });
-    size->addSeparator();
-    full_screen_ = add_item(size, tr("全画面表示(&F)"), [this] { set_full_screen(!isFullScreen()); });
-    full_screen_->setShortcut(QKeySequence(Qt::Key_F11));
-    for (QAction* item : size->actions()) item->setCheckable(true);
+    QMenu* volume = add_volume_menu(option);
+    QMenu* size = add_size_menu(option);
     add_item(option, tr("ｷｰ設定(&K)"), [this] {
         if (const auto keys = choose_keys(this, preferences_.keys)) preferences_.keys = *keys;
     });
@@ -135,6 +119,32 @@ void Form1::build_menus() {
     auto* menu_style = new MenuStyle;  // on the application's style: check marks without boxes
     menu_style->setParent(this);
     for (QMenu* menu : {game, option, volume, size}) menu->setStyle(menu_style);
+}
+
+QMenu* Form1::add_volume_menu(QMenu* option) {
+    QMenu* volume = option->addMenu(tr("音量(&V)"));
+    auto* volumes = new QActionGroup(volume);
+    for (const int32_t percent : volume_steps) {
+        QAction* item = add_item(volume, QString("&%1%").arg(percent), [this, percent] {
+            preferences_.volume = percent;
+            sound_.set_volume(percent);
+        });
+        item->setCheckable(true);
+        volumes->addAction(item);
+        volume_items_.push_back(item);
+    }
+    return volume;
+}
+
+QMenu* Form1::add_size_menu(QMenu* option) {
+    QMenu* size = option->addMenu(tr("ｳｨﾝﾄﾞｳｻｲｽﾞ(&W)"));
+    for (int scale = 1; scale <= max_scale; ++scale)
+        scale_items_[scale] = add_item(size, tr("×%1(&%1)").arg(scale), [this, scale] { set_scale(scale); });
+    size->addSeparator();
+    full_screen_ = add_item(size, tr("全画面表示(&F)"), [this] { set_full_screen(!isFullScreen()); });
+    full_screen_->setShortcut(QKeySequence(Qt::Key_F11));
+    for (QAction* item : size->actions()) item->setCheckable(true);
+    return size;
 }
 
 QAction* Form1::add_item(QMenu* menu, const QString& caption, std::function<void()> handler) {

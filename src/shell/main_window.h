@@ -42,6 +42,8 @@ protected:
 private:
     QAction* add_item(QMenu* menu, const QString& caption, std::function<void()> handler);
     void build_menus();
+    QMenu* add_volume_menu(QMenu* option);
+    QMenu* add_size_menu(QMenu* option);
     void mirror_menu_state();   // the game's menu states, every frame
     void mirror_preferences();  // the window's own items, when they change
     void show_tooltip(QPoint global_pos);

@@ -9,12 +9,7 @@ pipe=$E2E_TMP/pad
 mkfifo "$pipe"
 exec 5<>"$pipe"  # read and write: opening never waits for the game
 pad() { echo "$*" >&5; }
-start_game "$dir" env LD_PRELOAD="$virtual_pad" KORVANE_VIRTUAL_PAD="$pipe"
-if ! wait_window; then
-    fail "the main window appears"
-    cat "$GAME_LOG"
-    e2e_finish
-fi
+open_game "$dir" env LD_PRELOAD="$virtual_pad" KORVANE_VIRTUAL_PAD="$pipe"
 click_play 130 200  # the sky: no button, but the window has the keyboard
 
 pad plug

@@ -4,12 +4,7 @@
 start_x
 
 dir=$(new_program_dir game)
-start_game "$dir"
-if ! wait_window; then
-    fail "the main window appears"
-    cat "$GAME_LOG"
-    e2e_finish
-fi
+open_game "$dir"
 
 idle_start_tip=$(tooltip_at 100 469)
 check_range "a tooltip over the Start button in idle (width)" "$idle_start_tip" 20 300

@@ -4,13 +4,8 @@
 start_x
 
 dir=$(new_program_dir game)
-start_game "$dir"
+open_game "$dir"
 first=$GAME_PID
-if ! wait_window; then
-    fail "the main window appears"
-    cat "$GAME_LOG"
-    e2e_finish
-fi
 pass "the main window appears"
 
 check "window width is the play area's" "$WIN_W" "$PLAY_W"
@@ -34,12 +29,16 @@ done
 check_range "the sky is mostly cyan (cyan pixels)" "$(play_colour_count "$shot" 17 71 231 330 '#00FFFF')" \
     $((231 * 330 / 2)) $((231 * 330))
 
+# The first copy writes the window's first choices within two seconds; after that, nothing of
+# the folder may change.
+if wait_for 5 test -f "$dir/Korvane.ini"; then pass "the first copy keeps its choices"; else fail "the first copy keeps its choices"; fi
+folder_before=$(ls "$dir"; md5sum <"$dir/Korvane.ini")
 start_game "$dir"
 second=$GAME_PID
 if wait_exit "$second" 5; then pass "a second copy ends at once"; else fail "a second copy ends at once"; fi
 check "the second copy's exit status" "$GAME_RC" 0
 check "only one main window" "$(main_windows | wc -l)" 1
-check "the second copy leaves the settings file alone" "$(ls "$dir")" "$(printf 'WAVE\nkorvane\nsprites.png')"
+check "the second copy leaves the folder and the settings file alone" "$(ls "$dir"; md5sum <"$dir/Korvane.ini")" "$folder_before"
 
 click_play 40 469
 clicked=$(now_ms)

@@ -93,14 +93,10 @@ inline TaskSteps field_task_steps() {
 }
 
 // A game just started on test surfaces, with its gauge already full and no sound heard yet.
-struct FieldWorld {
-    TestPlatform platform;
-    GameWorld w;
+struct FieldWorld : PlatformWorld {
     TaskSteps steps = field_task_steps();
 
     FieldWorld() {
-        w.platform = &platform;
-        w.menu_se_checked = true;
         w.surf_sprites = make_test_sheet();
         w.surf_field = make_surface(231, 396);
         start_new_game(w);

@@ -6,12 +6,8 @@
 #include "test_platform.h"
 #include "test_sheet.h"
 
-struct SheetWorld {
-    TestPlatform platform;
-    GameWorld w;
+struct SheetWorld : PlatformWorld {
     SheetWorld() {
-        w.platform = &platform;
-        w.menu_se_checked = true;
         w.sheet_picture = make_test_sheet();
         create_surfaces(w);
         w.graphics_ready = -1;

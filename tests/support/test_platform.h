@@ -42,3 +42,16 @@ struct TestPlatform : Platform {
     }
     void start_timer(Timer timer) override { timers.push_back(timer); }
 };
+
+// A world that plays through a test platform, its sound switch on, nothing drawn yet.
+struct PlatformWorld {
+    TestPlatform platform;
+    GameWorld w;
+    PlatformWorld() { start_afresh(); }
+    void start_afresh() {
+        platform = TestPlatform{};
+        w = GameWorld{};
+        w.platform = &platform;
+        w.menu_se_checked = true;
+    }
+};

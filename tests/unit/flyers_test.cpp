@@ -6,7 +6,7 @@
 #include "core/tasks.h"
 #include "field_picture.h"
 #include "sky/flyers.h"
-#include "test_platform.h"
+#include "platform_fixture.h"
 
 namespace {
 constexpr uint32_t back_colour = 0xFFFFFF;
@@ -39,12 +39,8 @@ Flyer flyer_at(int32_t x, int32_t y, int32_t code = 23) {
     return f;
 }
 
-struct Flight : ::testing::Test {
-    TestPlatform platform;
-    GameWorld w;
+struct Flight : PlatformFixture {
     void SetUp() override {
-        w.platform = &platform;
-        w.menu_se_checked = true;
         w.flyers.assign(1, Flyer{});
         w.surf_sprites = make_test_sheet();
         w.surf_back = make_surface(265, 490, back_colour);

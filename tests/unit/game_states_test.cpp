@@ -8,7 +8,7 @@
 #include "game/game_states.h"
 #include "core/tasks.h"
 #include "items/item_stock.h"
-#include "test_platform.h"
+#include "platform_fixture.h"
 #include "test_sheet.h"
 
 namespace {
@@ -26,13 +26,8 @@ constexpr Rect empty_cell{265, 165, 298, 198};
 constexpr uint32_t empty_cell_colour = 0x0A0B0C;
 
 // A world in idle as after start-up, with a sheet whose looks can be told apart by colour.
-struct GameStates : ::testing::Test {
-    TestPlatform platform;
-    GameWorld w;
-
+struct GameStates : PlatformFixture {
     void SetUp() override {
-        w.platform = &platform;
-        w.menu_se_checked = true;
         w.stopped = 1;
         switch_task(w, 1, true);  // the sky runs from start-up on
         w.surf_field = make_surface(231, 396, 0xFFFFFF);
@@ -41,12 +36,6 @@ struct GameStates : ::testing::Test {
             paint(w.surf_sprites, look.sheet, look.colour);
         for (const Look& icon : unlit_icons) paint(w.surf_sprites, icon.sheet, icon.colour);
         paint(w.surf_sprites, empty_cell, empty_cell_colour);
-    }
-
-    void reset() {
-        w = GameWorld{};
-        platform = TestPlatform{};
-        SetUp();
     }
 
     void lose_game() {

@@ -4,16 +4,13 @@
 #include <vector>
 
 #include "field_picture.h"
+#include "platform_fixture.h"
 
 namespace {
-struct GaugeStep : ::testing::Test {
-    TestPlatform platform;
-    GameWorld w;
+struct GaugeStep : PlatformFixture {
     TaskSteps steps;
 
     void SetUp() override {
-        w.platform = &platform;
-        w.menu_se_checked = true;
         w.task_period[8] = 1;
         steps.step[8] = gauge_step;
     }

@@ -6,17 +6,12 @@
 
 #include "game/keyboard.h"
 #include "core/tasks.h"
-#include "test_platform.h"
+#include "platform_fixture.h"
 
 namespace {
 // A game in play as a new game leaves it, with a balloon under the cursor.
-struct Keyboard : ::testing::Test {
-    TestPlatform platform;
-    GameWorld w;
-
+struct Keyboard : PlatformFixture {
     void SetUp() override {
-        w.platform = &platform;
-        w.menu_se_checked = true;
         for (auto& row : w.grid)
             for (int32_t& cell : row) cell = cell_empty;
         w.cursor_col = 4;
@@ -31,12 +26,6 @@ struct Keyboard : ::testing::Test {
         switch_task(w, 1, true);
         switch_task(w, 2, true);
         for (int i = 1; i <= 3; ++i) w.item_stock[i] = 1;
-    }
-
-    void reset() {
-        w = GameWorld{};
-        platform = TestPlatform{};
-        SetUp();
     }
 };
 

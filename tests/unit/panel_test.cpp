@@ -6,7 +6,7 @@
 #include "game/game_states.h"
 #include "core/tasks.h"
 #include "game/panel.h"
-#include "test_platform.h"
+#include "platform_fixture.h"
 #include "test_sheet.h"
 
 namespace {
@@ -17,13 +17,8 @@ constexpr uint32_t switch_raised = 0x000033, switch_pressed = 0x000044;
 constexpr int32_t stop_x = 30, start_x = 100, pause_x = 220, buttons_y = 470;
 constexpr int32_t switch_x = 40, switch_y = 50;
 
-struct Panel : ::testing::Test {
-    TestPlatform platform;
-    GameWorld w;
-
+struct Panel : PlatformFixture {
     void SetUp() override {
-        w.platform = &platform;
-        w.menu_se_checked = true;
         w.stopped = 1;
         w.surf_field = make_surface(231, 396);
         w.surf_sprites = make_surface(436, 490);
@@ -31,12 +26,6 @@ struct Panel : ::testing::Test {
         paint(w.surf_sprites, {379, 469, 436, 490}, stop_pressed);
         paint(w.surf_sprites, {138, 241, 195, 262}, switch_raised);
         paint(w.surf_sprites, {138, 262, 195, 283}, switch_pressed);
-    }
-
-    void reset() {
-        w = GameWorld{};
-        platform = TestPlatform{};
-        SetUp();
     }
 
     // Into a game state with the panel's own buttons; a lost game is put in by hand.

@@ -14,6 +14,7 @@
 #include "scoped_env.h"
 #include "shell/settings.h"
 #include "shell/settings_place.h"
+#include "settings_text.h"
 #include "test_dir.h"
 
 namespace fs = std::filesystem;
@@ -30,13 +31,6 @@ protected:
         program = (root / "program").string() + "/";
     }
     void TearDown() override { fs::remove_all(root); }
-
-    std::string text_of(const fs::path& file) const {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
     fs::path root;
     std::string program;
@@ -106,8 +100,7 @@ TEST_F(SettingsPlace, TheFileBesideTheProgramIsReadUntilThePlayerHasOne) {
     write_settings(w);
     EXPECT_EQ(text_of(program + "Korvane.ini"), installed);
     EXPECT_EQ(text_of(root / "config" / "korvane" / "Korvane.ini"),
-              "[STATUS]\nSE=0 \n[RECORD]\nHISCORE=900       \nBALLOON=0         \nFLY_MAX=0         \n"
-              "[EXTRA]\nKEY=kept\n");
+              written_settings(false, 900, 0, 0) + "[EXTRA]\nKEY=kept\n");
 }
 
 TEST_F(SettingsPlace, NoPlayersFolderKeepsTheFileBesideTheProgram) {
@@ -133,8 +126,7 @@ TEST_F(SettingsPlace, AReadOnlyProgramDirectoryKeepsTheRecordAcrossRuns) {
     first.best_fly_max = 7;
     write_settings(first);
     EXPECT_EQ(first.last_result, 1);
-    EXPECT_EQ(text_of(players_file),
-              "[STATUS]\nSE=0 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \nFLY_MAX=7         \n");
+    EXPECT_EQ(text_of(players_file), written_settings(false, 800, 25, 7));
 
     GameWorld second;
     second.app_dir = "/proc/";

@@ -16,6 +16,7 @@
 #include "core/world.h"
 #include "scoped_env.h"
 #include "shell/settings.h"
+#include "settings_text.h"
 #include "test_dir.h"
 
 namespace fs = std::filesystem;
@@ -33,12 +34,7 @@ public:
 
     fs::path ini() const { return dir / "Korvane.ini"; }
     void put(const std::string& text) const { std::ofstream(ini(), std::ios::binary) << text; }
-    std::string file_text() const {
-        std::ifstream in(ini(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string file_text() const { return text_of(ini()); }
     // The end of a run whose record is 800, 25, 7.
     void write_800_25_7(bool se) {
         w.menu_se_checked = se;
@@ -59,8 +55,7 @@ public:
     GameWorld w;
 };
 
-const std::string written_800_25_7 =
-    "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \nFLY_MAX=7         \n";
+const std::string written_800_25_7 = written_settings(true, 800, 25, 7);
 
 TEST_F(SettingsFile, NoFileGivesSoundOnAndZeroRecord) {
     w.best_score = 5;
@@ -75,7 +70,7 @@ TEST_F(SettingsFile, NoFileGivesSoundOnAndZeroRecord) {
 
     write_settings(w);
     EXPECT_EQ(w.last_result, 1);
-    EXPECT_EQ(file_text(), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=0         \nBALLOON=0         \nFLY_MAX=0         \n");
+    EXPECT_EQ(file_text(), written_settings(true, 0, 0, 0));
 }
 
 TEST_F(SettingsFile, SeValueSetsTheCheckMark) {
@@ -394,10 +389,7 @@ TEST_F(SettingsFile, SpecialAndOverLongFilesReadAsNone) {
             EXPECT_EQ(file_text(), written_800_25_7);
         } else {
             EXPECT_EQ(fs::symlink_status(ini()).type(), kind);
-            std::ifstream in(players_file, std::ios::binary);
-            std::ostringstream players;
-            players << in.rdbuf();
-            EXPECT_EQ(players.str(), written_800_25_7);
+            EXPECT_EQ(text_of(players_file), written_800_25_7);
         }
         EXPECT_FALSE(fs::exists(dir / "Korvane.ini.tmp"));
     }

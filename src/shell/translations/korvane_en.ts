@@ -244,6 +244,14 @@ in the game, and man korvane.
         <source>グループの得点は、風船の数、連鎖の長さ、そのとき空を飛んでいる風船の数で増えます。持ちきれないアイテムは 5000 点のボーナスになります。最高得点は、飛ばした風船の総数と一度に飛んでいた最大数とともに記録され、王冠のボタンで今回の得点と切り替えて見られます。</source>
         <translation>A group scores more with more balloons, a longer chain and more balloons already flying. An item your stock cannot hold is a bonus of 5,000 points. The best score is kept with its balloons flown and the most flying at once; the crown button switches the display between this game and the record.</translation>
     </message>
+    <message>
+        <source>キーは「ｵﾌﾟｼｮﾝ → ｷｰ設定」で選び直せます。色の見分けにくい方は「ｵﾌﾟｼｮﾝ → 色の印」で、風船に色ごとの形の印を付けられます。</source>
+        <translation>Options → Keys chooses other keys. Options → Colour Marks puts a shape of its colour on every balloon, for players who cannot tell the colours apart.</translation>
+    </message>
+    <message>
+        <source>上位十ゲームは名前とともに「ｹﾞｰﾑ → ﾍﾞｽﾄ10」に残ります。</source>
+        <translation>The ten best games are kept with their players&apos; names under Game → Best Ten.</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>

@@ -1,9 +1,11 @@
 #include "core/surface.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 // A new number for pixels that may have changed.
@@ -11,37 +13,130 @@ uint64_t new_stamp() {
     static std::atomic<uint64_t> last{0};
     return ++last;
 }
+
+constexpr size_t palette_max = 256;
 }  // namespace
 
-Surface::Surface(int32_t width, int32_t height, std::vector<uint32_t> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)), stamp_(new_stamp()) {
-    if (width_ <= 0 || height_ <= 0 || pixels_.size() != size_t(width_) * size_t(height_)) *this = Surface{};
-}
-
-void Surface::set_pixel(int32_t x, int32_t y, uint32_t colour) {
-    pixels_[index(x, y)] = colour;
-    stamp_ = new_stamp();
-}
-
-// The drawing calls' way to the pixels, the stamp and the frame of a surface.
+// The drawing calls' way to the pixels, the table, the stamp and the frame of a surface.
 struct SurfaceWriter {
-    static uint32_t* row(Surface& s, int32_t y) { return s.pixels_.data() + s.index(0, y); }
-    static const uint32_t* row(const Surface& s, int32_t y) { return s.pixels_.data() + s.index(0, y); }
+    static bool indexed(const Surface& s) { return s.indexed(); }
+    static uint8_t* indices(Surface& s, int32_t x, int32_t y) { return s.indices_.data() + s.offset(x, y); }
+    static const uint8_t* indices(const Surface& s, int32_t x, int32_t y) { return s.indices_.data() + s.offset(x, y); }
+    static uint32_t* colours(Surface& s, int32_t x, int32_t y) { return s.colours_.data() + s.offset(x, y); }
+    static const uint32_t* colours(const Surface& s, int32_t x, int32_t y) { return s.colours_.data() + s.offset(x, y); }
+    static const std::vector<uint32_t>& palette(const Surface& s) { return s.palette_; }
     static void mark_changed(Surface& s) { s.stamp_ = new_stamp(); }
     static void take_stamp(Surface& s, uint64_t stamp) { s.stamp_ = stamp; }
     static FrameDraws& frame(Surface& s) { return s.frame_; }
     static const FrameDraws& frame(const Surface& s) { return s.frame_; }
+
+    // The index of `colour` in the table, which takes it while it has room; nothing when the
+    // surface holds its colours or the table is full.
+    static std::optional<uint8_t> index_of(Surface& s, uint32_t colour) {
+        if (!s.indexed()) return std::nullopt;
+        std::vector<uint32_t>& table = s.palette_;
+        const auto found = std::find(table.begin(), table.end(), colour);
+        if (found != table.end()) return uint8_t(found - table.begin());
+        if (table.size() == palette_max) return std::nullopt;
+        table.push_back(colour);
+        return uint8_t(table.size() - 1);
+    }
+
+    // From indices to the colours themselves, for good.
+    static void hold_colours(Surface& s) {
+        if (!s.indexed()) return;
+        s.colours_.resize(s.indices_.size());
+        for (size_t i = 0; i < s.indices_.size(); ++i) s.colours_[i] = s.palette_[s.indices_[i]];
+        s.indices_ = {};
+        s.palette_ = {};
+    }
+
+    // Whether the indices of `src` mean the same colours on `dst`: one table starts the other.
+    // `dst` takes the longer one.
+    static bool share_table(Surface& dst, const Surface& src) {
+        if (!dst.indexed() || !src.indexed()) return false;
+        const std::vector<uint32_t> &mine = dst.palette_, &theirs = src.palette_;
+        const size_t common = std::min(mine.size(), theirs.size());
+        if (!std::equal(mine.begin(), mine.begin() + ptrdiff_t(common), theirs.begin())) return false;
+        if (theirs.size() > mine.size()) dst.palette_ = theirs;
+        return true;
+    }
+
+    static Surface filled(int32_t width, int32_t height, uint32_t fill) {
+        Surface s;
+        if (width <= 0 || height <= 0) return s;
+        s.width_ = width;
+        s.height_ = height;
+        // Black, the key colour, comes first in every table, so that tables built up by copies
+        // from one sheet tend to list their colours alike and copies between them move bytes.
+        s.palette_ = {colour::black};
+        if (fill != colour::black) s.palette_.push_back(fill);
+        s.indices_.assign(size_t(width) * size_t(height), uint8_t(s.palette_.size() - 1));
+        s.stamp_ = new_stamp();
+        return s;
+    }
+
+    static void set(Surface& s, int32_t x, int32_t y, uint32_t colour) {
+        if (const auto index = index_of(s, colour)) {
+            *indices(s, x, y) = *index;
+            return;
+        }
+        hold_colours(s);
+        *colours(s, x, y) = colour;
+    }
 };
 
-Surface make_surface(int32_t width, int32_t height, uint32_t fill) {
-    return Surface(width, height, std::vector<uint32_t>(size_t(std::max(width, 0)) * size_t(std::max(height, 0)), fill));
+namespace {
+using W = SurfaceWriter;
+}  // namespace
+
+Surface::Surface(int32_t width, int32_t height, std::vector<uint32_t> pixels)
+    : width_(width), height_(height), stamp_(new_stamp()) {
+    if (width_ <= 0 || height_ <= 0 || pixels.size() != size_t(width_) * size_t(height_)) {
+        *this = Surface{};
+        return;
+    }
+    palette_ = {colour::black};  // first, as in every table
+    indices_.resize(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const auto index = W::index_of(*this, pixels[i]);
+        if (!index) {  // more colours than a table holds
+            indices_ = {};
+            palette_ = {};
+            colours_ = std::move(pixels);
+            return;
+        }
+        indices_[i] = *index;
+    }
 }
+
+void Surface::set_pixel(int32_t x, int32_t y, uint32_t colour) {
+    W::set(*this, x, y, colour);
+    stamp_ = new_stamp();
+}
+
+std::vector<uint32_t> Surface::pixels() const {
+    std::vector<uint32_t> all(size_t(width_) * size_t(height_));
+    read({0, 0, width_, height_}, all.data(), size_t(width_));
+    return all;
+}
+
+void Surface::read(Rect r, uint32_t* out, size_t stride) const {
+    for (int32_t y = r.top; y < r.bottom; ++y, out += stride) {
+        if (!indexed()) {
+            std::copy_n(colours_.data() + offset(r.left, y), r.width(), out);
+            continue;
+        }
+        const uint8_t* from = indices_.data() + offset(r.left, y);
+        for (int32_t x = 0; x < r.width(); ++x) out[x] = palette_[from[x]];
+    }
+}
+
+Surface make_surface(int32_t width, int32_t height, uint32_t fill) { return W::filled(width, height, fill); }
 
 void release_surface(Surface& surface) { surface = Surface{}; }
 
 namespace {
-using W = SurfaceWriter;
-
 bool is_empty(Rect r) { return r.left >= r.right || r.top >= r.bottom; }
 
 Rect intersection(Rect a, Rect b) {
@@ -60,26 +155,41 @@ Rect shifted(Rect r, int32_t dx, int32_t dy) { return {r.left + dx, r.top + dy, 
 
 bool inside(const Surface& s, Rect r) { return !is_empty(r) && intersection(r, whole(s)) == r; }
 
-// The source pixels of a copy, row by row. A copy within one surface reads its source as it
-// was before the copy: only the source rectangle is set aside, not the whole surface.
-struct Source {
-    const uint32_t* first_row;
-    size_t stride;
-    std::vector<uint32_t> staged;
-
-    Source(const Surface& dst, const Surface& src, Rect rect) {
-        first_row = W::row(src, rect.top) + rect.left;
-        stride = size_t(src.width());
-        if (&dst != &src) return;
-        size_t width = size_t(rect.width());
-        staged.resize(width * size_t(rect.height()));
-        for (int32_t row = 0; row < rect.height(); ++row)
-            std::memcpy(staged.data() + size_t(row) * width, first_row + size_t(row) * stride, width * sizeof(uint32_t));
-        first_row = staged.data();
-        stride = width;
-    }
-    const uint32_t* row(int32_t n) const { return first_row + size_t(n) * stride; }
+// How the pixels of a source become pixels of a destination: colours as they are, or indices
+// through the source's table into colours or into the destination's indices. A keyed copy
+// leaves the destination where the source is black: colour 0, or the source's index for it.
+struct Mapping {
+    enum class Kind { colours, indices_to_colours, indices_to_indices, same_indices } kind = Kind::colours;
+    const uint32_t* colour_of = nullptr;   // the source's table
+    std::array<uint8_t, palette_max> index_on_dst{};
+    int key = -1;                          // the source's index for black; -1: none
 };
+
+// Sets up the copies from `src` onto `dst`; `dst` holds colours from here on where its table
+// could not take those of `src`.
+Mapping mapping(Surface& dst, const Surface& src) {
+    Mapping m;
+    if (!W::indexed(src)) {
+        W::hold_colours(dst);
+        return m;
+    }
+    const std::vector<uint32_t>& table = W::palette(src);
+    m.colour_of = table.data();
+    const auto black = std::find(table.begin(), table.end(), colour::black);
+    m.key = black == table.end() ? -1 : int(black - table.begin());
+    if (W::share_table(dst, src)) {
+        m.kind = Mapping::Kind::same_indices;
+        return m;
+    }
+    m.kind = Mapping::Kind::indices_to_indices;
+    for (size_t i = 0; i < table.size() && m.kind == Mapping::Kind::indices_to_indices; ++i) {
+        const auto index = W::index_of(dst, table[i]);
+        if (index) m.index_on_dst[i] = *index;
+        else m.kind = Mapping::Kind::indices_to_colours;
+    }
+    if (m.kind == Mapping::Kind::indices_to_colours) W::hold_colours(dst);
+    return m;
+}
 
 // On x86-64 the copy is built twice, and the loader picks AVX2 where the processor has it.
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -88,18 +198,70 @@ struct Source {
 #define ALSO_FOR_AVX2
 #endif
 
-// Opaque rows move as blocks; a keyed row keeps the destination where the source is black,
+// Opaque rows move as blocks; a keyed row keeps the destination where the source is the key,
 // without a branch, so the compiler turns the loop into vector code.
-ALSO_FOR_AVX2 void copy_rows(uint32_t* __restrict to, size_t to_stride, const uint32_t* __restrict from,
-                             size_t from_stride, int32_t width, int32_t height, Copy copy) {
-    for (int32_t row = 0; row < height; ++row, to += to_stride, from += from_stride) {
-        if (copy == Copy::opaque) {
-            std::memcpy(to, from, size_t(width) * sizeof(uint32_t));
-            continue;
+template <class Pixel>
+ALSO_FOR_AVX2 void copy_pixels(Pixel* __restrict to, const Pixel* __restrict from, int32_t width, Copy copy, Pixel key) {
+    if (copy == Copy::opaque) {
+        std::memcpy(to, from, size_t(width) * sizeof(Pixel));
+        return;
+    }
+    for (int32_t i = 0; i < width; ++i) to[i] = from[i] == key ? to[i] : from[i];
+}
+
+// A source row of either kind.
+struct Row {
+    const uint8_t* indices = nullptr;
+    const uint32_t* colours = nullptr;
+};
+
+void copy_row(Surface& dst, int32_t x, int32_t y, Row from, int32_t width, const Mapping& m, Copy copy) {
+    const bool keyed = copy == Copy::keyed;
+    switch (m.kind) {
+        case Mapping::Kind::colours: copy_pixels(W::colours(dst, x, y), from.colours, width, copy, colour::black); break;
+        case Mapping::Kind::same_indices:
+            // a key of -1 matches no index: every pixel is copied
+            if (keyed && m.key < 0) copy = Copy::opaque;
+            copy_pixels(W::indices(dst, x, y), from.indices, width, copy, uint8_t(std::max(m.key, 0)));
+            break;
+        case Mapping::Kind::indices_to_colours: {
+            uint32_t* to = W::colours(dst, x, y);
+            for (int32_t i = 0; i < width; ++i)
+                if (!keyed || from.indices[i] != m.key) to[i] = m.colour_of[from.indices[i]];
+            break;
         }
-        for (int32_t i = 0; i < width; ++i) to[i] = from[i] == colour::black ? to[i] : from[i];
+        case Mapping::Kind::indices_to_indices: {
+            uint8_t* to = W::indices(dst, x, y);
+            for (int32_t i = 0; i < width; ++i)
+                if (!keyed || from.indices[i] != m.key) to[i] = m.index_on_dst[from.indices[i]];
+            break;
+        }
     }
 }
+
+// The source pixels of a copy, row by row. A copy within one surface reads its source as it
+// was before the copy: only the source rectangle is set aside, not the whole surface.
+class Source {
+public:
+    Source(const Surface& dst, const Surface& src, Rect rect) : src_(src), rect_(rect) {
+        if (&dst != &src) return;
+        own_ = make_surface(rect.width(), rect.height());
+        blt_fast(own_, 0, 0, src, rect, Copy::opaque);
+        rect_ = {0, 0, rect.width(), rect.height()};
+    }
+    const Surface& surface() const { return own_.exists() ? own_ : src_; }
+    // Row n of the rectangle, from column `from` of it on.
+    Row row(int32_t n, int32_t from = 0) const {
+        const Surface& s = surface();
+        if (W::indexed(s)) return {W::indices(s, rect_.left + from, rect_.top + n), nullptr};
+        return {nullptr, W::colours(s, rect_.left + from, rect_.top + n)};
+    }
+
+private:
+    const Surface& src_;
+    Rect rect_;
+    Surface own_;
+};
 }  // namespace
 
 // Every draw puts only the pixels that lie inside `clip`, a part of the destination surface.
@@ -108,9 +270,9 @@ void draw_fast(Surface& dst, const Draw& d, Rect clip) {
     const Rect to = intersection(d.dst_rect, clip);
     if (is_empty(to)) return;
     const int32_t dx = d.src_rect.left - d.dst_rect.left, dy = d.src_rect.top - d.dst_rect.top;
-    Source from(dst, *d.src, shifted(to, dx, dy));
-    copy_rows(W::row(dst, to.top) + to.left, size_t(dst.width()),
-              from.row(0), from.stride, to.width(), to.height(), d.copy);
+    const Source from(dst, *d.src, shifted(to, dx, dy));
+    const Mapping m = mapping(dst, from.surface());
+    for (int32_t row = 0; row < to.height(); ++row) copy_row(dst, to.left, to.top + row, from.row(row), to.width(), m, d.copy);
 }
 
 void draw_stretched(Surface& dst, const Draw& d, Rect clip) {
@@ -118,22 +280,26 @@ void draw_stretched(Surface& dst, const Draw& d, Rect clip) {
     const Rect& src_rect = d.src_rect;
     const Rect to = intersection(dst_rect, clip);
     if (is_empty(to)) return;
-    Source from(dst, *d.src, src_rect);
+    const Source from(dst, *d.src, src_rect);
+    const Mapping m = mapping(dst, from.surface());
     const int32_t x0 = to.left, x1 = to.right, y0 = to.top, y1 = to.bottom;
     // A source row is stretched once and copied to every destination row it covers.
-    std::vector<uint32_t> stretched(size_t(x1 - x0));
+    std::vector<uint8_t> stretched_indices(size_t(x1 - x0));
+    std::vector<uint32_t> stretched_colours(size_t(x1 - x0));
+    const Row stretched{stretched_indices.data(), stretched_colours.data()};
     int32_t stretched_row = -1;
     for (int32_t y = y0; y < y1; ++y) {
         int32_t sy = int32_t(int64_t(y - dst_rect.top) * src_rect.height() / dst_rect.height());
         if (sy != stretched_row) {
+            const Row source = from.row(sy);
             for (int32_t x = x0; x < x1; ++x) {
                 int32_t sx = int32_t(int64_t(x - dst_rect.left) * src_rect.width() / dst_rect.width());
-                stretched[size_t(x - x0)] = from.row(sy)[sx];
+                if (source.indices) stretched_indices[size_t(x - x0)] = source.indices[sx];
+                else stretched_colours[size_t(x - x0)] = source.colours[sx];
             }
             stretched_row = sy;
         }
-        copy_rows(W::row(dst, y) + x0, 0, stretched.data(), 0, x1 - x0, 1,
-                  d.copy);
+        copy_row(dst, x0, y, stretched, x1 - x0, m, d.copy);
     }
 }
 
@@ -143,8 +309,7 @@ void draw_line_now(Surface& dst, const Draw& d, Rect clip) {
     int32_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int32_t err = dx + dy;
     for (;;) {
-        if (x1 >= clip.left && y1 >= clip.top && x1 < clip.right && y1 < clip.bottom)
-            W::row(dst, y1)[x1] = d.colour;
+        if (x1 >= clip.left && y1 >= clip.top && x1 < clip.right && y1 < clip.bottom) W::set(dst, x1, y1, d.colour);
         if (x1 == x2 && y1 == y2) break;
         int32_t e2 = 2 * err;
         if (e2 >= dy) {
@@ -266,8 +431,30 @@ int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
     if (src.width() > dst.width() || src.height() > dst.height()) return result::invalid_rect;
     const bool same_size = src.width() == dst.width() && src.height() == dst.height();
     if (same_size && dst.stamp() == src.stamp()) return result::ok;  // the same pixels already
-    const size_t row_bytes = size_t(src.width()) * sizeof(uint32_t);
-    auto differs = [&](int32_t y) { return std::memcmp(W::row(dst, y), W::row(src, y), row_bytes) != 0; };
+    // Rows compare as bytes where both hold colours, or indices of one table; else pixel by pixel.
+    const bool shared_table = W::share_table(dst, src);
+    const Mapping m = shared_table ? Mapping{} : mapping(dst, src);  // dst may hold colours from here on
+    const bool same_bytes = shared_table || (!W::indexed(dst) && !W::indexed(src));
+    const int32_t width = src.width();
+    auto differs = [&](int32_t y) {
+        if (!same_bytes) {
+            for (int32_t x = 0; x < width; ++x)
+                if (dst.pixel(x, y) != src.pixel(x, y)) return true;
+            return false;
+        }
+        if (W::indexed(src)) return std::memcmp(W::indices(dst, 0, y), W::indices(src, 0, y), size_t(width)) != 0;
+        return std::memcmp(W::colours(dst, 0, y), W::colours(src, 0, y), size_t(width) * sizeof(uint32_t)) != 0;
+    };
+    auto copy = [&](int32_t y) {
+        if (!same_bytes) {
+            copy_row(dst, 0, y, W::indexed(src) ? Row{W::indices(src, 0, y), nullptr} : Row{nullptr, W::colours(src, 0, y)},
+                     width, m, Copy::opaque);
+        } else if (W::indexed(src)) {
+            std::memcpy(W::indices(dst, 0, y), W::indices(src, 0, y), size_t(width));
+        } else {
+            std::memcpy(W::colours(dst, 0, y), W::colours(src, 0, y), size_t(width) * sizeof(uint32_t));
+        }
+    };
     // The band from the first row that differs to the last is shown again whole: it is
     // copied whole, without comparing the rows inside it.
     int32_t top = 0, bottom = src.height();
@@ -278,7 +465,7 @@ int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
     }
     while (top < bottom && !differs(top)) ++top;
     while (bottom > top && !differs(bottom - 1)) --bottom;
-    for (int32_t y = top; y < bottom; ++y) std::memcpy(W::row(dst, y), W::row(src, y), row_bytes);
+    for (int32_t y = top; y < bottom; ++y) copy(y);
     if (top < bottom) changed = {top, bottom};
     if (same_size) W::take_stamp(dst, src.stamp());
     else W::mark_changed(dst);

@@ -49,6 +49,8 @@ struct FrameDraws {
 // set_pixel, each of which gives the surface a new stamp; a surface shares its stamp only with
 // a surface it was wholly copied to. Equal stamps thus mean equal pixels, and a frame that
 // draws what the surface already shows can be skipped.
+// A surface of at most 256 colours (the game's sheet has sixteen) keeps a byte per pixel, an
+// index into a table of its own; from the first colour more on, the colours themselves.
 class Surface {
 public:
     Surface() = default;
@@ -60,17 +62,24 @@ public:
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
     bool exists() const { return width_ > 0 && height_ > 0; }
-    uint32_t pixel(int32_t x, int32_t y) const { return pixels_[index(x, y)]; }
+    uint32_t pixel(int32_t x, int32_t y) const {
+        return indexed() ? palette_[indices_[offset(x, y)]] : colours_[offset(x, y)];
+    }
     void set_pixel(int32_t x, int32_t y, uint32_t colour);
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    std::vector<uint32_t> pixels() const;  // row by row
+    // The pixels of `r`, row by row, `stride` apart in `out`.
+    void read(Rect r, uint32_t* out, size_t stride) const;
     uint64_t stamp() const { return stamp_; }
 
 private:
     friend struct SurfaceWriter;  // the drawing calls
-    size_t index(int32_t x, int32_t y) const { return size_t(y) * size_t(width_) + size_t(x); }
+    size_t offset(int32_t x, int32_t y) const { return size_t(y) * size_t(width_) + size_t(x); }
+    bool indexed() const { return !palette_.empty(); }
 
     int32_t width_ = 0, height_ = 0;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t> palette_;  // the colours of the indices; none once the surface holds colours
+    std::vector<uint8_t> indices_;
+    std::vector<uint32_t> colours_;
     uint64_t stamp_ = 0;
     FrameDraws frame_;
 };

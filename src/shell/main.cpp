@@ -1,4 +1,6 @@
 // Main: start-up in the game's order, then the frame loop until the window is unloaded.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QImageReader>
@@ -42,14 +44,11 @@ bool load_sheet_picture(const std::string& path, Surface& sheet) {
     if (reader.size() != QSize(sheet_width, sheet_height)) return false;
     QImage image = reader.read();
     if (image.size() != QSize(sheet_width, sheet_height)) return false;
-    image = image.convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> pixels;
-    pixels.reserve(size_t(sheet_width) * sheet_height);
-    for (int y = 0; y < sheet_height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < sheet_width; ++x) pixels.push_back(line[x] & 0xFFFFFFu);
-    }
-    sheet = Surface(sheet_width, sheet_height, std::move(pixels));
+    // Pixel by pixel, as the picture holds them (a sheet of sixteen colours in a byte each):
+    // no copy of it at four bytes a pixel is made on the way.
+    sheet = make_surface(sheet_width, sheet_height);
+    for (int y = 0; y < sheet_height; ++y)
+        for (int x = 0; x < sheet_width; ++x) sheet.set_pixel(x, y, image.pixel(x, y) & 0xFFFFFFu);
     return true;
 }
 
@@ -137,6 +136,7 @@ bool set_up_media(GameWorld& w, SoundPlayer& sound, Form1& form1, MediaLoad& med
         return false;
     }
     form1.set_icon(w.sheet_picture);
+    malloc_trim(0);  // what the loading set aside and let go of goes back to the system
     w.graphics_ready = -1;
     return true;
 }

@@ -1,6 +1,5 @@
 #include "shell/picture1.h"
 
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -9,7 +8,7 @@
 #include "game/surfaces.h"
 
 Picture1::Picture1(GameWorld& w, QWidget* parent)
-    : QWidget(parent), w_(w), opaque_copy_(QGuiApplication::platformName().startsWith("wayland")) {
+    : QWidget(parent), w_(w) {
     setMinimumSize(play_width, play_height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -67,9 +66,6 @@ void Picture1::paintEvent(QPaintEvent* event) {
     for (const QRect& border : QRegion(event->rect()).subtracted(picture)) painter.fillRect(border, Qt::black);
     const Surface& primary = w_.surf_primary;
     if (!primary.exists()) return painter.fillRect(event->rect() & picture, Qt::black);
-    // 0x00RRGGBB is what Format_RGB32 holds: the screen surface shows as it is, uncopied.
-    const QImage frame(reinterpret_cast<const uchar*>(primary.pixels().data()), primary.width(), primary.height(),
-                       qsizetype(primary.width()) * qsizetype(sizeof(uint32_t)), QImage::Format_RGB32);
     // The whole play-area pixels under the paint's area, each drawn as a square without smoothing.
     const int s = scale();
     const QRect area = event->rect() & picture;
@@ -77,8 +73,12 @@ void Picture1::paintEvent(QPaintEvent* event) {
     const QRect source(QPoint((area.left() - picture.left()) / s, (area.top() - picture.top()) / s),
                        QPoint((area.right() - picture.left()) / s, (area.bottom() - picture.top()) / s));
     const QRect target(picture.topLeft() + source.topLeft() * s, source.size() * s);
-    // The surfaces leave the alpha byte 0. An X11 window has no alpha and shows them as they
-    // are; a Wayland compositor blends by it, so there the painted part is made opaque first.
-    if (opaque_copy_) return painter.drawImage(target, frame.copy(source).convertToFormat(QImage::Format_ARGB32));
-    painter.drawImage(target, frame, source);
+    QImage part(source.size(), QImage::Format_RGB32);
+    auto* first = reinterpret_cast<uint32_t*>(part.bits());
+    const size_t stride = size_t(part.bytesPerLine()) / sizeof(uint32_t);
+    primary.read({source.left(), source.top(), source.right() + 1, source.bottom() + 1}, first, stride);
+    // The surfaces leave the alpha byte 0; a Wayland compositor would blend by it.
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) first[size_t(y) * stride + size_t(x)] |= 0xFF000000u;
+    painter.drawImage(target, part);
 }

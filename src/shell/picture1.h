@@ -27,7 +27,6 @@ protected:
 
 private:
     GameWorld& w_;
-    const bool opaque_copy_;  // the window system blends by the pixels' alpha
     int chosen_scale_ = 1;
     bool fill_ = false;
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again

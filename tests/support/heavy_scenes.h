@@ -15,12 +15,13 @@
 #include "items/item_stock.h"
 #include "sky/flyers.h"
 
-// A 436 x 490 sheet with no picture of its own: checks of colour and black, so keyed copies skip half.
+// A 436 x 490 sheet with no picture of its own: checks of black and of fifteen colours, as many
+// as the game's sheet has besides black, so keyed copies skip half.
 inline Surface checked_sheet() {
     Surface sheet = make_surface(sheet_width, sheet_height);
     for (int32_t y = 0; y < sheet_height; ++y)
         for (int32_t x = 0; x < sheet_width; ++x)
-            if ((x + y) % 2 == 0) sheet.set_pixel(x, y, (uint32_t(x * 601 + y * 97) & 0xFFFFFF) | 0x010101);
+            if ((x + y) % 2 == 0) sheet.set_pixel(x, y, 0x111111u * uint32_t(1 + (x * 601 + y * 97) % 15));
     return sheet;
 }
 

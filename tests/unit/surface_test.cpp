@@ -251,101 +251,109 @@ TEST(Surface, FrameShowsEveryChangeOfASheetItCopies) {
 // onto one surface and at once onto another: both must hold the same pixels after every frame,
 // and so must the screen each frame is copied to. The sheet they copy from is itself drawn in
 // frames of its own, deferred for the one and at once for the other, from a fixed picture.
+// Run with colours of every kind (the surfaces soon hold more than a table takes) and with the
+// sixteen of a sheet (they keep a byte per pixel throughout).
 TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
-    std::mt19937 random(2026);
-    const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
-    const auto any_colour = [&] { return pick(0, 2) == 0 ? colour::black : uint32_t(pick(1, 0xFFFFFF)); };
-    Surface picture = make_surface(12, 12);
-    for (int32_t y = 0; y < 12; ++y)
-        for (int32_t x = 0; x < 12; ++x) picture.set_pixel(x, y, any_colour());
-    Surface deferred_sheet = make_surface(12, 12), at_once_sheet = make_surface(12, 12);
-    Surface deferred = make_surface(24, 20), at_once = make_surface(24, 20), screen = make_surface(24, 20);
+    for (const bool sixteen_colours : {false, true}) {
+        SCOPED_TRACE(sixteen_colours ? "sixteen colours" : "any colours");
+        std::mt19937 random(2026);
+        const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
+        const auto any_colour = [&] {
+            if (pick(0, 2) == 0) return colour::black;
+            return sixteen_colours ? uint32_t(0x111111 * pick(1, 15)) : uint32_t(pick(1, 0xFFFFFF));
+        };
+        Surface picture = make_surface(12, 12);
+        for (int32_t y = 0; y < 12; ++y)
+            for (int32_t x = 0; x < 12; ++x) picture.set_pixel(x, y, any_colour());
+        Surface deferred_sheet = make_surface(12, 12), at_once_sheet = make_surface(12, 12);
+        Surface deferred = make_surface(24, 20), at_once = make_surface(24, 20), screen = make_surface(24, 20);
 
-    enum Kind { fast, stretch, line, from_itself };
-    struct Element {
-        Kind kind;
-        Copy copy;
-        Rect from, to;  // a fast copy uses to.left and to.top only; a line runs from (left, top) to (right, bottom)
-    };
-    const auto any_rect = [&](int32_t width, int32_t height) {
-        const int32_t left = pick(0, width - 1), top = pick(0, height - 1);
-        return Rect{left, top, pick(left + 1, width), pick(top + 1, height)};
-    };
-    // Some reach past the surface's edges: those are cut, or refused, alike both ways.
-    const auto any_element = [&](bool may_read_itself, int32_t width, int32_t height) {
-        const Kind kind = Kind(pick(0, may_read_itself ? 3 : 2));
-        const Copy copy = pick(0, 1) ? Copy::keyed : Copy::opaque;
-        const Rect from = kind == from_itself ? any_rect(width, height) : any_rect(12, 12);
-        if (kind == stretch || kind == line)
-            return Element{kind, copy, from, {pick(-6, width + 2), pick(-6, height + 2), pick(-6, width + 6), pick(-6, height + 6)}};
-        // A copy one pixel over an edge is refused.
-        return Element{kind, copy, from, {pick(-1, width + 1 - from.width()), pick(-1, height + 1 - from.height()), 0, 0}};
-    };
-    const auto draw = [&](Surface& on, const Surface& source, const Element& e) {
-        switch (e.kind) {
-            case fast: blt_fast(on, e.to.left, e.to.top, source, e.from, e.copy); break;
-            case stretch: blt_stretch(on, e.to, source, e.from, e.copy); break;
-            case line: draw_line(on, e.to.left, e.to.top, e.to.right, e.to.bottom); break;
-            case from_itself: blt_fast(on, e.to.left, e.to.top, on, e.from, e.copy); break;
-        }
-    };
-    // `while_asked` runs between the deferred draws and their frame's end, before the draws at once.
-    const auto draw_frame = [&](Surface& deferred_on, Surface& at_once_on, const Surface& deferred_source,
-                                const Surface& at_once_source, const std::vector<Element>& scene,
-                                const std::function<void()>& while_asked) {
-        begin_frame(deferred_on);
-        for (const Element& e : scene) draw(deferred_on, deferred_source, e);
-        while_asked();
-        end_frame(deferred_on);
-        for (const Element& e : scene) draw(at_once_on, at_once_source, e);
-    };
+        enum Kind { fast, stretch, line, from_itself };
+        struct Element {
+            Kind kind;
+            Copy copy;
+            Rect from, to;  // a fast copy uses to.left and to.top only; a line runs from (left, top) to (right, bottom)
+        };
+        const auto any_rect = [&](int32_t width, int32_t height) {
+            const int32_t left = pick(0, width - 1), top = pick(0, height - 1);
+            return Rect{left, top, pick(left + 1, width), pick(top + 1, height)};
+        };
+        // Some reach past the surface's edges: those are cut, or refused, alike both ways.
+        const auto any_element = [&](bool may_read_itself, int32_t width, int32_t height) {
+            const Kind kind = Kind(pick(0, may_read_itself ? 3 : 2));
+            const Copy copy = pick(0, 1) ? Copy::keyed : Copy::opaque;
+            const Rect from = kind == from_itself ? any_rect(width, height) : any_rect(12, 12);
+            if (kind == stretch || kind == line)
+                return Element{kind, copy, from, {pick(-6, width + 2), pick(-6, height + 2), pick(-6, width + 6), pick(-6, height + 6)}};
+            // A copy one pixel over an edge is refused.
+            return Element{kind, copy, from, {pick(-1, width + 1 - from.width()), pick(-1, height + 1 - from.height()), 0, 0}};
+        };
+        const auto draw = [&](Surface& on, const Surface& source, const Element& e) {
+            switch (e.kind) {
+                case fast: blt_fast(on, e.to.left, e.to.top, source, e.from, e.copy); break;
+                case stretch: blt_stretch(on, e.to, source, e.from, e.copy); break;
+                case line: draw_line(on, e.to.left, e.to.top, e.to.right, e.to.bottom); break;
+                case from_itself: blt_fast(on, e.to.left, e.to.top, on, e.from, e.copy); break;
+            }
+        };
+        // `while_asked` runs between the deferred draws and their frame's end, before the draws at once.
+        const auto draw_frame = [&](Surface& deferred_on, Surface& at_once_on, const Surface& deferred_source,
+                                    const Surface& at_once_source, const std::vector<Element>& scene,
+                                    const std::function<void()>& while_asked) {
+            begin_frame(deferred_on);
+            for (const Element& e : scene) draw(deferred_on, deferred_source, e);
+            while_asked();
+            end_frame(deferred_on);
+            for (const Element& e : scene) draw(at_once_on, at_once_source, e);
+        };
 
-    std::vector<Element> scene, sheet_scene;
-    for (int i = 0; i < 12; ++i) scene.push_back(any_element(false, 24, 20));
-    for (int i = 0; i < 4; ++i) sheet_scene.push_back(any_element(false, 12, 12));
-    const auto any_index = [&](const std::vector<Element>& of) { return size_t(pick(0, int32_t(of.size()) - 1)); };
-    const auto touch_sheet = [&] {
-        const int32_t x = pick(0, 11), y = pick(0, 11);
-        const uint32_t c = any_colour();
-        deferred_sheet.set_pixel(x, y, c);
-        at_once_sheet.set_pixel(x, y, c);
-    };
-    for (int frame = 0; frame < 2000; ++frame) {
-        SCOPED_TRACE("frame " + std::to_string(frame));
-        const bool touch_after_drawing = pick(0, 9) == 0;  // between the frame and its copy to the screen
-        switch (pick(0, 11)) {
-            case 0: scene[any_index(scene)] = any_element(true, 24, 20); break;  // now and then one reads its own surface
-            case 1: scene[any_index(scene)] = any_element(false, 24, 20); break;
-            case 2: scene.push_back(any_element(false, 24, 20)); break;
-            case 3: if (scene.size() > 1) scene.pop_back(); break;
-            case 4: touch_sheet(); break;
-            case 5: deferred.line_colour = at_once.line_colour = any_colour(); break;
-            case 6: screen.set_pixel(pick(0, 23), pick(0, 19), any_colour()); break;
-            case 7:
-            case 8: sheet_scene[any_index(sheet_scene)] = any_element(true, 12, 12); break;
-            default: break;  // the same frame again
-        }
-        const int sheet_frames = pick(0, 9) == 0 ? 2 : 1;  // the sheet may change twice before it is read
-        for (int i = 0; i < sheet_frames; ++i) {
-            if (sheet_frames == 2) sheet_scene[any_index(sheet_scene)] = any_element(false, 12, 12);
-            draw_frame(deferred_sheet, at_once_sheet, picture, picture, sheet_scene, [] {});
-        }
-        if (pick(0, 9) == 0) touch_sheet();  // after its frame
-        ASSERT_EQ(deferred_sheet.pixels(), at_once_sheet.pixels());
-        // Now and then the sheet changes after the frame's copies from it were asked for.
-        draw_frame(deferred, at_once, deferred_sheet, at_once_sheet, scene, [&] {
-            if (pick(0, 9) == 0) touch_sheet();
-        });
-        if (touch_after_drawing) {
-            const int32_t x = pick(0, 23), y = pick(0, 19);
+        std::vector<Element> scene, sheet_scene;
+        for (int i = 0; i < 12; ++i) scene.push_back(any_element(false, 24, 20));
+        for (int i = 0; i < 4; ++i) sheet_scene.push_back(any_element(false, 12, 12));
+        const auto any_index = [&](const std::vector<Element>& of) { return size_t(pick(0, int32_t(of.size()) - 1)); };
+        const auto touch_sheet = [&] {
+            const int32_t x = pick(0, 11), y = pick(0, 11);
             const uint32_t c = any_colour();
-            deferred.set_pixel(x, y, c);
-            at_once.set_pixel(x, y, c);
+            deferred_sheet.set_pixel(x, y, c);
+            at_once_sheet.set_pixel(x, y, c);
+        };
+        for (int frame = 0; frame < 2000; ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            const bool touch_after_drawing = pick(0, 9) == 0;  // between the frame and its copy to the screen
+            switch (pick(0, 11)) {
+                case 0: scene[any_index(scene)] = any_element(true, 24, 20); break;  // now and then one reads its own surface
+                case 1: scene[any_index(scene)] = any_element(false, 24, 20); break;
+                case 2: scene.push_back(any_element(false, 24, 20)); break;
+                case 3: if (scene.size() > 1) scene.pop_back(); break;
+                case 4: touch_sheet(); break;
+                case 5: deferred.line_colour = at_once.line_colour = any_colour(); break;
+                case 6: screen.set_pixel(pick(0, 23), pick(0, 19), any_colour()); break;
+                case 7:
+                case 8: sheet_scene[any_index(sheet_scene)] = any_element(true, 12, 12); break;
+                default: break;  // the same frame again
+            }
+            const int sheet_frames = pick(0, 9) == 0 ? 2 : 1;  // the sheet may change twice before it is read
+            for (int i = 0; i < sheet_frames; ++i) {
+                if (sheet_frames == 2) sheet_scene[any_index(sheet_scene)] = any_element(false, 12, 12);
+                draw_frame(deferred_sheet, at_once_sheet, picture, picture, sheet_scene, [] {});
+            }
+            if (pick(0, 9) == 0) touch_sheet();  // after its frame
+            ASSERT_EQ(deferred_sheet.pixels(), at_once_sheet.pixels());
+            // Now and then the sheet changes after the frame's copies from it were asked for.
+            draw_frame(deferred, at_once, deferred_sheet, at_once_sheet, scene, [&] {
+                if (pick(0, 9) == 0) touch_sheet();
+            });
+            if (touch_after_drawing) {
+                const int32_t x = pick(0, 23), y = pick(0, 19);
+                const uint32_t c = any_colour();
+                deferred.set_pixel(x, y, c);
+                at_once.set_pixel(x, y, c);
+            }
+            ASSERT_EQ(deferred.pixels(), at_once.pixels());
+            RowSpan changed;
+            copy_frame(screen, deferred, changed);
+            ASSERT_EQ(screen.pixels(), deferred.pixels());
         }
-        ASSERT_EQ(deferred.pixels(), at_once.pixels());
-        RowSpan changed;
-        copy_frame(screen, deferred, changed);
-        ASSERT_EQ(screen.pixels(), deferred.pixels());
     }
 }
 
@@ -378,4 +386,22 @@ TEST(Surface, ReleasedSurfaceNoLongerExistsAndCopiesReportIt) {
     Surface dst = make_surface(4, 4, white);
     EXPECT_NE(blt_fast(dst, 0, 0, s, Rect{0, 0, 1, 1}, Copy::opaque), result::ok);
     EXPECT_EQ(dst.pixel(0, 0), white);
+}
+
+// A byte a pixel holds 256 colours; the next colour turns the surface to colours of its own,
+// and a copy from such a surface turns the one it draws on, without a pixel changing.
+TEST(Surface, MoreColoursThanATableHoldsKeepEveryPixel) {
+    const auto colour_at = [](int32_t x, int32_t y) { return uint32_t(0x010203 * (1 + x + 20 * y)); };
+    Surface many = make_surface(20, 20, white), few = make_surface(20, 20, red);
+    for (int32_t y = 0; y < 20; ++y)
+        for (int32_t x = 0; x < 20; ++x) many.set_pixel(x, y, colour_at(x, y));
+    blt_fast(few, 0, 0, many, Rect{0, 0, 20, 20}, Copy::opaque);
+    Surface stretched = make_surface(40, 40);
+    blt_stretch(stretched, Rect{0, 0, 40, 40}, many, Rect{0, 0, 20, 20}, Copy::keyed);
+    for (int32_t y = 0; y < 20; ++y)
+        for (int32_t x = 0; x < 20; ++x) {
+            ASSERT_EQ(many.pixel(x, y), colour_at(x, y)) << x << "," << y;
+            ASSERT_EQ(few.pixel(x, y), colour_at(x, y)) << x << "," << y;
+            ASSERT_EQ(stretched.pixel(2 * x + 1, 2 * y + 1), colour_at(x, y)) << x << "," << y;
+        }
 }

@@ -51,15 +51,34 @@ struct SurfaceWriter {
         s.palette_ = {};
     }
 
-    // Whether the indices of `src` mean the same colours on `dst`: one table starts the other.
-    // `dst` takes the longer one.
+    // Whether the indices of `src` mean the same colours on `dst`, as they do where one table
+    // starts the other (`dst` takes the longer one). Where one table holds every colour of the
+    // other, the surface with the smaller one takes the larger, its indices changed to match.
     static bool share_table(Surface& dst, const Surface& src) {
         if (!dst.indexed() || !src.indexed()) return false;
         const std::vector<uint32_t> &mine = dst.palette_, &theirs = src.palette_;
         const size_t common = std::min(mine.size(), theirs.size());
-        if (!std::equal(mine.begin(), mine.begin() + ptrdiff_t(common), theirs.begin())) return false;
-        if (theirs.size() > mine.size()) dst.palette_ = theirs;
-        return true;
+        if (std::equal(mine.begin(), mine.begin() + ptrdiff_t(common), theirs.begin())) {
+            if (theirs.size() > mine.size()) dst.palette_ = theirs;
+            return true;
+        }
+        if (holds_all(theirs, mine)) return take_table(dst, theirs), true;
+        if (holds_all(mine, theirs)) return take_table(src, mine), true;
+        return false;
+    }
+
+    static bool holds_all(const std::vector<uint32_t>& table, const std::vector<uint32_t>& colours) {
+        return std::all_of(colours.begin(), colours.end(),
+                           [&](uint32_t c) { return std::find(table.begin(), table.end(), c) != table.end(); });
+    }
+
+    // `table` holds every colour of the surface's own.
+    static void take_table(const Surface& s, const std::vector<uint32_t>& table) {
+        std::array<uint8_t, palette_max> index_in_table{};
+        for (size_t i = 0; i < s.palette_.size(); ++i)
+            index_in_table[i] = uint8_t(std::find(table.begin(), table.end(), s.palette_[i]) - table.begin());
+        for (uint8_t& index : s.indices_) index = index_in_table[index];
+        s.palette_ = table;
     }
 
     static Surface filled(int32_t width, int32_t height, uint32_t fill) {
@@ -173,11 +192,12 @@ Mapping mapping(Surface& dst, const Surface& src) {
         W::hold_colours(dst);
         return m;
     }
+    const bool shared = W::share_table(dst, src);  // may put either table in another order first
     const std::vector<uint32_t>& table = W::palette(src);
     m.colour_of = table.data();
     const auto black = std::find(table.begin(), table.end(), colour::black);
     m.key = black == table.end() ? -1 : int(black - table.begin());
-    if (W::share_table(dst, src)) {
+    if (shared) {
         m.kind = Mapping::Kind::same_indices;
         return m;
     }

@@ -77,8 +77,10 @@ private:
     bool indexed() const { return !palette_.empty(); }
 
     int32_t width_ = 0, height_ = 0;
-    std::vector<uint32_t> palette_;  // the colours of the indices; none once the surface holds colours
-    std::vector<uint8_t> indices_;
+    // The colours of the indices; none once the surface holds colours. A copy may put a source's
+    // table in another order, the one its destination uses: the pixels stay what they are.
+    mutable std::vector<uint32_t> palette_;
+    mutable std::vector<uint8_t> indices_;
     std::vector<uint32_t> colours_;
     uint64_t stamp_ = 0;
     FrameDraws frame_;

@@ -405,3 +405,19 @@ TEST(Surface, MoreColoursThanATableHoldsKeepEveryPixel) {
             ASSERT_EQ(stretched.pixel(2 * x + 1, 2 * y + 1), colour_at(x, y)) << x << "," << y;
         }
 }
+
+// Tables of the same colours in another order: a copy puts one in the other's order, and no
+// pixel of either changes but those the copy sets.
+TEST(Surface, CopiesBetweenTablesInAnotherOrderKeepTheColours) {
+    Surface a = make_surface(3, 1, red), b = make_surface(3, 1, white);
+    a.set_pixel(1, 0, white);
+    a.set_pixel(2, 0, colour::black);
+    b.set_pixel(1, 0, red);
+    blt_fast(b, 0, 0, a, Rect{0, 0, 3, 1}, Copy::keyed);
+    EXPECT_EQ(a.pixels(), (std::vector<uint32_t>{red, white, colour::black}));
+    EXPECT_EQ(b.pixels(), (std::vector<uint32_t>{red, white, white})) << "black leaves the destination";
+    const uint32_t green = 0x00FF00;
+    b.set_pixel(0, 0, green);
+    blt_fast(a, 0, 0, b, Rect{0, 0, 1, 1}, Copy::opaque);
+    EXPECT_EQ(a.pixels(), (std::vector<uint32_t>{green, white, colour::black}));
+}

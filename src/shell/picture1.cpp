@@ -8,7 +8,7 @@
 #include "game/surfaces.h"
 
 Picture1::Picture1(GameWorld& w, QWidget* parent)
-    : QWidget(parent), w_(w) {
+    : QWidget(parent), w_(w), strip_(play_width, 32, QImage::Format_RGB32) {
     setMinimumSize(play_width, play_height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -72,13 +72,16 @@ void Picture1::paintEvent(QPaintEvent* event) {
     if (area.isEmpty()) return;
     const QRect source(QPoint((area.left() - picture.left()) / s, (area.top() - picture.top()) / s),
                        QPoint((area.right() - picture.left()) / s, (area.bottom() - picture.top()) / s));
-    const QRect target(picture.topLeft() + source.topLeft() * s, source.size() * s);
-    QImage part(source.size(), QImage::Format_RGB32);
-    auto* first = reinterpret_cast<uint32_t*>(part.bits());
-    const size_t stride = size_t(part.bytesPerLine()) / sizeof(uint32_t);
-    primary.read({source.left(), source.top(), source.right() + 1, source.bottom() + 1}, first, stride);
-    // The surfaces leave the alpha byte 0; a Wayland compositor would blend by it.
-    for (int y = 0; y < part.height(); ++y)
-        for (int x = 0; x < part.width(); ++x) first[size_t(y) * stride + size_t(x)] |= 0xFF000000u;
-    painter.drawImage(target, part);
+    // A strip of rows at a time through one small image, never a copy of the whole picture.
+    auto* first = reinterpret_cast<uint32_t*>(strip_.bits());
+    const size_t stride = size_t(strip_.bytesPerLine()) / sizeof(uint32_t);
+    for (int top = source.top(); top <= source.bottom(); top += strip_.height()) {
+        const int rows = std::min(strip_.height(), source.bottom() + 1 - top);
+        primary.read({source.left(), top, source.right() + 1, top + rows}, first, stride);
+        // The surfaces leave the alpha byte 0; a Wayland compositor would blend by it.
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < source.width(); ++x) first[size_t(y) * stride + size_t(x)] |= 0xFF000000u;
+        const QPoint at = picture.topLeft() + QPoint(source.left(), top) * s;
+        painter.drawImage(QRect(at, QSize(source.width(), rows) * s), strip_, QRect(0, 0, source.width(), rows));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Picture1: the play area of the main window.
+#include <QImage>
 #include <QWidget>
 #include <optional>
 
@@ -30,4 +31,5 @@ private:
     int chosen_scale_ = 1;
     bool fill_ = false;
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again
+    QImage strip_;           // rows of the screen surface on their way to the window
 };

@@ -445,36 +445,50 @@ void end_frame(Surface& s) {
     f.drawn_stamp = s.stamp();
 }
 
+namespace {
+// The rows of a finished frame against those of the screen surface: as bytes where both hold
+// colours, or indices of one table; else pixel by pixel.
+class FrameRows {
+public:
+    FrameRows(Surface& dst, const Surface& src)
+        : dst_(dst), src_(src), shared_table_(W::share_table(dst, src)),
+          mapping_(shared_table_ ? Mapping{} : mapping(dst, src)),  // dst may hold colours from here on
+          same_bytes_(shared_table_ || (!W::indexed(dst) && !W::indexed(src))) {}
+
+    bool differ(int32_t y) const {
+        const int32_t width = src_.width();
+        if (!same_bytes_) {
+            for (int32_t x = 0; x < width; ++x)
+                if (dst_.pixel(x, y) != src_.pixel(x, y)) return true;
+            return false;
+        }
+        if (W::indexed(src_)) return std::memcmp(W::indices(dst_, 0, y), W::indices(src_, 0, y), size_t(width)) != 0;
+        return std::memcmp(W::colours(dst_, 0, y), W::colours(src_, 0, y), size_t(width) * sizeof(uint32_t)) != 0;
+    }
+
+    void copy(int32_t y) {
+        const Row from = W::indexed(src_) ? Row{W::indices(src_, 0, y), nullptr} : Row{nullptr, W::colours(src_, 0, y)};
+        copy_row(dst_, 0, y, from, src_.width(), same_bytes_ ? Mapping{same_kind()} : mapping_, Copy::opaque);
+    }
+
+private:
+    Mapping::Kind same_kind() const { return W::indexed(src_) ? Mapping::Kind::same_indices : Mapping::Kind::colours; }
+
+    Surface& dst_;
+    const Surface& src_;
+    const bool shared_table_;
+    const Mapping mapping_;
+    const bool same_bytes_;
+};
+}  // namespace
+
 int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
     changed = {};
     if (!dst.exists() || !src.exists()) return result::no_surface;
     if (src.width() > dst.width() || src.height() > dst.height()) return result::invalid_rect;
     const bool same_size = src.width() == dst.width() && src.height() == dst.height();
     if (same_size && dst.stamp() == src.stamp()) return result::ok;  // the same pixels already
-    // Rows compare as bytes where both hold colours, or indices of one table; else pixel by pixel.
-    const bool shared_table = W::share_table(dst, src);
-    const Mapping m = shared_table ? Mapping{} : mapping(dst, src);  // dst may hold colours from here on
-    const bool same_bytes = shared_table || (!W::indexed(dst) && !W::indexed(src));
-    const int32_t width = src.width();
-    auto differs = [&](int32_t y) {
-        if (!same_bytes) {
-            for (int32_t x = 0; x < width; ++x)
-                if (dst.pixel(x, y) != src.pixel(x, y)) return true;
-            return false;
-        }
-        if (W::indexed(src)) return std::memcmp(W::indices(dst, 0, y), W::indices(src, 0, y), size_t(width)) != 0;
-        return std::memcmp(W::colours(dst, 0, y), W::colours(src, 0, y), size_t(width) * sizeof(uint32_t)) != 0;
-    };
-    auto copy = [&](int32_t y) {
-        if (!same_bytes) {
-            copy_row(dst, 0, y, W::indexed(src) ? Row{W::indices(src, 0, y), nullptr} : Row{nullptr, W::colours(src, 0, y)},
-                     width, m, Copy::opaque);
-        } else if (W::indexed(src)) {
-            std::memcpy(W::indices(dst, 0, y), W::indices(src, 0, y), size_t(width));
-        } else {
-            std::memcpy(W::colours(dst, 0, y), W::colours(src, 0, y), size_t(width) * sizeof(uint32_t));
-        }
-    };
+    FrameRows rows(dst, src);
     // The band from the first row that differs to the last is shown again whole: it is
     // copied whole, without comparing the rows inside it.
     int32_t top = 0, bottom = src.height();
@@ -483,9 +497,9 @@ int32_t copy_frame(Surface& dst, const Surface& src, RowSpan& changed) {
         top = last.redrawn.top;  // the rows above and below are this frame's already
         bottom = last.redrawn.bottom;
     }
-    while (top < bottom && !differs(top)) ++top;
-    while (bottom > top && !differs(bottom - 1)) --bottom;
-    for (int32_t y = top; y < bottom; ++y) copy(y);
+    while (top < bottom && !rows.differ(top)) ++top;
+    while (bottom > top && !rows.differ(bottom - 1)) --bottom;
+    for (int32_t y = top; y < bottom; ++y) rows.copy(y);
     if (top < bottom) changed = {top, bottom};
     if (same_size) W::take_stamp(dst, src.stamp());
     else W::mark_changed(dst);

@@ -66,13 +66,13 @@ bool is_effect_wave(std::string_view bytes) {
 // The device plays the sounds' own format, 22,050 Hz 16-bit mono: reading them then converts
 // nothing. SDL converts for hardware of another format, so the format never changes. 512
 // samples are 23 ms.
-SDL_AudioSpec device_spec() {
-    SDL_AudioSpec spec{};
-    spec.freq = 22050;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 1;
-    spec.samples = 512;
-    return spec;
+SDL_AudioSpec device_format() {
+    SDL_AudioSpec format{};
+    format.freq = 22050;
+    format.format = AUDIO_S16SYS;
+    format.channels = 1;
+    format.samples = 512;
+    return format;
 }
 
 using Samples = std::vector<int16_t>;
@@ -81,15 +81,16 @@ using Samples = std::vector<int16_t>;
 std::optional<Samples> load_effect(const std::string& path) {
     const auto bytes = read_regular_file(path, wave_max_bytes);
     if (!bytes || !is_effect_wave(*bytes)) return std::nullopt;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec file_format;
     Uint8* wave = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, &spec, &wave, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, &file_format, &wave, &length))
         return std::nullopt;
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> loaded(wave, SDL_FreeWAV);
-    const SDL_AudioSpec device = device_spec();
+    const SDL_AudioSpec device = device_format();
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels, device.freq) < 0)
+    if (SDL_BuildAudioCVT(&cvt, file_format.format, file_format.channels, file_format.freq, device.format,
+                          device.channels, device.freq) < 0)
         return std::nullopt;
     // Converted where it stays: room for the longest the conversion may make, then cut to what it made.
     Samples samples((size_t(length) * size_t(std::max(cvt.len_mult, 1)) + 1) / sizeof(int16_t));
@@ -120,10 +121,10 @@ struct SoundPlayer::Impl {
 
     bool open_device() {
         const SDL_AudioSpec wanted = [this] {
-            SDL_AudioSpec spec = device_spec();
-            spec.callback = [](void* self, Uint8* stream, int length) { static_cast<Impl*>(self)->mix(stream, length); };
-            spec.userdata = this;
-            return spec;
+            SDL_AudioSpec format = device_format();
+            format.callback = [](void* self, Uint8* stream, int length) { static_cast<Impl*>(self)->mix(stream, length); };
+            format.userdata = this;
+            return format;
         }();
         device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
         if (device == 0) return false;

@@ -304,8 +304,9 @@ void draw_stretched(Surface& dst, const Draw& d, Rect clip) {
     const Mapping m = mapping(dst, from.surface());
     const int32_t x0 = to.left, x1 = to.right, y0 = to.top, y1 = to.bottom;
     // A source row is stretched once and copied to every destination row it covers.
-    std::vector<uint8_t> stretched_indices(size_t(x1 - x0));
-    std::vector<uint32_t> stretched_colours(size_t(x1 - x0));
+    const bool indexed_source = W::indexed(from.surface());
+    std::vector<uint8_t> stretched_indices(indexed_source ? size_t(x1 - x0) : 0);
+    std::vector<uint32_t> stretched_colours(indexed_source ? 0 : size_t(x1 - x0));
     const Row stretched{stretched_indices.data(), stretched_colours.data()};
     int32_t stretched_row = -1;
     for (int32_t y = y0; y < y1; ++y) {
@@ -451,9 +452,8 @@ namespace {
 class FrameRows {
 public:
     FrameRows(Surface& dst, const Surface& src)
-        : dst_(dst), src_(src), shared_table_(W::share_table(dst, src)),
-          mapping_(shared_table_ ? Mapping{} : mapping(dst, src)),  // dst may hold colours from here on
-          same_bytes_(shared_table_ || (!W::indexed(dst) && !W::indexed(src))) {}
+        : dst_(dst), src_(src), mapping_(mapping(dst, src)),  // dst may hold colours from here on
+          same_bytes_(mapping_.kind == Mapping::Kind::same_indices || mapping_.kind == Mapping::Kind::colours) {}
 
     bool differ(int32_t y) const {
         const int32_t width = src_.width();
@@ -468,15 +468,12 @@ public:
 
     void copy(int32_t y) {
         const Row from = W::indexed(src_) ? Row{W::indices(src_, 0, y), nullptr} : Row{nullptr, W::colours(src_, 0, y)};
-        copy_row(dst_, 0, y, from, src_.width(), same_bytes_ ? Mapping{same_kind()} : mapping_, Copy::opaque);
+        copy_row(dst_, 0, y, from, src_.width(), mapping_, Copy::opaque);
     }
 
 private:
-    Mapping::Kind same_kind() const { return W::indexed(src_) ? Mapping::Kind::same_indices : Mapping::Kind::colours; }
-
     Surface& dst_;
     const Surface& src_;
-    const bool shared_table_;
     const Mapping mapping_;
     const bool same_bytes_;
 };

@@ -35,10 +35,7 @@ constexpr QSize usual_frame{16, 48};
 
 QImage to_image(const Surface& surface, Rect rect) {
     QImage image(rect.width(), rect.height(), QImage::Format_RGB32);
-    for (int y = 0; y < rect.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < rect.width(); ++x) line[x] = 0xFF000000u | surface.pixel(rect.left + x, rect.top + y);
-    }
+    read_opaque(surface, rect, image);
     return image;
 }
 }  // namespace

@@ -7,6 +7,14 @@
 #include "game/compose.h"
 #include "game/surfaces.h"
 
+void read_opaque(const Surface& surface, Rect r, QImage& image) {
+    auto* first = reinterpret_cast<uint32_t*>(image.bits());
+    const size_t stride = size_t(image.bytesPerLine()) / sizeof(uint32_t);
+    surface.read(r, first, stride);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) first[size_t(y) * stride + size_t(x)] |= 0xFF000000u;
+}
+
 Picture1::Picture1(GameWorld& w, QWidget* parent)
     : QWidget(parent), w_(w), strip_(play_width, 32, QImage::Format_RGB32) {
     setMinimumSize(play_width, play_height);
@@ -73,14 +81,9 @@ void Picture1::paintEvent(QPaintEvent* event) {
     const QRect source(QPoint((area.left() - picture.left()) / s, (area.top() - picture.top()) / s),
                        QPoint((area.right() - picture.left()) / s, (area.bottom() - picture.top()) / s));
     // A strip of rows at a time through one small image, never a copy of the whole picture.
-    auto* first = reinterpret_cast<uint32_t*>(strip_.bits());
-    const size_t stride = size_t(strip_.bytesPerLine()) / sizeof(uint32_t);
     for (int top = source.top(); top <= source.bottom(); top += strip_.height()) {
         const int rows = std::min(strip_.height(), source.bottom() + 1 - top);
-        primary.read({source.left(), top, source.right() + 1, top + rows}, first, stride);
-        // The surfaces leave the alpha byte 0; a Wayland compositor would blend by it.
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < source.width(); ++x) first[size_t(y) * stride + size_t(x)] |= 0xFF000000u;
+        read_opaque(primary, {source.left(), top, source.right() + 1, top + rows}, strip_);
         const QPoint at = picture.topLeft() + QPoint(source.left(), top) * s;
         painter.drawImage(QRect(at, QSize(source.width(), rows) * s), strip_, QRect(0, 0, source.width(), rows));
     }

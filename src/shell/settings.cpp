@@ -192,7 +192,8 @@ void write_settings(GameWorld& w, const Preferences* preferences) {
     write_profile_string(file.lines, "STATUS", "SE", w.ini_se);
     for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], w.ini_records[i]);
     if (preferences) write_preferences(file.lines, *preferences);
-    if (const size_t dropped = fit_within_bound(file, ini_max_bytes, {"STATUS", "RECORD", window_section, sound_section, keys_section, best_ten_section}))
+    const std::vector<std::string_view> kept{"STATUS", "RECORD", window_section, sound_section, keys_section, best_ten_section};
+    if (const size_t dropped = fit_within_bound(file, ini_max_bytes, kept))
         say(QCoreApplication::translate("Settings", "Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行を削除しました")
                 .arg(QString::fromStdString(w.ini_path))
                 .arg(dropped));

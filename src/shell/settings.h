@@ -5,8 +5,8 @@
 #include "shell/best_ten.h"
 #include "shell/key_bindings.h"
 
-// What the player chose for the window, the sound and the keys, and the best ten games, kept in sections of their own beside the
-// design's keys.
+// What the player chose for the window, the sound and the keys, and the best ten games, kept
+// in sections of their own beside the design's keys.
 struct Preferences {
     int32_t scale = 0;  // play-area pixels are scale x scale screen pixels, 1 to 4; 0: not chosen yet
     bool full_screen = false;

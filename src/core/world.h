@@ -152,7 +152,7 @@ struct GameWorld {
 
     // Settings and records
     std::string ini_path;
-    bool ini_refusal_said = false;  // the line that no place took the settings, once a run
+    std::string ini_unkept_said;  // what the last line that no place took the settings named
     std::string ini_se;
     std::string ini_records[4];
     int32_t best_score = 0, best_balloons = 0, best_fly_max = 0;

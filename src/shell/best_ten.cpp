@@ -12,6 +12,7 @@ constexpr int name_max = 32;
 constexpr int32_t number_max = 999'999'999;  // more than any score the game can reach
 constexpr size_t line_max = 256;
 constexpr std::string_view missing = "\x01";  // what a read gives for a key the file lacks
+constexpr std::string_view last_name_key = "NAME";
 
 std::string key_of_place(size_t place) { return std::to_string(place + 1); }
 
@@ -23,16 +24,16 @@ std::optional<int32_t> count_in(const QString& text) {
 }
 
 // "SCORE BALLOONS FLY_MAX DATE NAME", the date "-" where there is none, the name to the end.
+// Read as a hand may have edited it: tabs and runs of blanks part the fields as one blank does,
+// and the name is cleaned rather than the game left out.
 std::optional<BestGame> game_in(const QString& line) {
-    const QStringList fields = line.split(' ');
+    const QStringList fields = line.simplified().split(' ');
     if (fields.size() < 4) return std::nullopt;
     const auto score = count_in(fields[0]), balloons = count_in(fields[1]), fly_max = count_in(fields[2]);
     if (!score || !balloons || !fly_max || *score == 0) return std::nullopt;
     const QString date = fields[3] == "-" ? QString() : fields[3];
     if (!date.isEmpty() && !QDate::fromString(date, Qt::ISODate).isValid()) return std::nullopt;
-    const QString name = fields.mid(4).join(' ');
-    if (name != clean_name(name)) return std::nullopt;
-    return BestGame{*score, *balloons, *fly_max, date, name};
+    return BestGame{*score, *balloons, *fly_max, date, clean_name(fields.mid(4).join(' '))};
 }
 
 QString line_of(const BestGame& game) {
@@ -67,9 +68,38 @@ QString player_name() {
 }
 
 QString clean_name(const QString& typed) {
-    QString name;
-    for (const QChar c : typed) name += c.isPrint() ? c : QChar(' ');
-    return name.simplified().left(name_max).trimmed();
+    // By whole characters, so that a character outside the first plane (an emoji, a rare kanji)
+    // is one, never half of a pair. Control characters part words; format characters (the
+    // direction overrides, the joiners) and halves of no pair are left out.
+    std::u32string kept;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        char32_t c = typed[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < typed.size() && typed[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(typed[i], typed[i + 1]);
+            ++i;
+        }
+        const auto category = QChar::category(c);
+        if (category == QChar::Other_Control || QChar::isSpace(c)) kept += U' ';
+        else if (category != QChar::Other_Format && category != QChar::Other_Surrogate) kept += c;
+    }
+    const QList<uint> words = QString::fromUcs4(kept.data(), qsizetype(kept.size())).simplified().toUcs4();
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(words.data()), std::min<qsizetype>(words.size(), name_max))
+        .trimmed();
+}
+
+bool is_best_ten_key(std::string_view key) {
+    if (key == last_name_key) return true;
+    for (size_t place = 0; place < best_ten_size; ++place)
+        if (key == key_of_place(place)) return true;
+    return false;
+}
+
+QString read_last_name(const Lines& lines) {
+    return clean_name(QString::fromStdString(read_profile_string(lines, best_ten_section, last_name_key, "", line_max)));
+}
+
+void write_last_name(Lines& lines, const QString& name) {
+    if (!name.isEmpty()) write_profile_string(lines, best_ten_section, last_name_key, name.toStdString());
 }
 
 BestTen read_best_ten(const Lines& lines, const BestGame& record) {

@@ -22,7 +22,8 @@ size_t add_to_best_ten(BestTen& table, BestGame game);
 
 // The name a new entry starts with: the login's real name, or its user name.
 QString player_name();
-// Without control characters, blanks at the ends or more than 32 characters; the default for none.
+// Every printable character as typed, of any plane; without control and format characters,
+// blanks at the ends, runs of blanks or more than 32 characters.
 QString clean_name(const QString& typed);
 
 // Section BEST of Korvane.ini, a line per place. A line that does not read as a game is left
@@ -30,3 +31,8 @@ QString clean_name(const QString& typed);
 BestTen read_best_ten(const Lines& lines, const BestGame& record);
 void write_best_ten(Lines& lines, const BestTen& table);
 constexpr std::string_view best_ten_section = "BEST";
+bool is_best_ten_key(std::string_view key);  // a place's number, or the last name
+
+// The name given last, kept in the same section.
+QString read_last_name(const Lines& lines);
+void write_last_name(Lines& lines, const QString& name);

@@ -25,17 +25,12 @@ void on_signal(int signal) {
 
 class EndSignalWatch : public QObject {
 public:
-    EndSignalWatch(QWidget& main_window, std::function<void()> come_forward)
-        : notifier_(wake_pipe[0], QSocketNotifier::Read) {
-        connect(&notifier_, &QSocketNotifier::activated, this, [&main_window, come_forward] {
+    explicit EndSignalWatch(QWidget& main_window) : notifier_(wake_pipe[0], QSocketNotifier::Read) {
+        connect(&notifier_, &QSocketNotifier::activated, this, [&main_window] {
             char bytes[64];
-            bool end = false, forward = false;
-            for (ssize_t n; (n = ::read(wake_pipe[0], bytes, sizeof bytes)) > 0;)
-                for (ssize_t i = 0; i < n; ++i) (bytes[i] == SIGUSR1 ? forward : end) = true;
-            if (!end) {
-                if (forward) come_forward();
-                return;
-            }
+            bool end = false;
+            for (ssize_t n; (n = ::read(wake_pipe[0], bytes, sizeof bytes)) > 0;) end = true;
+            if (!end) return;
             // A pulled-down menu or the About box would hold the frame: put them away first.
             if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
             if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -44,7 +39,6 @@ public:
     }
     ~EndSignalWatch() override {
         for (int signal : end_signals) std::signal(signal, SIG_DFL);
-        ignore_forward_requests();
     }
 
 private:
@@ -53,16 +47,13 @@ private:
 
 }  // namespace
 
-void ignore_forward_requests() { std::signal(SIGUSR1, SIG_IGN); }
-
-std::unique_ptr<QObject> watch_signals(QWidget& main_window, std::function<void()> come_forward) {
+std::unique_ptr<QObject> watch_signals(QWidget& main_window) {
     if (wake_pipe[0] < 0 && ::pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
-    auto watch = std::make_unique<EndSignalWatch>(main_window, std::move(come_forward));
+    auto watch = std::make_unique<EndSignalWatch>(main_window);
     struct sigaction action = {};
     action.sa_handler = on_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;  // reads and sleeps under way go on
     for (int signal : end_signals) sigaction(signal, &action, nullptr);
-    sigaction(SIGUSR1, &action, nullptr);
     return watch;
 }

@@ -1,20 +1,21 @@
 #include "shell/ini_text.h"
 
 #include <algorithm>
-#include <cctype>
+#include <functional>
 
 #include <QString>
 
 std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
+    constexpr std::string_view blanks = " \t\v\f";
+    const auto first = s.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
 }
 
 bool same_name(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::toupper(x) == std::toupper(y);
-    });
+    // ASCII alone: the C library's toupper follows the locale, and a Turkish one leaves "i" as it is.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return upper(x) == upper(y); });
 }
 
 namespace {
@@ -74,19 +75,22 @@ size_t find_key(const Lines& lines, std::string_view section, std::string_view k
 
 }  // namespace
 
-IniText parse_ini(std::string_view bytes) {
+IniText parse_ini(std::string_view bytes, bool whole) {
     IniText file;
     std::string text(bytes);
     if (text.starts_with("\xFF\xFE")) file.encoding = Encoding::utf16_le;
     if (text.starts_with("\xFE\xFF")) file.encoding = Encoding::utf16_be;
     if (file.encoding != Encoding::bytes) text = utf16_to_utf8(std::string_view(text).substr(2), file.encoding);
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // UTF-8's mark, as Windows editors write it
+    std::erase(text, '\0');
+    // Lines end in LF, CR LF or a CR alone.
     for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        std::string line = text.substr(start, end - start);
-        if (line.ends_with('\r')) line.pop_back();
-        file.lines.push_back(std::move(line));
-        start = end + 1;
+        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        file.lines.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
+    // The start of a file longer than was read ends in the middle of a line, which is not read.
+    if (!whole && !text.empty() && !text.ends_with('\n') && !text.ends_with('\r')) file.lines.pop_back();
     return file;
 }
 
@@ -123,27 +127,89 @@ void write_profile_string(Lines& lines, std::string_view section, std::string_vi
     lines.insert(lines.begin() + std::ptrdiff_t(end), line);
 }
 
-size_t fit_within_bound(IniText& file, size_t bound, const std::vector<std::string_view>& kept) {
+void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections) {
+    for (const std::string_view section : sections) {
+        const auto first = find_section(lines, section);
+        if (!first) continue;
+        Lines moved;
+        Lines kept(lines.begin(), lines.begin() + std::ptrdiff_t(first->last));
+        bool repeated = false;
+        for (size_t i = first->last; i < lines.size(); ++i) {
+            if (const auto name = section_name(lines[i])) {
+                repeated = same_name(*name, section);
+                if (repeated) continue;
+            }
+            if (!repeated) {
+                kept.push_back(lines[i]);
+                continue;
+            }
+            const auto eq = lines[i].find('=');
+            const bool known = eq != std::string::npos &&
+                               find_key(kept, section, trim(std::string_view(lines[i]).substr(0, eq))) != std::string::npos;
+            if (!known && !trim(lines[i]).empty()) moved.push_back(lines[i]);
+        }
+        if (kept.size() + moved.size() == lines.size()) continue;  // nothing repeated
+        size_t end = first->last;
+        while (end > first->first && trim(kept[end - 1]).empty()) --end;
+        kept.insert(kept.begin() + std::ptrdiff_t(end), moved.begin(), moved.end());
+        lines = std::move(kept);
+    }
+}
+
+BoundFit fit_within_bound(IniText& file, size_t bound, const std::vector<std::string_view>& kept,
+                          const std::function<bool(std::string_view section, std::string_view key)>& read_by_the_game) {
     const auto line_bytes = [&](const std::string& line) {
         if (file.encoding == Encoding::bytes) return line.size() + 1;
         return 2 * (size_t(QString::fromUtf8(line.data(), qsizetype(line.size())).size()) + 1);
     };
     size_t total = file.encoding == Encoding::bytes ? 0 : 2;  // the byte-order mark
     for (const auto& line : file.lines) total += line_bytes(line);
-    std::vector<bool> ours(file.lines.size());
-    bool in_ours = false;
-    for (size_t i = 0; i < file.lines.size(); ++i) {
-        if (const auto name = section_name(file.lines[i]))
-            in_ours = std::any_of(kept.begin(), kept.end(), [&](std::string_view k) { return same_name(*name, k); });
-        ours[i] = in_ours;
-    }
-    size_t dropped = 0;
-    for (size_t i = file.lines.size(); i-- > 0 && total > bound;) {
-        if (ours[i]) continue;
-        total -= line_bytes(file.lines[i]);
-        file.lines.erase(file.lines.begin() + std::ptrdiff_t(i));
-        ++dropped;
-    }
-    return dropped;
-}
 
+    enum class Kind { foreign, ours, needed };
+    std::vector<Kind> kinds(file.lines.size(), Kind::foreign);
+    std::optional<std::string_view> in;  // the game's section the line is in
+    std::vector<std::string> seen;       // its keys met so far: only the first of a name is read
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+        const std::string& line = file.lines[i];
+        if (const auto name = section_name(line)) {
+            in.reset();
+            seen.clear();
+            for (const std::string_view k : kept)
+                if (same_name(*name, k)) in = k;
+            if (in) kinds[i] = Kind::needed;
+            continue;
+        }
+        if (!in) continue;
+        kinds[i] = Kind::ours;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key(trim(std::string_view(line).substr(0, eq)));
+        for (char& c : key) c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        if (read_by_the_game(*in, key)) kinds[i] = Kind::needed;
+        seen.push_back(std::move(key));
+    }
+
+    BoundFit fit;
+    std::vector<bool> dropped(file.lines.size());
+    // Other programs' lines first, the last first; then the game's own comments and unknown
+    // lines, the oldest first. A line the game reads is never dropped.
+    for (size_t i = file.lines.size(); i-- > 0 && total > bound;)
+        if (kinds[i] == Kind::foreign) {
+            total -= line_bytes(file.lines[i]);
+            dropped[i] = true;
+            ++fit.foreign;
+        }
+    for (size_t i = 0; i < file.lines.size() && total > bound; ++i)
+        if (kinds[i] == Kind::ours) {
+            total -= line_bytes(file.lines[i]);
+            dropped[i] = true;
+            ++fit.ours;
+        }
+    if (fit.foreign + fit.ours == 0) return fit;
+    Lines left;
+    for (size_t i = 0; i < file.lines.size(); ++i)
+        if (!dropped[i]) left.push_back(std::move(file.lines[i]));
+    file.lines = std::move(left);
+    return fit;
+}

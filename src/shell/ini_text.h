@@ -2,6 +2,7 @@
 // Korvane.ini as text: "[SECTION]" headers, then KEY=value lines, as profile files are. Every
 // line is kept as it was, so sections and keys the game does not know survive a write. Text
 // in, text out: the files themselves are shell/regular_file.h's.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ struct IniText {
     Encoding encoding = Encoding::bytes;
 };
 
-IniText parse_ini(std::string_view bytes);
+// A UTF-8 byte-order mark, NULs and every kind of line end read as nothing more than the lines.
+// The start of a longer file (`whole` false) loses the line it ends in the middle of.
+IniText parse_ini(std::string_view bytes, bool whole = true);
 std::string ini_bytes(const IniText& ini);
 
 std::string_view trim(std::string_view s);
@@ -33,6 +36,16 @@ std::string read_profile_string(const Lines& lines, std::string_view section, st
 // section at the end of the file.
 void write_profile_string(Lines& lines, std::string_view section, std::string_view key, std::string_view value);
 
-// Lines outside the `kept` sections are dropped from the end until the bytes fit `bound`;
-// returns how many went.
-size_t fit_within_bound(IniText& ini, size_t bound, const std::vector<std::string_view>& kept);
+// Each of these sections once: the lines of its repeats join the first, but for keys it has.
+void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections);
+
+// How many lines went to fit the bound: other programs' lines, and the game's own comments and
+// lines it does not read.
+struct BoundFit {
+    size_t foreign = 0, ours = 0;
+};
+// Drops lines until the bytes fit `bound`: other programs' lines (outside the `kept` sections)
+// from the end first, then the `kept` sections' lines the game does not read, the oldest first.
+// A section header of the game's and a key it reads (the first of its name in the section) stay.
+BoundFit fit_within_bound(IniText& ini, size_t bound, const std::vector<std::string_view>& kept,
+                          const std::function<bool(std::string_view section, std::string_view key)>& read_by_the_game);

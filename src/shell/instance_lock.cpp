@@ -1,9 +1,11 @@
 #include "shell/instance_lock.h"
 
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <cstdlib>
+#include <cstring>
+
+#include <QLocalServer>
+#include <QLocalSocket>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,14 +19,37 @@ std::string folder_from(const char* variable) {
     if (!value || value[0] != '/') return {};
     return value;
 }
+
+std::string user_part() { return "korvane-" + std::to_string(::getuid()); }
+
+// Empty when the folder is the player's alone: a real folder (no link), owned by the player,
+// that nobody else may write to. Else why not.
+std::string not_own_folder(const std::string& dir) {
+    struct stat info;
+    if (::lstat(dir.c_str(), &info) != 0) return std::strerror(errno);
+    if (!S_ISDIR(info.st_mode)) return "not a folder";
+    if (info.st_uid != ::getuid()) return "owned by another user";
+    if (info.st_mode & (S_IWGRP | S_IWOTH)) return "others may write to it";
+    return {};
+}
+
+constexpr int call_timeout_ms = 2000;
 }  // namespace
 
 InstanceLock::InstanceLock() {
     const std::string runtime = folder_from("XDG_RUNTIME_DIR");
-    if (!runtime.empty()) state_ = lock_in(runtime);
+    if (!runtime.empty() && not_own_folder(runtime).empty()) state_ = lock_in(runtime);
     if (state_ != State::unavailable) return;
+    // A shared temporary folder holds a folder of the player's own, never the lock itself:
+    // another user can neither plant a lock there nor read what it points to.
     const std::string temp = folder_from("TMPDIR");
-    state_ = lock_in(temp.empty() ? "/tmp" : temp);
+    const std::string own = (temp.empty() ? "/tmp" : temp) + "/" + user_part();
+    if (::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST) return;
+    if (const std::string why = not_own_folder(own); !why.empty()) {
+        refusal_ = own + ": " + why;
+        return;
+    }
+    state_ = lock_in(own);
 }
 
 InstanceLock::InstanceLock(const std::string& dir) : state_(lock_in(dir)) {}
@@ -34,17 +59,12 @@ InstanceLock::~InstanceLock() {
 }
 
 InstanceLock::State InstanceLock::lock_in(const std::string& dir) {
-    // One name per user: another user's game in a shared folder neither stops ours nor is
-    // stopped by it. What the file holds does not matter, only its lock.
-    path_ = dir + "/korvane-" + std::to_string(::getuid()) + ".lock";
-    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    dir_ = dir;
+    const std::string path = dir + "/" + user_part() + ".lock";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0) return State::unavailable;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         fd_ = fd;
-        const std::string pid = std::to_string(::getpid()) + "\n";
-        // Without the number the lock still holds; a later launch then only ends.
-        [[maybe_unused]] const bool named =
-            ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size());
         return State::held;
     }
     const bool busy = errno == EWOULDBLOCK;
@@ -52,17 +72,32 @@ InstanceLock::State InstanceLock::lock_in(const std::string& dir) {
     return busy ? State::taken : State::unavailable;
 }
 
+std::unique_ptr<QObject> InstanceLock::answer_launches(std::function<void()> come_forward) const {
+    if (state_ != State::held) return nullptr;
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = QString::fromStdString(dir_ + "/" + user_part() + ".socket");
+    QLocalServer::removeServer(name);  // what a copy that died left: the lock says none runs
+    if (!server->listen(name)) return nullptr;
+    QLocalServer* listening = server.get();
+    QObject::connect(listening, &QLocalServer::newConnection, listening, [listening, come_forward] {
+        while (QLocalSocket* caller = listening->nextPendingConnection()) {
+            // Any word from a launch means the same: come forward.
+            QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
+            caller->disconnectFromServer();
+            come_forward();
+        }
+    });
+    return server;
+}
+
 bool InstanceLock::call_holder() const {
     if (state_ != State::taken) return false;
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    // Only a plain file of our own, written by our own game, names the process to ask.
-    struct stat info;
-    char text[16] = {};
-    const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid();
-    const ssize_t length = ours ? ::read(fd, text, sizeof text - 1) : -1;
-    ::close(fd);
-    pid_t pid = 0;
-    if (length <= 0 || std::from_chars(text, text + length, pid).ec != std::errc()) return false;
-    return pid > 1 && pid != ::getpid() && ::kill(pid, SIGUSR1) == 0;
+    QLocalSocket socket;
+    socket.connectToServer(QString::fromStdString(dir_ + "/" + user_part() + ".socket"));
+    if (!socket.waitForConnected(call_timeout_ms)) return false;
+    socket.write("forward\n");
+    socket.waitForBytesWritten(call_timeout_ms);
+    socket.disconnectFromServer();
+    return true;
 }

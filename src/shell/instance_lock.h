@@ -1,19 +1,24 @@
 #pragma once
 // One copy of the game at a time, held by a file lock that the system lets go of when the
-// process ends, however it ends: a copy that died can never keep the next one out. The holder
-// writes its process number into the file, so that a later launch can call its window forward.
+// process ends, however it ends: a copy that died can never keep the next one out. The lock
+// and the holder's socket live in a folder only the player can write to, so a later launch of
+// the player's own can ask the holder, and nobody else, to bring its window forward.
+#include <functional>
+#include <memory>
 #include <string>
+
+class QObject;
 
 class InstanceLock {
 public:
     enum class State {
         held,         // this copy holds the lock
         taken,        // another running copy holds it: end at once
-        unavailable,  // no lock could be had (no folder, no rights): run anyway
+        unavailable,  // no lock could be had (no folder, no rights, a folder not the player's): run anyway
     };
 
-    // Locks korvane-<user>.lock in $XDG_RUNTIME_DIR, or in the temporary folder when that
-    // is unset or unusable. The lock lasts as long as the object.
+    // Locks korvane-<user>.lock in $XDG_RUNTIME_DIR, or else in a folder korvane-<user> of
+    // the player's own (mode 0700) in the temporary folder. The lock lasts as long as the object.
     InstanceLock();
     // The same in the given folder alone.
     explicit InstanceLock(const std::string& dir);
@@ -22,15 +27,20 @@ public:
     ~InstanceLock();
 
     State state() const { return state_; }
+    // Why there is no lock, when there is none for a reason the player may want to know.
+    const std::string& refusal() const { return refusal_; }
 
-    // With the lock taken: asks the running copy, by SIGUSR1, to bring its window forward.
-    // False when the file names no process of this user's to ask.
+    // With the lock held: answers the later launches (come_forward runs in the event loop) for
+    // as long as the returned object lives. Needs the Qt application.
+    std::unique_ptr<QObject> answer_launches(std::function<void()> come_forward) const;
+    // With the lock taken: asks the holder to bring its window forward. False when none answers.
     bool call_holder() const;
 
 private:
     State lock_in(const std::string& dir);
 
     int fd_ = -1;
-    std::string path_;
+    std::string dir_;
     State state_ = State::unavailable;
+    std::string refusal_;
 };

@@ -98,13 +98,37 @@ QString action_name(int action) { return Names::action(action); }
 
 QString key_name(int qt_key) { return QKeySequence(qt_key).toString(QKeySequence::NativeText); }
 
-QString key_setting(int qt_key) { return QKeySequence(qt_key).toString(QKeySequence::PortableText); }
+namespace {
+QString portable_name(int qt_key) { return QKeySequence(qt_key).toString(QKeySequence::PortableText); }
 
-std::optional<int> key_from_setting(const QString& text) {
+// The key Qt's portable name stands for: one key alone, spelt as Qt spells it.
+std::optional<int> key_of_portable_name(const QString& text) {
     const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
-    // One key alone: a name with a modifier or a second key is no key of ours.
+    // A name with a modifier or a second key is no key of ours.
     if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier) return std::nullopt;
     const int qt_key = same_key(sequence[0].key());
-    if (key_setting(qt_key) != text) return std::nullopt;  // spelt otherwise than the game writes it
+    if (portable_name(qt_key) != text) return std::nullopt;  // spelt otherwise than the game writes it
     return qt_key;
+}
+
+// Qt's key codes hold no modifier bits.
+constexpr unsigned key_code_max = ~unsigned(Qt::KeyboardModifierMask);
+}  // namespace
+
+QString key_setting(int qt_key) {
+    // Keys whose name Qt cannot read back (dead keys, Compose, some Latin-1 letters) by number.
+    const QString name = portable_name(qt_key);
+    const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
+    if (plain && key_of_portable_name(name) == same_key(qt_key)) return name;
+    return "0x" + QString::number(unsigned(qt_key), 16).toUpper();
+}
+
+std::optional<int> key_from_setting(const QString& text) {
+    if (text.startsWith("0x")) {
+        bool ok = false;
+        const unsigned code = text.mid(2).toUInt(&ok, 16);
+        if (!ok || code == 0 || code > key_code_max) return std::nullopt;
+        return same_key(int(code));
+    }
+    return key_of_portable_name(text);
 }

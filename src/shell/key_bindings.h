@@ -32,6 +32,7 @@ std::optional<QString> bind(KeyBindings& bindings, int action, int qt_key);
 QString action_name(int action);
 QString key_name(int qt_key);  // as the keyboard labels it, in the player's language
 
-// Key names as kept in Korvane.ini ("Left", "Space", "V"): one key per name.
+// Keys as kept in Korvane.ini: Qt's portable name ("Left", "Space", "V") where it reads back as
+// the same key in plain ASCII, else the key's number ("0x1001252"). One key per text.
 QString key_setting(int qt_key);
 std::optional<int> key_from_setting(const QString& text);

@@ -111,9 +111,9 @@ private:
 // the window is up; a normal end has written them already.
 class SaveOnExit {
 public:
-    SaveOnExit(GameWorld& w, const Preferences& preferences) {
+    SaveOnExit(GameWorld& w, Form1& form1) {
         world = &w;
-        kept = &preferences;
+        window = &form1;
         static const bool registered = std::atexit(save) == 0;
         (void)registered;
     }
@@ -123,10 +123,10 @@ public:
 
 private:
     static void save() {
-        if (world && world->quit_requested == 0) write_settings(*world, kept);
+        if (world && world->quit_requested == 0) window->write_final_settings();
     }
     static inline GameWorld* world = nullptr;
-    static inline const Preferences* kept = nullptr;
+    static inline Form1* window = nullptr;
 };
 
 bool set_up_media(GameWorld& w, SoundPlayer& sound, Form1& form1, MediaLoad& media) {
@@ -144,17 +144,23 @@ bool set_up_media(GameWorld& w, SoundPlayer& sound, Form1& form1, MediaLoad& med
 
 int main(int argc, char** argv) {
     if (argc > 1) return answer_command_line(argc, argv);
-    ignore_forward_requests();
+    // The game takes no options: not even the toolkit's own may change it.
+    int toolkit_argc = 1;
     const InstanceLock lock;
     if (lock.state() == InstanceLock::State::taken) {
+        const QCoreApplication app(toolkit_argc, argv);
         lock.call_holder();  // another copy runs: its window comes forward, and this one ends
         return 0;
     }
-    // The game takes no options: not even the toolkit's own may change it.
-    int toolkit_argc = 1;
     QApplication app(toolkit_argc, argv);
     QGuiApplication::setDesktopFileName("io.github.korvane.Korvane");  // ties the window to its launcher and icon
     install_translation(choose_language(QLocale::system().uiLanguages()));
+    if (!lock.refusal().empty())
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("Main", "Korvane: 二重起動を防ぐロックを置けないまま起動します: %1")
+                         .arg(QString::fromStdString(lock.refusal()))
+                         .toUtf8()
+                         .constData());
 
     GameWorld w;
     w.app_dir = program_dir();
@@ -171,8 +177,9 @@ int main(int argc, char** argv) {
     gamepads.open();
     enter_idle_at_start_up(w);
     form1.show_as_chosen();
-    const SaveOnExit save_on_exit(w, preferences);
-    const auto signal_watch = watch_signals(form1, [&form1] { form1.come_forward(); });
+    const SaveOnExit save_on_exit(w, form1);
+    const auto signal_watch = watch_signals(form1);
+    const auto launches = lock.answer_launches([&form1] { form1.come_forward(); });
     frame_loop(w);
     return 0;
 }

@@ -55,8 +55,7 @@ Form1::Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
       picture1_(new Picture1(w, this)),
       saved_se_(w.menu_se_checked),
       saved_record_(w.best_score),
-      saved_preferences_(preferences),
-      record_at_start_(w.best_score) {
+      saved_preferences_(preferences) {
     setWindowTitle("Korvane");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -233,28 +232,20 @@ void Form1::present(RowSpan changed) {
 // ends the process without running any exit handler).
 void Form1::keep_settings() {
     constexpr int frames_between_saves = 80;
+    if (const auto saved = saver_.take()) take_saved_settings(*saved);
     ++frames_since_save_;
     const bool idle = w_.menu_startg_enabled;
     const bool game_ended = idle && !was_idle_;
     was_idle_ = idle;
     if (game_ended && makes_best_ten(preferences_.best_ten, w_.score)) {
-        const BestGame game{w_.score, w_.balloons_flown[0], w_.fly_max, QDate::currentDate().toString(Qt::ISODate), {}};
-        // Asked when the frame is over, as a menu's box is.
-        QTimer::singleShot(0, this, [this, game] { enter_best_ten(game); });
+        const size_t place = put_in_best_ten();
+        // Asked when the frame is over, as a menu's box is; the game is kept already.
+        QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(place); });
     }
     const bool now = game_ended || w_.menu_se_checked != saved_se_;
     const bool soon = w_.best_score != saved_record_ || preferences_ != saved_preferences_;
     if (!now && !(soon && frames_since_save_ >= frames_between_saves)) return;
     save_settings_now();
-    if (w_.last_result != 0 || w_.best_score <= record_at_start_ || notice_) return;
-    notice_ = new QLabel(tr("この記録は保存できません。理由はターミナルに出ています。"), picture1_);
-    notice_->setWordWrap(true);
-    notice_->setAlignment(Qt::AlignCenter);
-    notice_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
-    const QRect picture = picture1_->picture_rect();
-    notice_->setGeometry(picture.left() + 8, picture.top() + 8, picture.width() - 16, 48);
-    notice_->show();
-    QTimer::singleShot(8000, notice_, &QWidget::hide);
 }
 
 void Form1::save_settings_now() {
@@ -262,21 +253,46 @@ void Form1::save_settings_now() {
     saved_record_ = w_.best_score;
     saved_preferences_ = preferences_;
     frames_since_save_ = 0;
-    write_settings(w_, &preferences_);
+    saver_.save(snapshot_for_writing(w_, &preferences_));
 }
 
-// The game goes into the table under the login's name before the player is asked for another,
-// so that it is kept whatever becomes of the question.
-void Form1::enter_best_ten(BestGame game) {
-    game.name = player_name();
+// A record or a best-ten game that no place keeps is said in the window too, once for each loss.
+void Form1::take_saved_settings(const SettingsSaved& saved) {
+    take_saved(w_, saved);
+    SettingsParts lost = saved.unkept;
+    std::erase(lost, SettingsPart::choices);
+    if (lost.empty() || lost == notice_said_) return;
+    notice_said_ = lost;
+    if (!notice_) {
+        notice_ = new QLabel(picture1_);
+        notice_->setWordWrap(true);
+        notice_->setAlignment(Qt::AlignCenter);
+        notice_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
+    }
+    notice_->setText(tr("この%1は保存できません。理由はターミナルに出ています。").arg(names_of(lost)));
+    const QRect picture = picture1_->picture_rect();
+    notice_->setGeometry(picture.left() + 8, picture.top() + 8, picture.width() - 16, 48);
+    notice_->show();
+    QTimer::singleShot(8000, notice_, &QWidget::hide);
+}
+
+// The game goes into the table under the name given last (the login's the first time) and is
+// saved before the player is asked for another, so that it is kept whatever becomes of the
+// question.
+size_t Form1::put_in_best_ten() {
+    const QString name = preferences_.last_name.isEmpty() ? player_name() : preferences_.last_name;
+    const BestGame game{w_.score, w_.balloons_flown[0], w_.fly_max, QDate::currentDate().toString(Qt::ISODate), name};
     const size_t place = add_to_best_ten(preferences_.best_ten, game);
     save_settings_now();
-    const QString name = ask_name(this, game.name);
+    return place;
+}
+
+void Form1::ask_best_ten_name(size_t place) {
+    const QString name = ask_name(this, preferences_.best_ten[place].name);
     if (w_.quit_requested != 0) return;
-    if (name != game.name) {
-        preferences_.best_ten[place].name = name;
-        save_settings_now();
-    }
+    preferences_.best_ten[place].name = name;
+    preferences_.last_name = name;
+    save_settings_now();
     show_best_ten(this, preferences_.best_ten, place);
 }
 
@@ -356,9 +372,17 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Form1::unload() {
+void Form1::write_final_settings() {
     if (!isFullScreen()) preferences_.position = {{pos().x(), pos().y()}};
+    // Left by Exit, a signal or a dying display: the game counts as it stands.
+    if (!w_.menu_startg_enabled && makes_best_ten(preferences_.best_ten, w_.score)) put_in_best_ten();
+    saver_.finish();
+    saver_.take();
     write_settings(w_, &preferences_);
+}
+
+void Form1::unload() {
+    write_final_settings();
     w_.quit_requested = 1;
     timer1_.stop();
     timer2_.stop();

@@ -11,6 +11,7 @@
 #include "core/world.h"
 #include "shell/picture1.h"
 #include "shell/settings.h"
+#include "shell/settings_saver.h"
 
 class QAction;
 class QLabel;
@@ -31,6 +32,9 @@ public:
     void present(RowSpan changed);
     void start_timer(Timer timer);
     void come_forward();  // another launch asked for this window
+    // The last write of a run, on the frame's own thread: a game still under way that makes the
+    // best ten goes in first.
+    void write_final_settings();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,7 +56,9 @@ private:
     void pause_while_away();
     void keep_settings();
     void save_settings_now();
-    void enter_best_ten(BestGame game);
+    void take_saved_settings(const SettingsSaved& saved);
+    size_t put_in_best_ten();
+    void ask_best_ten_name(size_t place);
     void unload();
 
     GameWorld& w_;
@@ -73,8 +79,9 @@ private:
     int32_t saved_record_;
     Preferences saved_preferences_;
     int frames_since_save_ = 0;
-    int32_t record_at_start_;
-    QLabel* notice_ = nullptr;  // says once that a record of this run cannot be kept
+    SettingsSaver saver_;
+    QLabel* notice_ = nullptr;  // says what of this run cannot be kept, once for each loss
+    SettingsParts notice_said_;
     QTimer timer1_;  // delays the quit so the pressed Stop/Quit button can be seen
     QTimer timer2_;  // gives the Stop/Quit button its raised look back
 };

@@ -8,6 +8,14 @@
 #include <string>
 #include <string_view>
 
+// The first max_bytes of a plain file, and whether they are all of it; nothing when it is
+// missing, unreadable or not a regular file.
+struct FileStart {
+    std::string bytes;
+    bool whole;
+};
+std::optional<FileStart> read_regular_file_start(const std::string& path, size_t max_bytes);
+
 // The whole file; nothing when it is missing, unreadable, not a regular file (a pipe, a
 // device, a folder) or longer than max_bytes.
 std::optional<std::string> read_regular_file(const std::string& path, size_t max_bytes);

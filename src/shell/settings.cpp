@@ -1,16 +1,20 @@
 #include "shell/settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <iterator>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +29,18 @@ namespace {
 // writer keeps within the same bound, so what the game writes it reads back.
 constexpr size_t ini_max_bytes = 1 << 20;
 
-// A missing, unreadable, special or over-long file reads as an empty one.
-IniText load_ini(const std::string& path) { return parse_ini(read_regular_file(path, ini_max_bytes).value_or("")); }
+struct LoadedIni {
+    IniText ini;
+    bool whole = true;  // false: only the start of a longer file was read
+};
+
+// A missing, unreadable or special file reads as an empty one; of an over-long one, the whole
+// lines of its start.
+LoadedIni load_ini(const std::string& path) {
+    const auto start = read_regular_file_start(path, ini_max_bytes);
+    if (!start) return {};
+    return {parse_ini(start->bytes, start->whole), start->whole};
+}
 
 // Fixed-width text: left-justified, padded with spaces or cut to the width.
 std::string fixed_width(std::string text, size_t width) {
@@ -63,16 +77,50 @@ std::optional<int32_t> number_in(std::string_view text, int32_t low, int32_t hig
     return value;
 }
 
-// A key missing or unreadable keeps its default; keys that clash give the defaults for all.
-KeyBindings read_keys(const Lines& lines) {
-    KeyBindings keys = default_bindings();
+// The keys the file binds, an action each: nothing for an action whose line is missing, names
+// no key the game can use, or names a key that another line names too.
+std::array<std::optional<int>, action_count> keys_in(const Lines& lines) {
+    std::array<std::optional<int>, action_count> keys;
+    const KeyBindings none{};
     for (int action = 0; action < action_count; ++action) {
         const std::string text = read_profile_string(lines, keys_section, action_keys[action], "", 32);
-        if (const auto key = key_from_setting(QString::fromStdString(text))) keys.keys[size_t(action)] = *key;
+        const auto key = key_from_setting(QString::fromStdString(text));
+        if (key && !refusal(none, action, *key)) keys[size_t(action)] = key;
     }
+    for (int action = 0; action < action_count; ++action)
+        for (int other = 0; other < action_count; ++other)
+            if (other != action && keys[size_t(action)] && keys[size_t(action)] == keys[size_t(other)]) {
+                keys[size_t(action)].reset();
+                keys[size_t(other)].reset();
+            }
+    return keys;
+}
+
+// An action the file does not bind keeps its default. Only when a default is taken by another
+// action's key do all the keys go back to the defaults.
+KeyBindings read_keys(const Lines& lines) {
+    const auto in_file = keys_in(lines);
+    KeyBindings keys = default_bindings();
+    for (int action = 0; action < action_count; ++action)
+        if (in_file[size_t(action)]) keys.keys[size_t(action)] = *in_file[size_t(action)];
     for (int action = 0; action < action_count; ++action)
         if (refusal(keys, action, keys.keys[size_t(action)])) return default_bindings();
     return keys;
+}
+
+// A line the game could not use stays as the player wrote it while the action keeps its
+// default; a short one, so that the game's own lines stay within the bound.
+void write_keys(Lines& lines, const KeyBindings& keys) {
+    constexpr size_t kept_line_max = 64;
+    const auto in_file = keys_in(lines);
+    const KeyBindings defaults = default_bindings();
+    for (int action = 0; action < action_count; ++action) {
+        const int key = keys.keys[size_t(action)];
+        const std::string written = read_profile_string(lines, keys_section, action_keys[action], "", kept_line_max + 1);
+        const bool unusable_line = !in_file[size_t(action)] && !written.empty() && written.size() <= kept_line_max;
+        if (unusable_line && key == defaults.keys[size_t(action)]) continue;
+        write_profile_string(lines, keys_section, action_keys[action], key_setting(key).toStdString());
+    }
 }
 
 Preferences read_preferences(const Lines& lines) {
@@ -89,6 +137,7 @@ Preferences read_preferences(const Lines& lines) {
     const auto left = number_in(value("LEFT"), -far, far), top = number_in(value("TOP"), -far, far);
     if (left && top) preferences.position = {{*left, *top}};
     preferences.keys = read_keys(lines);
+    preferences.last_name = read_last_name(lines);
     return preferences;
 }
 
@@ -105,49 +154,118 @@ void write_preferences(Lines& lines, const Preferences& preferences) {
         write("TOP", std::to_string(preferences.position->second));
     }
     write_profile_string(lines, sound_section, "VOLUME", std::to_string(preferences.volume));
-    for (int action = 0; action < action_count; ++action)
-        write_profile_string(lines, keys_section, action_keys[action],
-                             key_setting(preferences.keys.keys[size_t(action)]).toStdString());
+    write_keys(lines, preferences.keys);
     write_best_ten(lines, preferences.best_ten);
+    write_last_name(lines, preferences.last_name);
+}
+
+// The keys of the game's sections that it reads; every other line of them may go to fit the bound.
+bool read_by_the_game(std::string_view section, std::string_view key) {
+    const auto among = [&](std::initializer_list<std::string_view> keys) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    if (section == "STATUS") return key == "SE";
+    if (section == "RECORD") return among({record_keys[1], record_keys[2], record_keys[3]});
+    if (section == window_section)
+        return among({"SCALE", "FULL_SCREEN", "PAUSE_WHEN_INACTIVE", "COLOUR_MARKS", "LEFT", "TOP"});
+    if (section == sound_section) return key == "VOLUME";
+    if (section == keys_section) return std::find(std::begin(action_keys), std::end(action_keys), key) != std::end(action_keys);
+    return section == best_ten_section && is_best_ten_key(key);
+}
+const std::vector<std::string_view> game_sections{"STATUS", "RECORD", window_section, sound_section, keys_section,
+                                                  best_ten_section};
+
+struct RecordTexts {
+    std::string texts[4];  // by the design's numbers: 1 the score, 2 the balloons, 3 the most flying
+    int32_t score() const { return leading_number(texts[1]); }
+};
+RecordTexts record_in(const Lines& lines) {
+    RecordTexts record;
+    for (int i = 1; i <= 3; ++i) record.texts[i] = read_profile_string(lines, "RECORD", record_keys[i], "0", 10);
+    return record;
 }
 
 // A place that already holds a better record, written there by an earlier run whose own place
 // failed it, keeps that record: what goes there never lowers it.
-IniText with_better_record(IniText file, const std::string& place) {
-    const Lines there = load_ini(place).lines;
-    const std::string best = read_profile_string(there, "RECORD", record_keys[1], "0", 10);
-    const std::string ours = read_profile_string(file.lines, "RECORD", record_keys[1], "0", 10);
-    if (leading_number(best) <= leading_number(ours)) return file;
-    for (int i = 1; i <= 3; ++i)
-        write_profile_string(file.lines, "RECORD", record_keys[i],
-                             fixed_width(read_profile_string(there, "RECORD", record_keys[i], "0", 10), 10));
-    return file;
+void keep_better_record(Lines& lines, const RecordTexts& there) {
+    if (there.score() <= record_in(lines).score()) return;
+    for (int i = 1; i <= 3; ++i) write_profile_string(lines, "RECORD", record_keys[i], fixed_width(there.texts[i], 10));
+}
+
+// Whether the same game: an entry without a date is the record a table started from.
+bool same_game(const BestGame& a, const BestGame& b) {
+    return a.score == b.score && a.balloons == b.balloons && a.fly_max == b.fly_max &&
+           (a.date == b.date || a.date.isEmpty() || b.date.isEmpty());
+}
+
+// The tables of every place as one: each game once, as the first place names it.
+BestTen merged(const std::vector<BestTen>& tables) {
+    BestTen all;
+    for (const BestTen& table : tables)
+        for (const BestGame& game : table)
+            if (std::none_of(all.begin(), all.end(), [&](const BestGame& g) { return same_game(g, game); }))
+                all.push_back(game);
+    std::stable_sort(all.begin(), all.end(), [](const BestGame& a, const BestGame& b) { return a.score > b.score; });
+    if (all.size() > best_ten_size) all.resize(best_ten_size);
+    return all;
+}
+
+BestTen best_ten_in(const Lines& lines) {
+    const RecordTexts record = record_in(lines);
+    return read_best_ten(lines, BestGame{record.score(), leading_number(record.texts[2]), leading_number(record.texts[3]), {}, {}});
+}
+
+// The places other than the chosen one, with the files they hold.
+std::vector<std::pair<std::string, LoadedIni>> other_places(const std::string& app_dir, const std::string& chosen) {
+    std::vector<std::pair<std::string, LoadedIni>> others;
+    for (const std::string& place : settings_places(app_dir))
+        if (place != chosen) others.emplace_back(place, load_ini(place));
+    return others;
 }
 
 void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); }
 
-// The chosen place first, then the others in turn: a place that takes no write hands the
-// settings on to the next, which later writes of the run then keep to. When none takes them,
-// one line says where they were tried and why they were refused, once a run however often the
-// game tries.
-bool save_in_the_first_place_that_takes_it(GameWorld& w, const IniText& file) {
-    std::vector<std::string> places{w.ini_path};
-    for (const std::string& place : settings_places(w.app_dir))
-        if (place != w.ini_path) places.push_back(place);
-    QStringList refusals;
-    for (const std::string& place : places) {
-        std::string why = place == w.app_dir + "Korvane.ini" ? "" : make_place_folder(place);
-        if (why.empty())
-            why = replace_regular_file(place, ini_bytes(place == w.ini_path ? file : with_better_record(file, place)));
-        if (why.empty()) {
-            w.ini_path = place;
-            return true;
-        }
-        refusals << QString::fromStdString(place + " (" + why + ")");
+// A file the game could read only the start of is not lost to the write: it stays whole beside
+// the new one as Korvane.ini.unreadable-DATE. False when it could not be kept.
+bool keep_unread_file(const std::string& place) {
+    const std::string aside = place + ".unreadable-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+    std::error_code error;
+    std::filesystem::create_hard_link(place, aside, error);
+    if (error) std::filesystem::copy_file(place, aside, error);
+    say(error ? QCoreApplication::translate("Settings", "Korvane: %1 は長すぎて読み切れず、残すこともできません: %2")
+                    .arg(QString::fromStdString(place), QString::fromStdString(error.message()))
+              : QCoreApplication::translate("Settings", "Korvane: %1 は長すぎて読み切れないため、%2 として残しました")
+                    .arg(QString::fromStdString(place), QString::fromStdString(aside)));
+    return !error;
+}
+
+// What the places hold of the snapshot when none took the write: the parts that are nowhere.
+SettingsParts parts_not_kept(const SettingsSnapshot& snapshot, const Lines& base,
+                           const std::vector<std::pair<std::string, LoadedIni>>& others) {
+    std::vector<BestTen> tables{best_ten_in(base)};
+    int32_t best_kept = record_in(base).score();
+    for (const auto& [place, file] : others) {
+        tables.push_back(best_ten_in(file.ini.lines));
+        best_kept = std::max(best_kept, record_in(file.ini.lines).score());
     }
-    if (!std::exchange(w.ini_refusal_said, true))
-        say(QCoreApplication::translate("Settings", "Korvane: 設定と記録を保存できません: %1").arg(refusals.join("; ")));
-    return false;
+    SettingsParts parts;
+    if (snapshot.score > best_kept) parts.push_back(SettingsPart::record);
+    const auto kept_somewhere = [&](const BestGame& game) {
+        return std::any_of(tables.begin(), tables.end(), [&](const BestTen& table) {
+            return std::find(table.begin(), table.end(), game) != table.end();
+        });
+    };
+    if (snapshot.preferences && !std::all_of(snapshot.preferences->best_ten.begin(), snapshot.preferences->best_ten.end(), kept_somewhere))
+        parts.push_back(SettingsPart::best_ten);
+    bool settings_kept = (trim(read_profile_string(base, "STATUS", "SE", "1", 2)) == "1") == snapshot.se;
+    if (snapshot.preferences) {
+        Preferences there = read_preferences(base);
+        there.best_ten = snapshot.preferences->best_ten;
+        there.last_name = snapshot.preferences->last_name;
+        settings_kept = settings_kept && there == *snapshot.preferences;
+    }
+    if (!settings_kept) parts.push_back(SettingsPart::choices);
+    return parts;
 }
 
 // Chosen once, at the first read or write of a run: the exit writes where the start chose.
@@ -157,17 +275,33 @@ void set_ini_path(GameWorld& w) {
 
 }  // namespace
 
+QString names_of(const SettingsParts& parts) {
+    QStringList names;
+    for (const SettingsPart part : parts)
+        names << (part == SettingsPart::record     ? QCoreApplication::translate("Settings", "記録")
+                  : part == SettingsPart::best_ten ? QCoreApplication::translate("Settings", "ベスト10")
+                                                   : QCoreApplication::translate("Settings", "設定"));
+    return names.join(QCoreApplication::translate("Settings", "と"));
+}
+
 void read_settings(GameWorld& w, Preferences* preferences) {
     set_ini_path(w);
-    const Lines lines = load_ini(settings_file_to_read(w.ini_path, w.app_dir)).lines;
+    const Lines lines = load_ini(settings_file_to_read(w.ini_path, w.app_dir)).ini.lines;
 
     const std::string se = read_profile_string(lines, "STATUS", "SE", "1", 2);
     w.last_result = int32_t(se.size());
     w.ini_se = fixed_width(se, 2);
+    // The record is the best that any place holds: a run whose own place failed it left it in
+    // the next, and the first place may have taken writes again since.
+    RecordTexts record = record_in(lines);
+    std::vector<BestTen> tables{best_ten_in(lines)};
+    for (const auto& [place, file] : other_places(w.app_dir, settings_file_to_read(w.ini_path, w.app_dir))) {
+        if (record_in(file.ini.lines).score() > record.score()) record = record_in(file.ini.lines);
+        tables.push_back(best_ten_in(file.ini.lines));
+    }
     for (int i = 1; i <= 3; ++i) {
-        const std::string record = read_profile_string(lines, "RECORD", record_keys[i], "0", 10);
-        w.last_result = int32_t(record.size());
-        w.ini_records[i] = fixed_width(record, 10);
+        w.last_result = int32_t(record.texts[i].size());
+        w.ini_records[i] = fixed_width(record.texts[i], 10);
     }
 
     // Only 1 puts the check mark on; 0, any other digit, a sign or a letter leave sound off.
@@ -177,26 +311,68 @@ void read_settings(GameWorld& w, Preferences* preferences) {
     w.best_fly_max = leading_number(w.ini_records[3]);
     if (preferences) {
         *preferences = read_preferences(lines);
-        preferences->best_ten = read_best_ten(lines, BestGame{w.best_score, w.best_balloons, w.best_fly_max, {}, {}});
+        preferences->best_ten = merged(tables);
     }
 }
 
-void write_settings(GameWorld& w, const Preferences* preferences) {
+SettingsSnapshot snapshot_for_writing(GameWorld& w, const Preferences* preferences) {
     set_ini_path(w);
     w.ini_se = fixed_width(w.menu_se_checked ? "1" : "0", 2);
     w.ini_records[1] = fixed_width(std::to_string(w.best_score), 10);
     w.ini_records[2] = fixed_width(std::to_string(w.best_balloons), 10);
     w.ini_records[3] = fixed_width(std::to_string(w.best_fly_max), 10);
+    return {w.app_dir,
+            w.ini_path,
+            w.menu_se_checked,
+            w.best_score,
+            {w.ini_records[1], w.ini_records[2], w.ini_records[3]},
+            preferences ? std::optional(*preferences) : std::nullopt};
+}
 
-    IniText file = load_ini(settings_file_to_read(w.ini_path, w.app_dir));
-    write_profile_string(file.lines, "STATUS", "SE", w.ini_se);
-    for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], w.ini_records[i]);
-    if (preferences) write_preferences(file.lines, *preferences);
-    const std::vector<std::string_view> kept{"STATUS", "RECORD", window_section, sound_section, keys_section, best_ten_section};
-    if (const size_t dropped = fit_within_bound(file, ini_max_bytes, kept))
-        say(QCoreApplication::translate("Settings", "Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行を削除しました")
-                .arg(QString::fromStdString(w.ini_path))
-                .arg(dropped));
+SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
+    const std::string base_path = settings_file_to_read(snapshot.ini_path, snapshot.app_dir);
+    const LoadedIni base = load_ini(base_path);
+    IniText file = base.ini;
+    merge_repeated_sections(file.lines, game_sections);
+    write_profile_string(file.lines, "STATUS", "SE", fixed_width(snapshot.se ? "1" : "0", 2));
+    for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], snapshot.record_texts[size_t(i - 1)]);
+    if (snapshot.preferences) write_preferences(file.lines, *snapshot.preferences);
+    const auto others = other_places(snapshot.app_dir, snapshot.ini_path);
 
-    w.last_result = save_in_the_first_place_that_takes_it(w, file) ? 1 : 0;
+    // The chosen place first, then the others in turn: a place that takes no write hands the
+    // settings on to the next, which later writes of the run then keep to.
+    std::vector<std::pair<std::string, const LoadedIni*>> places{{snapshot.ini_path, nullptr}};
+    for (const auto& [place, there] : others) places.emplace_back(place, &there);
+    QStringList refusals;
+    for (const auto& [place, there] : places) {
+        IniText text = file;
+        keep_better_record(text.lines, record_in((there ? *there : base).ini.lines));
+        const BoundFit fit = fit_within_bound(text, ini_max_bytes, game_sections, read_by_the_game);
+        if (fit.foreign + fit.ours > 0)
+            say(QCoreApplication::translate("Settings", "Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行と、"
+                                                        "ゲームが読まない %3 行を削除しました")
+                    .arg(QString::fromStdString(place))
+                    .arg(fit.foreign)
+                    .arg(fit.ours));
+        const bool unread = place == base_path ? !base.whole : there && !there->whole;
+        std::string why = place == snapshot.app_dir + "Korvane.ini" ? "" : make_place_folder(place);
+        if (why.empty() && unread && !keep_unread_file(place)) why = "not kept aside";
+        if (why.empty()) why = replace_regular_file(place, ini_bytes(text));
+        if (why.empty()) return {place, {}, {}};
+        refusals << QString::fromStdString(place + " (" + why + ")");
+    }
+    return {{}, parts_not_kept(snapshot, base.ini.lines, others), refusals.join("; ")};
+}
+
+void take_saved(GameWorld& w, const SettingsSaved& saved) {
+    w.last_result = saved.ini_path.empty() ? 0 : 1;
+    if (!saved.ini_path.empty()) w.ini_path = saved.ini_path;
+    // Said once for each loss: a run that keeps failing the same parts says it no more.
+    const std::string unkept = names_of(saved.unkept).toStdString();
+    if (saved.ini_path.empty() && !saved.unkept.empty() && std::exchange(w.ini_unkept_said, unkept) != unkept)
+        say(QCoreApplication::translate("Settings", "Korvane: %1を保存できません: %2").arg(names_of(saved.unkept), saved.refusals));
+}
+
+void write_settings(GameWorld& w, const Preferences* preferences) {
+    take_saved(w, save_settings(snapshot_for_writing(w, preferences)));
 }

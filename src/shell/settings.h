@@ -1,5 +1,9 @@
 #pragma once
+#include <QStringList>
+#include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/world.h"
 #include "shell/best_ten.h"
@@ -16,6 +20,7 @@ struct Preferences {
     bool colour_marks = false;        // every balloon carries a mark of its colour
     KeyBindings keys = default_bindings();
     BestTen best_ten = {};  // not a choice, but kept the same way
+    QString last_name;      // the name given last for the best ten; empty before the first
     bool operator==(const Preferences&) const = default;
 };
 constexpr int32_t max_scale = 4;
@@ -23,5 +28,30 @@ constexpr int32_t volume_steps[] = {100, 75, 50, 25};
 
 // Korvane.ini beside the program (or the player's own copy): the SE check mark and the record,
 // and the preferences when asked for. A write without preferences keeps those in the file.
+// The record is the best that any place holds, and the best ten the games of every place; the
+// rest comes from the place that the run writes.
 void read_settings(GameWorld& w, Preferences* preferences = nullptr);
 void write_settings(GameWorld& w, const Preferences* preferences = nullptr);
+
+// A write in two halves, so that the files can be written away from the frame: what is to be
+// written, taken from the world, and the write itself, which touches nothing but the files.
+struct SettingsSnapshot {
+    std::string app_dir, ini_path;
+    bool se = true;
+    int32_t score = 0;
+    std::array<std::string, 3> record_texts;  // the score, balloons and most flying, padded
+    std::optional<Preferences> preferences;
+};
+enum class SettingsPart { record, best_ten, choices };  // the choices: sound, window, keys
+using SettingsParts = std::vector<SettingsPart>;
+QString names_of(const SettingsParts& parts);  // "記録とベスト10", in the player's language
+
+struct SettingsSaved {
+    std::string ini_path;   // where the settings went; empty when no place took them
+    SettingsParts unkept;   // then, what of them no place holds
+    QString refusals;       // and where they were tried, and why each refused
+};
+SettingsSnapshot snapshot_for_writing(GameWorld& w, const Preferences* preferences);
+SettingsSaved save_settings(const SettingsSnapshot& snapshot);
+// The run writes where the settings went from then on; a loss is said on stderr, once for each.
+void take_saved(GameWorld& w, const SettingsSaved& saved);

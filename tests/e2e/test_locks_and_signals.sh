@@ -5,7 +5,9 @@
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
 
-LOCK=$E2E_LOCKS/korvane-$(id -u).lock
+# The lock folder of the tests is shared (mode 1777): the game keeps its lock in a folder of the
+# player's own inside it.
+LOCK=$E2E_LOCKS/korvane-$(id -u)/korvane-$(id -u).lock
 INI_800='[STATUS]\nSE=1\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n'
 WRITTEN_800="STATUS/SE=0 |
 RECORD/HISCORE=800       |
@@ -34,6 +36,7 @@ quit_game() {
 # --- The lock ------------------------------------------------------------------------------
 
 dir=$(new_program_dir lock)
+mkdir -p -m 700 "$(dirname "$LOCK")"
 : >"$LOCK"
 starts "empty lock file" "$dir" && quit_game
 
@@ -60,13 +63,28 @@ kill -KILL "$first"
 wait "$first" 2>/dev/null
 starts "lock of a running copy killed later" "$dir" && quit_game
 
+# A program that is no game holds the lock, its number in the file as a copy once wrote it: the
+# launch asks it nothing and signals nothing, and ends.
+flock "$LOCK" sleep 60 &
+holder=$!
+sleep 0.3
+stranger=$(pgrep -P "$holder" sleep)
+echo "$stranger" >"$LOCK"
+start_game "$dir"
+wait_exit "$GAME_PID" 5
+check "a stranger holds the lock: the launch ends" "$GAME_RC" 0
+if kill -0 "$stranger" 2>/dev/null; then pass "a stranger holds the lock: it lives"; else fail "a stranger holds the lock: it lives"; fi
+results+=("a stranger holds the lock | the launch ends, status $GAME_RC, the stranger lives")
+kill "$holder" "$stranger" 2>/dev/null
+wait "$holder" 2>/dev/null
+
 # Without a runtime folder the temporary folder holds the lock, and still keeps a second copy out.
 temp=$E2E_TMP/temp-only
 mkdir "$temp"
 starts "no runtime folder" "$dir" env -u XDG_RUNTIME_DIR TMPDIR="$temp"
 first=$GAME_PID
 start_game "$dir" env -u XDG_RUNTIME_DIR TMPDIR="$temp"
-if wait_exit "$GAME_PID" 5 && [[ -e $temp/korvane-$(id -u).lock ]]; then
+if wait_exit "$GAME_PID" 5 && [[ -e $temp/korvane-$(id -u)/korvane-$(id -u).lock ]]; then
     pass "no runtime folder: the lock in the temporary folder keeps a second copy out"
 else
     fail "no runtime folder: the lock in the temporary folder keeps a second copy out"
@@ -90,6 +108,18 @@ if ((EUID == 0)); then
     kill -TERM "$GAME_PID" "$first"
     wait_exit "$GAME_PID" 10
     wait_exit "$first" 10
+
+    # Another user's folder, or their world-writable lock, where ours would be: the game says why
+    # and starts.
+    nobody_uid=$(id -u nobody)
+    shared=$E2E_TMP/shared-temp
+    mkdir -m 1777 "$shared"
+    mkdir "$shared/korvane-$nobody_uid"
+    : >"$shared/korvane-$nobody_uid/korvane-$nobody_uid.lock"
+    chmod 666 "$shared/korvane-$nobody_uid/korvane-$nobody_uid.lock"
+    starts "another user's folder where ours would be" "$dir" "${as_nobody[@]}" env -u XDG_RUNTIME_DIR TMPDIR="$shared" &&
+        { grep -q "korvane-$nobody_uid" "$GAME_LOG" && pass "another user's folder: the game says why" ||
+              fail "another user's folder: the game says why"; quit_game; }
 fi
 
 # --- Signals ---------------------------------------------------------------------------------

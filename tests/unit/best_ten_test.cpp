@@ -46,7 +46,7 @@ TEST(BestTen, FileRoundTripSkipsLinesThatAreNoGameAndStartsFromTheRecord) {
                    Case{"[BEST]\n2=50 1 1 - B\n1=70 1 1 2026-01-31 A\n", {70, 50}},
                    Case{"[BEST]\n1=70 1 1\n2=-5 1 1 - x\n3=0 1 1 - zero\n4=7e2 1 1 - x\n", {}},
                    Case{"[BEST]\n1=70 1 1 2026-02-30 x\n2=70 1 1 yesterday x\n3=+70 1 1 - x\n", {}},
-                   Case{"[BEST]\n1=70 1 1 - two  blanks\n2=9999999999 1 1 - big\n11=70 1 1 - eleventh\n", {}}}) {
+                   Case{"[BEST]\n2=9999999999 1 1 - big\n11=70 1 1 - eleventh\n", {}}}) {
         EXPECT_EQ(scores(read_best_ten(lines_of(c.file), record)), c.scores) << c.file;
     }
 
@@ -61,4 +61,33 @@ TEST(BestTen, NamesLoseControlCharactersAndExtraBlanksAndStayShort) {
     EXPECT_EQ(clean_name(QString(40, 'x')).size(), 32);
     EXPECT_EQ(clean_name("\x01\x02"), "");
     EXPECT_FALSE(player_name().isEmpty()) << "the login has a name";
+}
+
+TEST(BestTen, NamesKeepEveryPrintableCharacterOfAnyPlane) {
+    const QString balloons = QString::fromUtf8("🎈").repeated(40);
+    struct Case {
+        QString typed, kept;
+    };
+    for (const Case& c : {Case{QString::fromUtf8("🎈 𠮷野家 ok"), QString::fromUtf8("🎈 𠮷野家 ok")},
+                          Case{QString::fromUtf8("a\u202Eb\u200Dc"), "abc"},  // direction override, joiner
+                          Case{QString(QChar(0xD800)) + "x" + QChar(0xDC00), "x"},  // halves of no pair
+                          Case{"Ann\tLee\n", "Ann Lee"},
+                          Case{balloons, QString::fromUtf8("🎈").repeated(32)}}) {
+        EXPECT_EQ(clean_name(c.typed), c.kept) << c.typed.toStdString();
+    }
+}
+
+// As a hand may have edited them: tabs and blanks between the fields, and names too long or of
+// other planes, are read rather than lost.
+TEST(BestTen, HandEditedLinesAreReadLeniently) {
+    const BestTen table = read_best_ten(lines_of("[BEST]\n1=800\t25 7  2026-12-01 Ann\n2=700 1 1 - two  blanks\n"
+                                                 "3=600 1 1 - " + std::string(40, 'x') + "\n4=500 1 1 - 🎈\n"
+                                                 "5=400 1 1 - a\u202Eb\n"),
+                                        game(0));
+    ASSERT_EQ(scores(table), (std::vector<int32_t>{800, 700, 600, 500, 400}));
+    EXPECT_EQ(table[0], (BestGame{800, 25, 7, "2026-12-01", "Ann"}));
+    EXPECT_EQ(table[1].name, "two blanks");
+    EXPECT_EQ(table[2].name, QString(32, 'x'));
+    EXPECT_EQ(table[3].name, QString::fromUtf8("🎈"));
+    EXPECT_EQ(table[4].name, "ab");
 }

@@ -12,6 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "qt_application.h"
 #include "shell/instance_lock.h"
 #include "test_dir.h"
 
@@ -84,24 +92,106 @@ TEST_F(InstanceLockTest, RuntimeFolderFirstThenTheTemporaryFolder) {
         std::string expected_folder;
     };
     const std::string runtime = (dir / "runtime").string(), temp = (dir / "temp").string();
+    const std::string own = "temp/korvane-" + std::to_string(::getuid());  // the player's folder in the shared one
+    fs::create_directories(dir / "open");
+    fs::permissions(dir / "open", fs::perms::all);
     const Case cases[] = {
         {"runtime folder", runtime, "runtime"},
-        {"no runtime folder", std::nullopt, "temp"},
-        {"missing runtime folder", (dir / "missing").string(), "temp"},
-        {"relative runtime folder", "runtime", "temp"},
+        {"no runtime folder", std::nullopt, own},
+        {"missing runtime folder", (dir / "missing").string(), own},
+        {"relative runtime folder", "runtime", own},
+        {"runtime folder others may write to", (dir / "open").string(), own},
     };
     setenv("TMPDIR", temp.c_str(), 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(dir / "runtime" / lock_name());
-        fs::remove(dir / "temp" / lock_name());
+        fs::remove_all(dir / own);
         if (c.runtime) setenv("XDG_RUNTIME_DIR", c.runtime->c_str(), 1);
         else unsetenv("XDG_RUNTIME_DIR");
         InstanceLock lock;
         EXPECT_EQ(lock.state(), State::held);
         EXPECT_TRUE(fs::exists(dir / c.expected_folder / lock_name()));
         EXPECT_EQ(InstanceLock((dir / c.expected_folder).string()).state(), State::taken);
+        if (c.expected_folder == own) {
+            EXPECT_EQ(fs::status(dir / own).permissions() & fs::perms::mask, fs::perms::owner_all) << "the player's alone";
+        }
     }
+}
+
+// What another user put in the shared temporary folder can neither stop the game nor be used by
+// it: the game says why and runs without the lock.
+TEST_F(InstanceLockTest, AnotherUsersThingInTheSharedFolderNeverStopsTheGame) {
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", (dir / "temp").c_str(), 1);
+    const fs::path own = dir / "temp" / ("korvane-" + std::to_string(::getuid()));
+    struct Case {
+        std::string name;
+        std::function<void()> plant;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a link", [&] { fs::create_directory_symlink(dir / "runtime", own); }, "not a folder"},
+        {"a file", [&] { std::ofstream(own) << "x"; }, "not a folder"},
+        {"a folder others may write to", [&] { fs::create_directory(own); fs::permissions(own, fs::perms::all); },
+         "others may write"},
+        {"another user's folder",
+         [&] {
+             fs::create_directory(own);
+             ASSERT_EQ(::chown(own.c_str(), 65534, 65534), 0) << "run as root to plant another user's folder";
+         },
+         "another user"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(own);
+        if (c.name == "another user's folder" && ::getuid() != 0) continue;  // only root can give a folder away
+        c.plant();
+        const InstanceLock lock;
+        EXPECT_EQ(lock.state(), State::unavailable);
+        EXPECT_NE(lock.refusal().find(c.said), std::string::npos) << lock.refusal();
+        EXPECT_FALSE(fs::exists(dir / "runtime" / lock_name())) << "nothing made through the link";
+    }
+    fs::remove_all(own);
+}
+
+// A later launch reaches the holder through its socket; a process that holds the lock but is no
+// game is asked nothing and signalled nothing.
+TEST_F(InstanceLockTest, OnlyTheHolderHearsALaterLaunch) {
+    start_application();
+    const std::string folder = (dir / "temp").string();
+    {
+        const InstanceLock holder(folder);
+        int calls = 0;
+        const auto answering = holder.answer_launches([&] { ++calls; });
+        ASSERT_TRUE(answering);
+        const InstanceLock later(folder);
+        EXPECT_TRUE(later.call_holder());
+        for (int i = 0; i < 500 && calls == 0; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_EQ(calls, 1);
+    }
+
+    // Another program holds the lock (as flock(1) would) and has no socket.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t stranger = ::fork();
+    if (stranger == 0) {
+        const int fd = ::open((folder + "/" + lock_name()).c_str(), O_RDWR | O_CREAT, 0600);
+        ::flock(fd, LOCK_EX);
+        [[maybe_unused]] auto n = ::write(ready[1], "x", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    const InstanceLock later(folder);
+    EXPECT_EQ(later.state(), State::taken);
+    EXPECT_FALSE(later.call_holder());
+    EXPECT_EQ(::waitpid(stranger, nullptr, WNOHANG), 0) << "the stranger lives";
+    ::kill(stranger, SIGKILL);
+    ::waitpid(stranger, nullptr, 0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QMetaEnum>
+#include <algorithm>
+
 #include "shell/key_bindings.h"
 
 TEST(KeyBindings, AKeyBindsOnceAndNeverOverTheWindowsOwn) {
@@ -28,4 +31,25 @@ TEST(KeyBindings, AKeyBindsOnceAndNeverOverTheWindowsOwn) {
     EXPECT_EQ(bound_game_key(keys, Qt::Key_Left), std::nullopt) << "the pause key now, not a key of play";
     EXPECT_EQ(bound_game_key(keys, Qt::Key_Enter), key_enter) << "the keypad's Enter is Enter";
     EXPECT_TRUE(bind(keys, key_v, Qt::Key_Enter)) << "Enter is taken, from the keypad too";
+}
+
+// Dead keys, Compose, Hyper and some Latin-1 letters have names Qt cannot read back: they are
+// kept by number, so every key a player can bind comes back after a restart.
+TEST(KeyBindings, EveryKeyAPlayerCanBindSurvivesTheFile) {
+    const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+    const KeyBindings none{};
+    int bindable = 0;
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const int key = keys.value(i);
+        if (refusal(none, key_left, key)) continue;  // kept for the window
+        ++bindable;
+        const QString text = key_setting(key);
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; }))
+            << keys.key(i) << " as " << text.toStdString();
+        EXPECT_EQ(key_from_setting(text), key == Qt::Key_Enter ? Qt::Key_Return : key) << keys.key(i) << " as " << text.toStdString();
+    }
+    EXPECT_GT(bindable, 400);
+    EXPECT_EQ(key_setting(Qt::Key_Dead_Grave), "0x1001250");
+    EXPECT_EQ(key_setting(Qt::Key_Left), "Left");
+    for (const char* text : {"0x", "0xZZ", "0x0", "0x100000000", "0x2000000"}) EXPECT_FALSE(key_from_setting(text)) << text;
 }

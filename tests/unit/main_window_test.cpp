@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "qt_application.h"
 #include "scoped_env.h"
 #include "shell/main_window.h"
+#include "settings_text.h"
 #include "shell/sound_player.h"
 #include "test_dir.h"
 
@@ -39,15 +43,25 @@ TEST(Form1, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
         w.app_dir = "/proc/";  // no place beside the program, even for root
         Preferences preferences;
         read_settings(w, &preferences);
+        preferences.position = {{0, 0}};  // where the window, never shown, stays: no other choice is lost
         SoundPlayer sound;
         Form1 form1(w, sound, preferences);
         ::testing::internal::CaptureStderr();
         play_game_to(w, form1, 500);
+        // The write runs beside the frames: its outcome shows at a frame after it.
+        for (int frame = 0; frame < 400 && !kept && notices(form1) == 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            form1.present(RowSpan{});
+        }
         EXPECT_EQ(notices(form1), kept ? 0 : 1);
         play_game_to(w, form1, 600);
+        form1.write_final_settings();
         EXPECT_EQ(notices(form1), kept ? 0 : 1) << "said once only";
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said.empty(), kept) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), kept ? 0 : 1) << said;
+        if (kept) {
+            EXPECT_NE(text_of(dir / "korvane" / "Korvane.ini").find("HISCORE=600"), std::string::npos);
+        }
     }
     std::filesystem::remove_all(dir);
 }

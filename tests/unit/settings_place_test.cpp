@@ -186,15 +186,68 @@ TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
     const ScopedEnv home("HOME", "/proc/no-home");
     GameWorld w;
     w.app_dir = "/proc/";
-    read_settings(w);
+    Preferences preferences;
+    read_settings(w, &preferences);
     ::testing::internal::CaptureStderr();
-    write_settings(w);
-    write_settings(w);
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    write_settings(w, &preferences);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing new, nothing lost";
+
+    // The line names what is lost, once for each loss.
+    preferences.best_ten.push_back({300, 10, 2, "2026-12-01", "Ann"});
+    ::testing::internal::CaptureStderr();
+    write_settings(w, &preferences);
+    write_settings(w, &preferences);
+    std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(w.last_result, 0);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("ベスト10を"), std::string::npos) << said;
+    EXPECT_EQ(said.find("記録"), std::string::npos) << "the record is not lost: " << said;
     for (const char* place : {"/proc/Korvane.ini", "/proc/no-config/korvane/Korvane.ini", "/proc/no-home/.config/korvane/Korvane.ini"})
         EXPECT_NE(said.find(place), std::string::npos) << place << " in " << said;
+
+    w.best_score = 300;
+    w.menu_se_checked = false;
+    ::testing::internal::CaptureStderr();
+    write_settings(w, &preferences);
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("記録とベスト10と設定を"), std::string::npos) << said;
+}
+
+// A record kept in the player's file while the program's own was read-only is still the record
+// once the program's file takes writes again, and both places' games make the best ten.
+TEST_F(SettingsPlace, TheBetterRecordAndTheGamesOfBothPlacesAreRead) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (root / "config").c_str());
+    const fs::path beside = program + "Korvane.ini", players = root / "config" / "korvane" / "Korvane.ini";
+    std::ofstream(beside) << "[RECORD]\nHISCORE=100\nBALLOON=5\nFLY_MAX=2\n[BEST]\n1=100 5 2 2026-11-30 Old\n";
+    fs::permissions(beside, fs::perms(0444));
+    {
+        GameWorld w;
+        w.app_dir = program;
+        Preferences preferences;
+        read_settings(w, &preferences);
+        w.best_score = 400;
+        w.best_balloons = 20;
+        add_to_best_ten(preferences.best_ten, {400, 20, 5, "2026-12-01", "New"});
+        write_settings(w, &preferences);
+        EXPECT_EQ(w.ini_path, players.string());
+    }
+    fs::permissions(beside, fs::perms(0644));
+    GameWorld w;
+    w.app_dir = program;
+    Preferences preferences;
+    read_settings(w, &preferences);
+    EXPECT_EQ(w.ini_path, beside.string());
+    EXPECT_EQ(w.best_score, 400);
+    EXPECT_EQ(w.best_balloons, 20);
+    ASSERT_EQ(preferences.best_ten.size(), 2u);
+    EXPECT_EQ(preferences.best_ten[0].name, "New");
+    EXPECT_EQ(preferences.best_ten[1].name, "Old");
+    write_settings(w, &preferences);
+    for (const fs::path& file : {beside, players}) {
+        EXPECT_NE(text_of(file).find("HISCORE=400"), std::string::npos) << file << ": " << text_of(file);
+        EXPECT_NE(text_of(file).find("400 20 5 2026-12-01 New"), std::string::npos) << file << ": " << text_of(file);
+    }
+    EXPECT_NE(text_of(beside).find("100 5 2 2026-11-30 Old"), std::string::npos) << text_of(beside);
 }
 
 // A run whose own place failed left its record in the player's file; a later run that starts

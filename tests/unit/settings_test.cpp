@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -16,10 +19,12 @@
 #include "core/world.h"
 #include "scoped_env.h"
 #include "shell/settings.h"
+#include "shell/settings_saver.h"
 #include "settings_text.h"
 #include "test_dir.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -154,12 +159,15 @@ TEST_F(SettingsFile, WriteStoresThePaddedValues) {
     EXPECT_EQ(w.ini_records[3], "7         ");
     EXPECT_EQ(file_text(), written_800_25_7);
 
-    // Every exit writes all four keys again, changed or not.
+    // Every exit writes all four keys again, changed or not; a record lower than the file's
+    // (another run's since) never goes over it.
+    put("[STATUS]\nSE=1\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n");
     w.menu_se_checked = false;
-    w.best_score = -5;
     write_settings(w);
-    EXPECT_EQ(file_text(),
-              "[STATUS]\nSE=0 \n[RECORD]\nHISCORE=-5        \nBALLOON=25        \nFLY_MAX=7         \n");
+    EXPECT_EQ(file_text(), written_settings(false, 800, 25, 7));
+    put(written_settings(true, 900, 1, 2));
+    write_settings(w);
+    EXPECT_EQ(file_text(), written_settings(false, 900, 1, 2));
 }
 
 TEST_F(SettingsFile, WrittenValuesReadBackAsTheyWere) {
@@ -171,6 +179,7 @@ TEST_F(SettingsFile, WrittenValuesReadBackAsTheyWere) {
         {true, 0, 0, 0}, {false, 9999900, 412, 31}, {true, 999999999, 99999999, 1}, {false, 1, 12, 123456789},
     };
     for (const auto& c : cases) {
+        fs::remove(ini());
         w.menu_se_checked = c.se;
         w.best_score = c.score;
         w.best_balloons = c.balloons;
@@ -233,7 +242,7 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
 // Where the temporary file cannot be made, the file is written in place.
 TEST_F(SettingsFile, WithoutRoomForTheTemporaryFileTheFileIsWrittenInPlace) {
     // Line ends of two characters: the new text is shorter, so the old one must be cut.
-    put("[STATUS]\r\nSE=0 \r\n[RECORD]\r\nHISCORE=1234567   \r\nBALLOON=0         \r\nFLY_MAX=0         \r\n; a long tail\r\n");
+    put("[STATUS]\r\nSE=0 \r\n[RECORD]\r\nHISCORE=12        \r\nBALLOON=0         \r\nFLY_MAX=0         \r\n; a long tail\r\n");
     fs::create_directory(dir / "Korvane.ini.tmp");  // the temporary file's place is taken
     write_800_25_7(true);
     EXPECT_EQ(w.last_result, 1);
@@ -355,18 +364,15 @@ TEST_F(SettingsFile, Utf16FileIsReadAndWrittenBackWholeInUtf16) {
 
 // Files that are no settings file read as none; a write leaves anything but a plain file alone
 // and goes to the player's own file instead.
-TEST_F(SettingsFile, SpecialAndOverLongFilesReadAsNone) {
+TEST_F(SettingsFile, SpecialFilesReadAsNone) {
     struct Case {
         std::string name;
         std::function<void(SettingsFile&)> make;
-        bool rewritten;  // false: no write, the thing stays as it is
     };
     const Case cases[] = {
-        {"pipe", [](SettingsFile& t) { ASSERT_EQ(::mkfifo(t.ini().c_str(), 0644), 0); }, false},
-        {"link to /dev/zero", [](SettingsFile& t) { fs::create_symlink("/dev/zero", t.ini()); }, false},
-        {"folder", [](SettingsFile& t) { fs::create_directory(t.ini()); }, false},
-        {"over a megabyte",
-         [](SettingsFile& t) { t.put("[STATUS]\nSE=0\n[RECORD]\nHISCORE=5\n" + std::string(1 << 20, ';')); }, true},
+        {"pipe", [](SettingsFile& t) { ASSERT_EQ(::mkfifo(t.ini().c_str(), 0644), 0); }},
+        {"link to /dev/zero", [](SettingsFile& t) { fs::create_symlink("/dev/zero", t.ini()); }},
+        {"folder", [](SettingsFile& t) { fs::create_directory(t.ini()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,12 +391,8 @@ TEST_F(SettingsFile, SpecialAndOverLongFilesReadAsNone) {
         EXPECT_EQ(w.best_score, 0);
         write_800_25_7(true);
         EXPECT_EQ(w.last_result, 1);
-        if (c.rewritten) {
-            EXPECT_EQ(file_text(), written_800_25_7);
-        } else {
-            EXPECT_EQ(fs::symlink_status(ini()).type(), kind);
-            EXPECT_EQ(text_of(players_file), written_800_25_7);
-        }
+        EXPECT_EQ(fs::symlink_status(ini()).type(), kind);  // the thing stays as it is
+        EXPECT_EQ(text_of(players_file), written_800_25_7);
         EXPECT_FALSE(fs::exists(dir / "Korvane.ini.tmp"));
     }
 }
@@ -411,7 +413,7 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
     EXPECT_FALSE(preferences.position);
     EXPECT_FALSE(preferences.colour_marks) << "the design's balloons unless the player asks";
 
-    preferences = {3, true, {{-40, 1200}}, false, 50, true};
+    preferences = {3, true, {{-40, 1200}}, false, 50, true, default_bindings(), {}, {}};
     write_settings(w, &preferences);
     EXPECT_EQ(file_text(), written_800_25_7 +
                                "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nCOLOUR_MARKS=1\nLEFT=-40\nTOP=1200\n"
@@ -498,4 +500,190 @@ TEST_F(SettingsFile, WhatTheGameWritesItReadsBackEvenAtTheBound) {
     EXPECT_EQ(next.best_score, 900);
     EXPECT_EQ(next.best_balloons, 25);
     EXPECT_TRUE(file_text().starts_with("[STATUS]\nSE=1 \n[RECORD]\nHISCORE=900       \n")) << file_text().substr(0, 80);
+}
+
+namespace {
+// The entries of the folder whose names start so.
+std::vector<fs::path> files_starting(const fs::path& dir, const std::string& start) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with(start)) found.push_back(entry.path());
+    return found;
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+}  // namespace
+
+// A file longer than the bound: the game's own lines at its start are read, the write keeps the
+// bound, and the whole file stays beside the new one.
+TEST_F(SettingsFile, AFileOverTheBoundKeepsItsRecordAndStaysWholeBesideTheNewOne) {
+    std::string text = "[STATUS]\nSE=0\n[RECORD]\nHISCORE=123400\nBALLOON=25\nFLY_MAX=7\n[OTHER]\n";
+    for (int i = 0; text.size() <= (1 << 20); ++i) text += "KEY" + std::to_string(i) + "=" + std::string(990, 'x') + "\n";
+    text.resize((1 << 20) + 1);
+    put(text);
+    read_settings(w);
+    EXPECT_EQ(w.best_score, 123400);
+    EXPECT_FALSE(w.menu_se_checked);
+    ::testing::internal::CaptureStderr();
+    write_settings(w);
+    write_settings(w);  // a second write finds a file it reads whole, and keeps no second copy
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(w.last_result, 1);
+    EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
+    const GameWorld next = next_run();
+    EXPECT_EQ(next.best_score, 123400);
+    EXPECT_EQ(next.best_balloons, 25);
+    EXPECT_FALSE(next.menu_se_checked);
+    const auto aside = files_starting(dir, "Korvane.ini.unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(text_of(aside[0]), text);
+    EXPECT_NE(said.find(aside[0].string()), std::string::npos) << said;
+}
+
+// To keep the bound, other programs' lines go first, then the game's own comments and lines it
+// does not read, the oldest first; never a key the game reads.
+TEST_F(SettingsFile, TheWriteKeepsTheBoundWithoutAKeyTheGameReads) {
+    std::string text = "[OTHER]\nA=1\n" + written_800_25_7 + "[BEST]\n1=800 25 7 2026-12-01 Ann\n";
+    for (int i = 0; text.size() < (1 << 20) - 40; ++i) text += "; note " + std::to_string(i) + "\n";
+    put(text);
+    Preferences preferences;
+    read_settings(w, &preferences);
+    ASSERT_EQ(preferences.best_ten.size(), 1u);
+    preferences.keys.keys[key_left] = Qt::Key_A;
+    w.best_score = 900;
+    ::testing::internal::CaptureStderr();
+    write_settings(w, &preferences);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string written = file_text();
+    EXPECT_LE(written.size(), size_t(1 << 20));
+    EXPECT_EQ(written.find("[OTHER]"), std::string::npos);
+    EXPECT_EQ(written.find("; note 0\n"), std::string::npos) << "the oldest comment goes";
+    EXPECT_NE(written.find("; note 1000\n"), std::string::npos) << "only as many as the bound needs";
+    EXPECT_NE(said.find(" 2 "), std::string::npos) << said;  // the other program's two lines
+    Preferences again;
+    read_settings(w, &again);
+    EXPECT_EQ(w.best_score, 900);
+    EXPECT_EQ(again.best_ten, preferences.best_ten);
+    EXPECT_EQ(again.keys.keys[key_left], Qt::Key_A);
+}
+
+// What editors and other desktops write: the same keys, and a file written back in the game's
+// own form, each section once.
+TEST_F(SettingsFile, AnyEncodingTheDesktopWritesReadsTheSameKeys) {
+    const std::string plain = "[STATUS]\nSE=0\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n[WINDOW]\nSCALE=2\n";
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = plain;
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    std::string lower = plain;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    struct Case {
+        std::string name, text;
+    };
+    for (const Case& c : {Case{"UTF-8 mark", "\xEF\xBB\xBF" + plain}, Case{"CR LF", with("\n", "\r\n")},
+                          Case{"CR alone", with("\n", "\r")}, Case{"NULs", with("=", "=\0"s) + std::string(3, '\0')},
+                          Case{"stray blanks", with("\n", " \t\v\f\n")}, Case{"lower case", lower}}) {
+        SCOPED_TRACE(c.name);
+        put(c.text);
+        Preferences preferences;
+        read_settings(w, &preferences);
+        EXPECT_FALSE(w.menu_se_checked);
+        EXPECT_EQ(w.best_score, 800);
+        EXPECT_EQ(w.best_fly_max, 7);
+        EXPECT_EQ(preferences.scale, 2);
+        write_settings(w, &preferences);
+        const std::string written = file_text();
+        EXPECT_FALSE(written.starts_with("\xEF\xBB\xBF"));
+        EXPECT_EQ(written.find('\r'), std::string::npos);
+        EXPECT_EQ(written.find('\0'), std::string::npos);
+        std::string upper = written;
+        for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        for (const char* section : {"[STATUS]", "[RECORD]", "[WINDOW]"}) EXPECT_EQ(count_of(upper, section), 1u) << section;
+        EXPECT_EQ(next_run().best_score, 800);
+    }
+}
+
+// A file that an older copy made twice of a section: the first is read, and the write leaves
+// one, with the keys only the repeat had.
+TEST_F(SettingsFile, RepeatedSectionsBecomeOne) {
+    put("[RECORD]\nHISCORE=800\n[OTHER]\nX=1\n[record]\nHISCORE=0\nNOTE=kept\n");
+    read_settings(w);
+    EXPECT_EQ(w.best_score, 800);
+    write_settings(w);
+    EXPECT_EQ(file_text(), "[RECORD]\nHISCORE=800       \nNOTE=kept\nBALLOON=0         \nFLY_MAX=0         \n"
+                           "[OTHER]\nX=1\n[STATUS]\nSE=1 \n");
+}
+
+// The C library's case rules follow the locale: in a Turkish one "i" has no plain capital.
+TEST_F(SettingsFile, NamesReadTheSameInATurkishLocale) {
+    const fs::path locales = dir / "locales";
+    fs::create_directories(locales);
+    ASSERT_EQ(std::system(("localedef -i tr_TR -f UTF-8 '" + (locales / "tr_TR.UTF-8").string() + "' >/dev/null 2>&1").c_str()), 0);
+    const ScopedEnv locale_path("LOCPATH", locales.c_str());
+    ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr);
+    put("[status]\nse=0\n[record]\nhiscore=800\nballoon=25\nfly_max=7\n[window]\nscale=2\n");
+    Preferences preferences;
+    read_settings(w, &preferences);
+    write_settings(w, &preferences);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(w.best_score, 800);
+    EXPECT_EQ(preferences.scale, 2);
+    EXPECT_EQ(count_of(file_text(), "[RECORD]") + count_of(file_text(), "[record]"), 1u) << file_text();
+    EXPECT_EQ(count_of(file_text(), "[WINDOW]") + count_of(file_text(), "[window]"), 1u) << file_text();
+}
+
+TEST_F(SettingsFile, ABadKeyLineResetsItsActionAloneAndStaysAsWritten) {
+    struct Case {
+        const char* keys;
+        int left, right, up;
+    };
+    for (const Case c : {Case{"LEFT=F11\nRIGHT=A\nUP=W\n", Qt::Key_Left, Qt::Key_A, Qt::Key_W},     // kept for the window
+                         Case{"LEFT=nothing\nRIGHT=A\nUP=W\n", Qt::Key_Left, Qt::Key_A, Qt::Key_W},  // no key
+                         Case{"LEFT=Q\nRIGHT=Q\nUP=W\n", Qt::Key_Left, Qt::Key_Right, Qt::Key_W},    // a clash: both
+                         Case{"LEFT=Right\nUP=W\n", Qt::Key_Left, Qt::Key_Right, Qt::Key_Up}}) {   // takes a default
+        SCOPED_TRACE(c.keys);
+        put(written_800_25_7 + "[KEYS]\n" + c.keys);
+        Preferences preferences;
+        read_settings(w, &preferences);
+        EXPECT_EQ(preferences.keys.keys[key_left], c.left);
+        EXPECT_EQ(preferences.keys.keys[key_right], c.right);
+        EXPECT_EQ(preferences.keys.keys[key_up], c.up);
+    }
+    put(written_800_25_7 + "[KEYS]\nLEFT=F11\nRIGHT=A\nGAS=nothing\n");
+    Preferences preferences;
+    read_settings(w, &preferences);
+    write_settings(w, &preferences);
+    for (const char* line : {"LEFT=F11\n", "RIGHT=A\n", "GAS=nothing\n", "UP=Up\n"})
+        EXPECT_NE(file_text().find(line), std::string::npos) << line << " in " << file_text();
+    preferences.keys.keys[key_left] = Qt::Key_Dead_Grave;  // a key Qt's names do not read back
+    write_settings(w, &preferences);
+    Preferences again;
+    read_settings(w, &again);
+    EXPECT_EQ(again.keys, preferences.keys);
+}
+
+// Writes go on a thread of their own, one at a time; the last state asked for is what the file holds.
+TEST_F(SettingsFile, TheSaverWritesTheLatestState) {
+    SettingsSaver saver;
+    Preferences preferences;
+    for (const int32_t score : {100, 200, 300}) {
+        w.best_score = score;
+        preferences.volume = score == 300 ? 25 : 50;
+        saver.save(snapshot_for_writing(w, &preferences));
+    }
+    saver.finish();
+    const auto saved = saver.take();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ini_path, ini().string());
+    EXPECT_FALSE(saver.take()) << "told once";
+    Preferences again;
+    read_settings(w, &again);
+    EXPECT_EQ(w.best_score, 300);
+    EXPECT_EQ(again.volume, 25);
 }

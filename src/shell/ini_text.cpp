@@ -12,10 +12,18 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(blanks) - first + 1);
 }
 
+namespace {
+// ASCII alone: the C library's toupper follows the locale, and a Turkish one leaves "i" as it is.
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+std::string ascii_upper(std::string_view s) {
+    std::string upper(s);
+    for (char& c : upper) c = ascii_upper(c);
+    return upper;
+}
+}  // namespace
+
 bool same_name(std::string_view a, std::string_view b) {
-    // ASCII alone: the C library's toupper follows the locale, and a Turkish one leaves "i" as it is.
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return upper(x) == upper(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });
 }
 
 namespace {
@@ -127,7 +135,7 @@ void write_profile_string(Lines& lines, std::string_view section, std::string_vi
     lines.insert(lines.begin() + std::ptrdiff_t(end), line);
 }
 
-void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections) {
+void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections, const KeyTest& read_by_the_game) {
     for (const std::string_view section : sections) {
         const auto first = find_section(lines, section);
         if (!first) continue;
@@ -144,8 +152,9 @@ void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& 
                 continue;
             }
             const auto eq = lines[i].find('=');
+            const std::string key = eq == std::string::npos ? "" : ascii_upper(trim(std::string_view(lines[i]).substr(0, eq)));
             const bool known = eq != std::string::npos &&
-                               find_key(kept, section, trim(std::string_view(lines[i]).substr(0, eq))) != std::string::npos;
+                               (read_by_the_game(section, key) || find_key(kept, section, key) != std::string::npos);
             if (!known && !trim(lines[i]).empty()) moved.push_back(lines[i]);
         }
         if (kept.size() + moved.size() == lines.size()) continue;  // nothing repeated
@@ -157,7 +166,7 @@ void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& 
 }
 
 BoundFit fit_within_bound(IniText& file, size_t bound, const std::vector<std::string_view>& kept,
-                          const std::function<bool(std::string_view section, std::string_view key)>& read_by_the_game) {
+                          const KeyTest& read_by_the_game) {
     const auto line_bytes = [&](const std::string& line) {
         if (file.encoding == Encoding::bytes) return line.size() + 1;
         return 2 * (size_t(QString::fromUtf8(line.data(), qsizetype(line.size())).size()) + 1);
@@ -183,8 +192,7 @@ BoundFit fit_within_bound(IniText& file, size_t bound, const std::vector<std::st
         kinds[i] = Kind::ours;
         const auto eq = line.find('=');
         if (eq == std::string::npos) continue;
-        std::string key(trim(std::string_view(line).substr(0, eq)));
-        for (char& c : key) c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        std::string key = ascii_upper(trim(std::string_view(line).substr(0, eq)));
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
         if (read_by_the_game(*in, key)) kinds[i] = Kind::needed;
         seen.push_back(std::move(key));

@@ -36,8 +36,12 @@ std::string read_profile_string(const Lines& lines, std::string_view section, st
 // section at the end of the file.
 void write_profile_string(Lines& lines, std::string_view section, std::string_view key, std::string_view value);
 
-// Each of these sections once: the lines of its repeats join the first, but for keys it has.
-void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections);
+// Whether the game reads this key (in capitals) of this section of its own.
+using KeyTest = std::function<bool(std::string_view section, std::string_view key)>;
+
+// Each of these sections once: the lines of its repeats join the first, but for the keys it has
+// and the keys the game reads, which a repeat never gave the game.
+void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections, const KeyTest& read_by_the_game);
 
 // How many lines went to fit the bound: other programs' lines, and the game's own comments and
 // lines it does not read.
@@ -48,4 +52,4 @@ struct BoundFit {
 // from the end first, then the `kept` sections' lines the game does not read, the oldest first.
 // A section header of the game's and a key it reads (the first of its name in the section) stay.
 BoundFit fit_within_bound(IniText& ini, size_t bound, const std::vector<std::string_view>& kept,
-                          const std::function<bool(std::string_view section, std::string_view key)>& read_by_the_game);
+                          const KeyTest& read_by_the_game);

@@ -238,7 +238,7 @@ void Form1::keep_settings() {
     const bool game_ended = idle && !was_idle_;
     was_idle_ = idle;
     if (game_ended && makes_best_ten(preferences_.best_ten, w_.score)) {
-        const size_t place = put_in_best_ten();
+        const size_t place = put_in_best_ten();  // saved below, with the game's end
         // Asked when the frame is over, as a menu's box is; the game is kept already.
         QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(place); });
     }
@@ -276,15 +276,13 @@ void Form1::take_saved_settings(const SettingsSaved& saved) {
     QTimer::singleShot(8000, notice_, &QWidget::hide);
 }
 
-// The game goes into the table under the name given last (the login's the first time) and is
+// The game goes into the table under the name given last (the login's the first time), to be
 // saved before the player is asked for another, so that it is kept whatever becomes of the
 // question.
 size_t Form1::put_in_best_ten() {
     const QString name = preferences_.last_name.isEmpty() ? player_name() : preferences_.last_name;
     const BestGame game{w_.score, w_.balloons_flown[0], w_.fly_max, QDate::currentDate().toString(Qt::ISODate), name};
-    const size_t place = add_to_best_ten(preferences_.best_ten, game);
-    save_settings_now();
-    return place;
+    return add_to_best_ten(preferences_.best_ten, game);
 }
 
 void Form1::ask_best_ten_name(size_t place) {
@@ -373,7 +371,6 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::write_final_settings() {
-    if (!isFullScreen()) preferences_.position = {{pos().x(), pos().y()}};
     // Left by Exit, a signal or a dying display: the game counts as it stands.
     if (!w_.menu_startg_enabled && makes_best_ten(preferences_.best_ten, w_.score)) put_in_best_ten();
     saver_.finish();
@@ -382,6 +379,7 @@ void Form1::write_final_settings() {
 }
 
 void Form1::unload() {
+    if (!isFullScreen()) preferences_.position = {{pos().x(), pos().y()}};
     write_final_settings();
     w_.quit_requested = 1;
     timer1_.stop();

@@ -32,8 +32,8 @@ public:
     void present(RowSpan changed);
     void start_timer(Timer timer);
     void come_forward();  // another launch asked for this window
-    // The last write of a run, on the frame's own thread: a game still under way that makes the
-    // best ten goes in first.
+    // The last write of a run, on the frame's own thread and without the window system, which
+    // may be gone: a game still under way that makes the best ten goes in first.
     void write_final_settings();
 
 protected:

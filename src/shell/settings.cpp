@@ -333,7 +333,7 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
     const std::string base_path = settings_file_to_read(snapshot.ini_path, snapshot.app_dir);
     const LoadedIni base = load_ini(base_path);
     IniText file = base.ini;
-    merge_repeated_sections(file.lines, game_sections);
+    merge_repeated_sections(file.lines, game_sections, read_by_the_game);
     write_profile_string(file.lines, "STATUS", "SE", fixed_width(snapshot.se ? "1" : "0", 2));
     for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], snapshot.record_texts[size_t(i - 1)]);
     if (snapshot.preferences) write_preferences(file.lines, *snapshot.preferences);

@@ -26,10 +26,10 @@ if wait_for 5 eval '! name_windows >/dev/null'; then pass "Close closes the tabl
 
 best=$(ini_entries "$dir/Korvane.ini" BEST | tr -d '\n')
 today=$(date +%F)
-if [[ $best =~ ^BEST/1=([1-9][0-9]*)\ [0-9]+\ [0-9]+\ $today\ Tester\|BEST/2=50\ 4\ 4\ -\|$ ]]; then
-    pass "the game above the record it started from, with its date and name ($best)"
+if [[ $best =~ ^BEST/1=([1-9][0-9]*)\ [0-9]+\ [0-9]+\ $today\ Tester\|BEST/2=50\ 4\ 4\ -\|BEST/NAME=Tester\|$ ]]; then
+    pass "the game above the record it started from, with its date and name, and the name kept for the next ($best)"
 else
-    fail "the game above the record it started from, with its date and name ($best)"
+    fail "the game above the record it started from, with its date and name, and the name kept for the next ($best)"
 fi
 check "the record keys hold the best game" "$(ini_entries "$dir/Korvane.ini" RECORD | head -n1)" \
     "RECORD/HISCORE=$(printf '%-10s' "${BASH_REMATCH[1]}")|"

@@ -25,7 +25,7 @@ cases=(
     "no settings file|the four keys, sound off"
     "settings file is a pipe|still a pipe"
     "settings file links to /dev/zero|still the link"
-    "settings file of 2 MB|read as none, rewritten with the four keys"
+    "settings file of 2 MB|the record read from its start and rewritten within the bound, the whole file kept beside"
     "negative record|counts as 0"
     "group-writable settings file|the record, mode 664 kept"
     "settings file links elsewhere|the link kept, the record written into its target"
@@ -125,7 +125,12 @@ outcome() {
         "no settings file") [[ $(ini_entries "$ini") == "$WRITTEN_NONE" ]] && echo "the four keys, sound off" ;;
         "settings file is a pipe") [[ -p $ini ]] && echo "still a pipe" ;;
         "settings file links to /dev/zero") [[ $(readlink "$ini") == /dev/zero ]] && echo "still the link" ;;
-        "settings file of 2 MB") [[ $(ini_entries "$ini") == "$WRITTEN_NONE" ]] && echo "read as none, rewritten with the four keys" ;;
+        "settings file of 2 MB")
+            local aside=("$ini".unreadable-*)
+            (($(stat -c %s "$ini") <= 1048576)) && [[ $(ini_entries "$ini") == "$WRITTEN_800" ]] &&
+                ((${#aside[@]} == 1)) && (($(stat -c %s "${aside[0]}") == 2000000 + $(printf "$INI_800" | wc -c))) &&
+                echo "the record read from its start and rewritten within the bound, the whole file kept beside"
+            ;;
         "negative record")
             [[ $(ini_entries "$ini") == "$(sed 's/=800 /=0   /; s/=25 /=0  /' <<<"$WRITTEN_800")" ]] && echo "counts as 0"
             ;;

@@ -1,7 +1,7 @@
 # A record raised in play survives a logout: the game is played from the keyboard until a group
 # of four balloons is launched, which raises the record above the file's, and is then ended by
 # SIGTERM or SIGHUP, or by the X server going away (the sound switched off just before);
-# Korvane.ini must hold the new record.
+# Korvane.ini must hold the new record, and the game its place in the best ten.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
 
@@ -66,7 +66,15 @@ record_case() {
     local shown wrong=""
     for shown in "${second[@]}"; do [[ $shown == "$balloons" || $shown == "$fly_max" ]] || wrong+=" $shown"; done
     check "$what: the balloon row of the panel shows what the record holds (${second[*]})" "${wrong:-none other}" "none other"
-    results+=("$what | score $score on the panel | HISCORE=$hiscore BALLOON=$balloons FLY_MAX=$fly_max")
+    # The game, left in play, takes its place in the best ten under the login's name.
+    local best
+    best=$(ini_entries "$dir/Korvane.ini" BEST | head -n1)
+    if [[ $best =~ ^BEST/1=$score\ $balloons\ $fly_max\ $(date +%F)\ .+\|$ ]]; then
+        pass "$what: the game is first in the best ten ($best)"
+    else
+        fail "$what: the game is first in the best ten ($best)"
+    fi
+    results+=("$what | score $score on the panel | HISCORE=$hiscore BALLOON=$balloons FLY_MAX=$fly_max | $best")
 }
 
 record_case TERM '[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\nBALLOON=0\nFLY_MAX=0\n'

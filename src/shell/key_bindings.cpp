@@ -1,7 +1,9 @@
 #include "shell/key_bindings.h"
 
 #include <QKeySequence>
+#include <QMetaEnum>
 #include <algorithm>
+#include <map>
 
 namespace {
 // The keypad's Enter and the main Enter are one key to a player.
@@ -101,13 +103,22 @@ QString key_name(int qt_key) { return QKeySequence(qt_key).toString(QKeySequence
 namespace {
 QString portable_name(int qt_key) { return QKeySequence(qt_key).toString(QKeySequence::PortableText); }
 
-// The key Qt's portable name stands for: one key alone, spelt as Qt spells it.
+// The key a name stands for, spelt as Qt spells it for one key alone. Looked up among Qt's own
+// keys rather than read by QKeySequence::fromString, which needs the window system, and the
+// last write of a run may come after the display is gone.
 std::optional<int> key_of_portable_name(const QString& text) {
-    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
-    // A name with a modifier or a second key is no key of ours.
-    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier) return std::nullopt;
-    const int qt_key = same_key(sequence[0].key());
-    if (portable_name(qt_key) != text) return std::nullopt;  // spelt otherwise than the game writes it
+    static const std::map<QString, int> keys_by_name = [] {
+        std::map<QString, int> names;
+        const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+        for (int i = 0; i < keys.keyCount(); ++i) names.try_emplace(portable_name(keys.value(i)), same_key(keys.value(i)));
+        return names;
+    }();
+    if (const auto found = keys_by_name.find(text); found != keys_by_name.end()) return found->second;
+    // The key of a letter Qt has no name for (Cyrillic, Greek, ...) is the letter's capital.
+    const QList<uint> letter = text.toUcs4();
+    if (letter.size() != 1) return std::nullopt;
+    const int qt_key = int(QChar::toUpper(char32_t(letter[0])));
+    if (portable_name(qt_key) != text) return std::nullopt;
     return qt_key;
 }
 

@@ -52,13 +52,15 @@ bool load_sheet_picture(const std::string& path, Surface& sheet) {
     return true;
 }
 
+void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); }
+
 // Without its pictures the game cannot run: say so, in a box too when there is a screen.
 void report_unreadable_sheet(const std::string& path) {
     const QString message =
         QCoreApplication::translate("Main", "Korvane を起動できません: スプライトシート %1 が見つからないか、"
                                             "436 x 490 の画像ではありません。")
             .arg(QString::fromStdString(path));
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    say(message);
     if (QGuiApplication::platformName() != "offscreen") QMessageBox::critical(nullptr, "Korvane", message);
 }
 
@@ -149,18 +151,19 @@ int main(int argc, char** argv) {
     const InstanceLock lock;
     if (lock.state() == InstanceLock::State::taken) {
         const QCoreApplication app(toolkit_argc, argv);
-        lock.call_holder();  // another copy runs: its window comes forward, and this one ends
+        // Another copy runs: its window comes forward, and this one ends.
+        if (!lock.call_holder()) {
+            install_translation(choose_language(QLocale::system().uiLanguages()));
+            say(QCoreApplication::translate("Main", "Korvane: ロックを持つもう一つのコピーが応答しません。"));
+        }
         return 0;
     }
     QApplication app(toolkit_argc, argv);
     QGuiApplication::setDesktopFileName("io.github.korvane.Korvane");  // ties the window to its launcher and icon
     install_translation(choose_language(QLocale::system().uiLanguages()));
     if (!lock.refusal().empty())
-        std::fprintf(stderr, "%s\n",
-                     QCoreApplication::translate("Main", "Korvane: 二重起動を防ぐロックを置けないまま起動します: %1")
-                         .arg(QString::fromStdString(lock.refusal()))
-                         .toUtf8()
-                         .constData());
+        say(QCoreApplication::translate("Main", "Korvane: 二重起動を防ぐロックを置けないまま起動します: %1")
+                .arg(QString::fromStdString(lock.refusal())));
 
     GameWorld w;
     w.app_dir = program_dir();

@@ -238,12 +238,13 @@ void Form1::keep_settings() {
     const bool game_ended = idle && !was_idle_;
     was_idle_ = idle;
     if (game_ended && makes_best_ten(preferences_.best_ten, w_.score)) {
-        const size_t place = put_in_best_ten();  // saved below, with the game's end
+        const size_t place = put_in_best_ten(preferences_.best_ten);  // saved below, with the game's end
         // Asked when the frame is over, as a menu's box is; the game is kept already.
         QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(place); });
     }
     const bool now = game_ended || w_.menu_se_checked != saved_se_;
-    const bool soon = w_.best_score != saved_record_ || preferences_ != saved_preferences_;
+    const bool table_game_climbs = !idle && w_.score != saved_score_ && makes_best_ten(preferences_.best_ten, w_.score);
+    const bool soon = w_.best_score != saved_record_ || preferences_ != saved_preferences_ || table_game_climbs;
     if (!now && !(soon && frames_since_save_ >= frames_between_saves)) return;
     save_settings_now();
 }
@@ -251,9 +252,14 @@ void Form1::keep_settings() {
 void Form1::save_settings_now() {
     saved_se_ = w_.menu_se_checked;
     saved_record_ = w_.best_score;
+    saved_score_ = w_.score;
     saved_preferences_ = preferences_;
     frames_since_save_ = 0;
-    saver_.save(snapshot_for_writing(w_, &preferences_));
+    // A game under way that makes the table is in the file's table as it stands, so that even
+    // an end that runs no code of the game's (a compositor gone, a kill) keeps it there.
+    Preferences kept = preferences_;
+    if (!w_.menu_startg_enabled && makes_best_ten(kept.best_ten, w_.score)) put_in_best_ten(kept.best_ten);
+    saver_.save(snapshot_for_writing(w_, &kept));
 }
 
 // A record or a best-ten game that no place keeps is said in the window too, once for each loss.
@@ -279,10 +285,10 @@ void Form1::take_saved_settings(const SettingsSaved& saved) {
 // The game goes into the table under the name given last (the login's the first time), to be
 // saved before the player is asked for another, so that it is kept whatever becomes of the
 // question.
-size_t Form1::put_in_best_ten() {
+size_t Form1::put_in_best_ten(BestTen& table) const {
     const QString name = preferences_.last_name.isEmpty() ? player_name() : preferences_.last_name;
     const BestGame game{w_.score, w_.balloons_flown[0], w_.fly_max, QDate::currentDate().toString(Qt::ISODate), name};
-    return add_to_best_ten(preferences_.best_ten, game);
+    return add_to_best_ten(table, game);
 }
 
 void Form1::ask_best_ten_name(size_t place) {
@@ -372,7 +378,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::write_final_settings() {
     // Left by Exit, a signal or a dying display: the game counts as it stands.
-    if (!w_.menu_startg_enabled && makes_best_ten(preferences_.best_ten, w_.score)) put_in_best_ten();
+    if (!w_.menu_startg_enabled && makes_best_ten(preferences_.best_ten, w_.score)) put_in_best_ten(preferences_.best_ten);
     saver_.finish();
     saver_.take();
     write_settings(w_, &preferences_);

@@ -57,7 +57,7 @@ private:
     void keep_settings();
     void save_settings_now();
     void take_saved_settings(const SettingsSaved& saved);
-    size_t put_in_best_ten();
+    size_t put_in_best_ten(BestTen& table) const;
     void ask_best_ten_name(size_t place);
     void unload();
 
@@ -77,6 +77,7 @@ private:
     bool was_idle_ = true;
     bool saved_se_;             // as last written
     int32_t saved_record_;
+    int32_t saved_score_ = 0;
     Preferences saved_preferences_;
     int frames_since_save_ = 0;
     SettingsSaver saver_;

@@ -65,3 +65,28 @@ TEST(Form1, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// A game under way that makes the table is in the file's table while it climbs, so an end that
+// runs none of the game's code keeps it; the table the window shows waits for the game's end.
+TEST(Form1, AGameUnderWayThatMakesTheTableIsInTheFileBeforeItEnds) {
+    start_application();
+    const auto dir = fresh_test_dir("korvane_table_game");
+    const ScopedEnv xdg("XDG_CONFIG_HOME", dir.c_str());
+    GameWorld w;
+    w.app_dir = "/proc/";
+    Preferences preferences;
+    read_settings(w, &preferences);
+    SoundPlayer sound;
+    Form1 form1(w, sound, preferences);
+    w.menu_startg_enabled = false;
+    form1.present(RowSpan{});
+    w.score = 500;
+    const auto file = dir / "korvane" / "Korvane.ini";
+    for (int frame = 0; frame < 400 && text_of(file).find("1=500 ") == std::string::npos; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        form1.present(RowSpan{});
+    }
+    EXPECT_NE(text_of(file).find("[BEST]\n1=500 0 0 "), std::string::npos) << text_of(file);
+    EXPECT_TRUE(preferences.best_ten.empty());
+    std::filesystem::remove_all(dir);
+}

@@ -123,10 +123,6 @@ in the game, and man korvane.
         <translation>&amp;About Korvane</translation>
     </message>
     <message>
-        <source>この記録は保存できません。理由はターミナルに出ています。</source>
-        <translation>This record cannot be saved; the terminal says why.</translation>
-    </message>
-    <message>
         <source>音量(&amp;V)</source>
         <translation>&amp;Volume</translation>
     </message>
@@ -141,6 +137,10 @@ in the game, and man korvane.
     <message>
         <source>色の印(&amp;C)</source>
         <translation>&amp;Colour Marks</translation>
+    </message>
+    <message>
+        <source>この%1は保存できません。理由はターミナルに出ています。</source>
+        <translation>This %1 cannot be saved; the terminal says why.</translation>
     </message>
 </context>
 <context>
@@ -337,6 +337,14 @@ in the game, and man korvane.
         <source>Korvane を起動できません: スプライトシート %1 が見つからないか、436 x 490 の画像ではありません。</source>
         <translation>Korvane cannot start: the sprite sheet %1 is missing or is not a 436 x 490 picture.</translation>
     </message>
+    <message>
+        <source>Korvane: 二重起動を防ぐロックを置けないまま起動します: %1</source>
+        <translation>Korvane: starting without the lock that keeps a second copy out: %1</translation>
+    </message>
+    <message>
+        <source>Korvane: ロックを持つもう一つのコピーが応答しません。</source>
+        <translation>Korvane: the other copy that holds the lock does not answer.</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -420,12 +428,36 @@ in the game, and man korvane.
 <context>
     <name>Settings</name>
     <message>
-        <source>Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行を削除しました</source>
-        <translation>Korvane: %2 lines of other programs were dropped to keep %1 within 1 MiB</translation>
+        <source>Korvane: %1 は長すぎて読み切れず、残すこともできません: %2</source>
+        <translation>Korvane: %1 is too long to read whole and cannot be kept: %2</translation>
     </message>
     <message>
-        <source>Korvane: 設定と記録を保存できません: %1</source>
-        <translation>Korvane: the settings and the record cannot be saved: %1</translation>
+        <source>Korvane: %1 は長すぎて読み切れないため、%2 として残しました</source>
+        <translation>Korvane: %1 is too long to read whole; it is kept as %2</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>record</translation>
+    </message>
+    <message>
+        <source>ベスト10</source>
+        <translation>best ten</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <source>と</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行と、ゲームが読まない %3 行を削除しました</source>
+        <translation>Korvane: %2 lines of other programs and %3 lines the game does not read were dropped to keep %1 within 1 MiB</translation>
+    </message>
+    <message>
+        <source>Korvane: %1を保存できません: %2</source>
+        <translation>Korvane: the %1 cannot be saved: %2</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 
@@ -26,12 +27,11 @@
 #include "shell/settings.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
+#include "shell/window_place.h"
 
 namespace {
 constexpr int timer_ms = 500;
 constexpr Rect icon_balloon{364, 0, 397, 33};  // the red full balloon
-// Room the window manager's title bar and borders usually take around a window.
-constexpr QSize usual_frame{16, 48};
 
 QImage to_image(const Surface& surface, Rect rect) {
     QImage image(rect.width(), rect.height(), QImage::Format_RGB32);
@@ -39,14 +39,6 @@ QImage to_image(const Surface& surface, Rect rect) {
     return image;
 }
 }  // namespace
-
-int largest_scale_for(QSize available, int menu_bar_height) {
-    for (int scale = max_scale; scale > 1; --scale)
-        if (play_width * scale + usual_frame.width() <= available.width() &&
-            menu_bar_height + play_height * scale + usual_frame.height() <= available.height())
-            return scale;
-    return 1;
-}
 
 Form1::Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
     : w_(w),
@@ -153,49 +145,102 @@ QAction* Form1::add_item(QMenu* menu, const QString& caption, std::function<void
     return action;
 }
 
+QMargins Form1::frame_margins() const {
+    const QRect frame = frameGeometry(), inner = geometry();
+    const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+    return known.isNull() ? usual_frame : known;
+}
+
+int Form1::menu_bar_height() const { return menuBar()->sizeHint().height(); }
+
+int Form1::fitting_scale() const {
+    return largest_scale_for(screen()->availableGeometry().size(), menu_bar_height(), frame_margins());
+}
+
 void Form1::set_up_window() {
-    const QRect available = screen()->availableGeometry();
-    const int menu_bar_height = menuBar()->sizeHint().height();
-    if (preferences_.scale == 0) preferences_.scale = largest_scale_for(available.size(), menu_bar_height);
-    set_scale(preferences_.scale);
-    QRect frame(QPoint(), size());
-    frame.moveCenter(available.center());
-    QPoint place = frame.topLeft();
-    // The last place, while some screen still shows the window's corner.
-    if (const auto& last = preferences_.position) {
-        const QPoint corner(last->first, last->second);
-        if (QGuiApplication::screenAt(corner + QPoint(8, 8))) place = corner;
+    QScreen* on = screen();
+    // The last place, where the middle of the window as it was is still on a screen.
+    std::optional<QRect> last;
+    if (preferences_.position && preferences_.scale > 0) {
+        const QRect there(QPoint(preferences_.position->first, preferences_.position->second),
+                          framed_size(preferences_.scale, menu_bar_height(), usual_frame));
+        if (QScreen* showing = QGuiApplication::screenAt(there.center())) {
+            on = showing;
+            last = there;
+        }
     }
-    move(place);
+    setScreen(on);
+    const QRect area = on->availableGeometry();
+    if (preferences_.scale == 0) preferences_.scale = largest_scale_for(area.size(), menu_bar_height());
+    const WindowPlace place = place_window(area, usual_frame, menu_bar_height(), preferences_.scale, last);
+    show_scale(place.scale);
+    move(place.frame.topLeft());
 }
 
 void Form1::show_as_chosen() {
+    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::follow_screen);
+    follow_screen(screen());
     if (preferences_.full_screen)
         set_full_screen(true);
     else
         show();
+    // The window manager's frame is known once the window is shown.
+    QTimer::singleShot(200, this, &Form1::keep_on_screen);
+}
+
+// A window on another screen, or a screen whose area changed, is fitted again.
+void Form1::follow_screen(QScreen* on) {
+    disconnect(screen_watch_);
+    screen_watch_ = connect(on, &QScreen::availableGeometryChanged, this, &Form1::keep_on_screen);
+    keep_on_screen();
+}
+
+void Form1::keep_on_screen() {
+    if (!isVisible() || isFullScreen()) return;
+    const QRect frame = frameGeometry();
+    const int scale = std::min(preferences_.scale, fitting_scale());
+    if (scale != shown_scale_ || within(frame, screen()->availableGeometry()) != frame) resize_keeping_centre(scale);
+    mirror_preferences();
+}
+
+void Form1::show_scale(int scale) {
+    shown_scale_ = scale;
+    setFixedSize(play_width * scale, menu_bar_height() + play_height * scale);
+    picture1_->set_scale(scale, false);
+}
+
+void Form1::resize_keeping_centre(int scale) {
+    const QRect old = frameGeometry();
+    const WindowPlace place =
+        place_window(screen()->availableGeometry(), frame_margins(), menu_bar_height(), scale, old);
+    show_scale(place.scale);
+    move(place.frame.topLeft());
 }
 
 void Form1::set_scale(int scale) {
     preferences_.scale = scale;
     if (isFullScreen()) return set_full_screen(false);
-    setFixedSize(play_width * scale, menuBar()->sizeHint().height() + play_height * scale);
-    picture1_->set_scale(scale, false);
+    resize_keeping_centre(std::min(scale, fitting_scale()));
     mirror_preferences();
 }
 
 void Form1::set_full_screen(bool full) {
     preferences_.full_screen = full;
     if (full) {
-        if (!isFullScreen() && isVisible()) preferences_.position = {{pos().x(), pos().y()}};
+        if (!isFullScreen() && isVisible()) {
+            normal_geometry_ = geometry();
+            preferences_.position = {{pos().x(), pos().y()}};
+        }
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         picture1_->set_scale(preferences_.scale, true);
         showFullScreen();
     } else {
         showNormal();
-        set_scale(preferences_.scale);
-        if (const auto& last = preferences_.position) move(last->first, last->second);  // where it stood before
+        show_scale(std::min(preferences_.scale, fitting_scale()));
+        if (normal_geometry_) setGeometry(QRect(normal_geometry_->topLeft(), size()));  // exactly where it stood before
+        QTimer::singleShot(200, this, &Form1::keep_on_screen);
     }
     mirror_preferences();
 }
@@ -314,8 +359,11 @@ void Form1::mirror_preferences() {
     pause_when_inactive_->setChecked(preferences_.pause_when_inactive);
     colour_marks_->setChecked(preferences_.colour_marks);
     for (size_t i = 0; i < volume_items_.size(); ++i) volume_items_[i]->setChecked(volume_steps[i] == preferences_.volume);
-    for (int scale = 1; scale <= max_scale; ++scale)
+    const int fitting = fitting_scale();
+    for (int scale = 1; scale <= max_scale; ++scale) {
         scale_items_[scale]->setChecked(!preferences_.full_screen && preferences_.scale == scale);
+        scale_items_[scale]->setEnabled(scale <= fitting);  // a size the screen cannot show whole
+    }
     full_screen_->setChecked(preferences_.full_screen);
     // The Pause key pauses whatever key the player chose.
     pauseg_->setShortcuts({QKeySequence(preferences_.keys.keys[pause_action]), QKeySequence(Qt::Key_Pause)});

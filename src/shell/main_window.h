@@ -16,6 +16,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QScreen;
 class SoundPlayer;
 
 class Form1 : public QMainWindow {
@@ -24,8 +25,8 @@ class Form1 : public QMainWindow {
 public:
     Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences);
 
-    // Sized for the chosen scale (the largest that fits the screen on a first start) and put
-    // where it was last, or centred on the screen.
+    // Sized for the chosen scale (the largest that fits the screen on a first start, and never
+    // larger than fits) and put where it was last, within the screen, or centred on it.
     void set_up_window();
     void show_as_chosen();  // full screen when the player left it so
     void set_icon(const Surface& sheet);
@@ -51,6 +52,13 @@ private:
     void mirror_menu_state();   // the game's menu states, every frame
     void mirror_preferences();  // the window's own items, when they change
     void show_tooltip(QPoint global_pos);
+    QMargins frame_margins() const;  // the window manager's frame, or a usual one before it is known
+    int menu_bar_height() const;
+    int fitting_scale() const;  // the largest scale the window's screen shows whole
+    void follow_screen(QScreen* on);
+    void keep_on_screen();
+    void show_scale(int scale);
+    void resize_keeping_centre(int scale);
     void set_scale(int scale);
     void set_full_screen(bool full);
     void pause_while_away();
@@ -74,6 +82,9 @@ private:
     QAction* scale_items_[max_scale + 1] = {};
     std::vector<QAction*> volume_items_;  // in the order of volume_steps
     QAction* full_screen_;
+    int shown_scale_ = 1;                // the chosen scale, or the largest that fits the screen
+    std::optional<QRect> normal_geometry_;  // where the window stood before full screen
+    QMetaObject::Connection screen_watch_;
     bool was_idle_ = true;
     bool saved_se_;             // as last written
     int32_t saved_record_;
@@ -86,6 +97,3 @@ private:
     QTimer timer1_;  // delays the quit so the pressed Stop/Quit button can be seen
     QTimer timer2_;  // gives the Stop/Quit button its raised look back
 };
-
-// The largest scale whose window (play area, menu bar and a usual frame) fits the area.
-int largest_scale_for(QSize available, int menu_bar_height);

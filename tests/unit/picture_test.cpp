@@ -8,7 +8,8 @@
 
 #include "core/surface.h"
 #include "qt_application.h"
-#include "shell/main_window.h"
+#include "core/world.h"
+#include "shell/picture1.h"
 
 namespace {
 struct PaintLog : QObject {
@@ -99,16 +100,4 @@ TEST(Picture1, ShowsWholePixelSquaresCentredAndMapsThePointerBack) {
     EXPECT_EQ(picture.scale(), 3);
     picture.set_scale(4, false);
     EXPECT_EQ(picture.scale(), 3);
-}
-
-TEST(Picture1, FirstStartTakesTheLargestScaleWhoseWindowFitsTheScreen) {
-    const struct {
-        QSize available;
-        int expected;
-    } cases[] = {
-        {{1024, 768}, 1}, {{1366, 728}, 1}, {{1920, 1050}, 2}, {{2560, 1400}, 2},
-        {{2560, 1600}, 3}, {{3840, 2120}, 4}, {{800, 500}, 1}, {{600, 4000}, 2},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(largest_scale_for(c.available, 20), c.expected) << c.available.width() << "x" << c.available.height();
 }

@@ -164,7 +164,7 @@ void Form1::set_up_window() {
     std::optional<QRect> last;
     if (preferences_.position && preferences_.scale > 0) {
         const QRect there(QPoint(preferences_.position->first, preferences_.position->second),
-                          framed_size(preferences_.scale, menu_bar_height(), usual_frame));
+                          framed_size(preferences_.scale, menu_bar_height(), QMargins()));
         if (QScreen* showing = QGuiApplication::screenAt(there.center())) {
             on = showing;
             last = there;
@@ -173,7 +173,10 @@ void Form1::set_up_window() {
     setScreen(on);
     const QRect area = on->availableGeometry();
     if (preferences_.scale == 0) preferences_.scale = largest_scale_for(area.size(), menu_bar_height());
-    const WindowPlace place = place_window(area, usual_frame, menu_bar_height(), preferences_.scale, last);
+    // Sized for a usual frame, but placed as the window alone: where no window manager frames it,
+    // it stands centred, and a frame that reaches past the screen is taken care of once known.
+    const int scale = std::min(preferences_.scale, largest_scale_for(area.size(), menu_bar_height()));
+    const WindowPlace place = place_window(area, QMargins(), menu_bar_height(), scale, last);
     show_scale(place.scale);
     move(place.frame.topLeft());
 }

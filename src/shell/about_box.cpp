@@ -1,3 +1,4 @@
+#include "shell/fixed_dialog.h"
 #include "shell/about_box.h"
 
 #include <QDialog>
@@ -71,7 +72,7 @@ std::string version_label(int major, int minor, int revision) {
 void show_about_box(QWidget* main_window) {
     Form2 form2(main_window);
     form2.setWindowTitle(QCoreApplication::translate("Form2", "ﾊﾞｰｼﾞｮﾝ情報"));
-    form2.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    make_fixed_dialog(form2);
     form2.setWindowIcon(main_window->windowIcon());
 
     auto* image1 = new QLabel(&form2);

@@ -1,3 +1,5 @@
+#include "shell/fixed_dialog.h"
+#include "shell/window_place.h"
 #include "shell/best_ten_dialog.h"
 
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +32,17 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment) {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
+// Beside the main window, or over its lower panel where the screen has no room beside it:
+// never over the field, where GAME OVER stands.
+void place_beside(QDialog& box, const QWidget& main_window) {
+    box.adjustSize();
+    const QRect window = main_window.frameGeometry(), area = main_window.screen()->availableGeometry();
+    QRect placed(QPoint(), box.frameGeometry().size());
+    placed.moveTopLeft(QPoint(window.right() + 8, window.center().y() - placed.height() / 2));
+    if (!area.contains(placed)) placed.moveTopRight(QPoint(window.left() - 8, placed.top()));
+    if (!area.contains(placed)) placed.moveBottomLeft(QPoint(window.center().x() - placed.width() / 2, window.bottom()));
+    box.move(within(placed, area).topLeft());
+}
 }  // namespace
 
 QString ask_name(QWidget* main_window, const QString& suggested) {
@@ -38,6 +52,8 @@ QString ask_name(QWidget* main_window, const QString& suggested) {
     box.setTextValue(suggested);
     box.setOkButtonText(Texts::ok());
     box.setCancelButtonText(Texts::cancel());
+    make_fixed_dialog(box);
+    place_beside(box, *main_window);
     if (box.exec() != QDialog::Accepted) return suggested;
     const QString name = clean_name(box.textValue());
     return name.isEmpty() ? suggested : name;
@@ -75,5 +91,6 @@ void show_best_ten(QWidget* main_window, const BestTen& table, std::optional<siz
     close->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
+    make_fixed_dialog(dialog);
     dialog.exec();
 }

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <cstdio>
+#include <string_view>
+
+#include <langinfo.h>
 
 #include "shell/about_box.h"
 #include "shell/translation.h"
@@ -41,7 +44,9 @@ int answer_command_line(int argc, char** argv) {
     const auto request = read_command_line(std::vector<std::string>(argv + 1, argv + argc), &unknown);
     int app_argc = 1;
     const QCoreApplication app(app_argc, argv);  // for the translations alone: no display is needed
-    install_translation(choose_language(QLocale::system().uiLanguages()));
+    // A terminal that cannot show UTF-8 gets the English texts, which are ASCII.
+    const bool utf8_terminal = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    install_translation(utf8_terminal ? choose_language(QLocale::system().uiLanguages()) : Language::english);
     switch (request) {
         case CommandLineRequest::help: print(stdout, usage()); return 0;
         case CommandLineRequest::version:

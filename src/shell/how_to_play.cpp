@@ -1,10 +1,20 @@
+#include "shell/fixed_dialog.h"
 #include "shell/how_to_play.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
+#include <iterator>
+
+#include "gfx/layout.h"
 
 namespace {
 constexpr int page_width = 500;  // wide enough that the page fits a 768-pixel screen unscrolled
@@ -21,22 +31,41 @@ class HowToPlay {
 
 public:
     static QString title() { return tr("遊び方"); }
+    static QString rules_tab() { return tr("ルール"); }
+    static QString screen_tab() { return tr("画面"); }
     static QString close() { return tr("閉じる"); }
-    static QString page();
+    static QString start(const KeyBindings& keys);
+    static QString rules();
+    static QStringList parts();
 };
 
-QString HowToPlay::page() {
-    return heading(tr("目的")) +
+QString names_of(const KeyBindings& keys, std::initializer_list<int> actions) {
+    QStringList names;
+    for (const int action : actions) names << key_name(keys.keys[size_t(action)]);
+    return names.join(", ");
+}
+
+QString HowToPlay::start(const KeyBindings& keys) {
+    return heading(tr("始め方とやめ方")) +
+           paragraph(tr("▶ のボタン、「ｹﾞｰﾑ → ｽﾀｰﾄ」、F2 キーまたは Ctrl+N でゲームが始まります。"
+                        "❚❚ のボタンで一時停止と再開、■ のボタンか「ｹﾞｰﾑ → ｹﾞｰﾑ中止」でゲームをやめます。"
+                        "ゲームをしていないときの ■ のボタンは Korvane を終了します。")) +
+           heading(tr("目的")) +
            paragraph(tr("風船は下から一列ずつ上がってきます。ボンベのガスで風船をふくらませて空へ飛ばし、"
                         "風船がフィールドからあふれないようにしましょう。")) +
-           heading(tr("操作")) + "<table>" + key_row(tr("矢印キー"), tr("ボンベ（カーソル）を動かす")) +
-           key_row(tr("スペース"), tr("カーソルの下の風船にガスを入れる（最大の風船は割れる）")) +
-           key_row("Enter", tr("次の列をすぐに呼ぶ")) + key_row("V, B, N", tr("アイテム 1, 2, 3 を使う")) +
-           key_row("P, Pause", tr("ポーズと再開")) + key_row("F1, F11", tr("この説明、全画面表示")) +
-           "</table>" +
+           heading(tr("操作")) + "<table>" +
+           key_row(names_of(keys, {key_left, key_right, key_up, key_down}), tr("ボンベ（カーソル）を動かす")) +
+           key_row(names_of(keys, {key_space}), tr("カーソルの下の風船にガスを入れる（最大の風船は割れる）")) +
+           key_row(names_of(keys, {key_enter}), tr("次の列をすぐに呼ぶ")) +
+           key_row(names_of(keys, {key_v, key_b, key_n}), tr("アイテム 1, 2, 3 を使う")) +
+           key_row(names_of(keys, {pause_action}) + ", " + key_name(Qt::Key_Pause), tr("ポーズと再開")) +
+           key_row("F2, Ctrl+N", tr("ゲームを始める")) + key_row("F1, F11", tr("この説明、全画面表示")) + "</table>" +
            paragraph(tr("キーは「ｵﾌﾟｼｮﾝ → ｷｰ設定」で選び直せます。色の見分けにくい方は「ｵﾌﾟｼｮﾝ → 色の印」で、"
-                        "風船に色ごとの形の印を付けられます。")) +
-           heading(tr("グループと連鎖")) +
+                        "風船に色ごとの形の印を付けられます。"));
+}
+
+QString HowToPlay::rules() {
+    return heading(tr("グループと連鎖")) +
            paragraph(tr("ガスを入れるたびに風船は一段ずつ大きくなり、四段で最大になります。同じ色の最大の風船が"
                         "四つ、テトリミノの形（辺でつながった四マス）に並ぶとグループになり、空へ飛んでいきます。"
                         "すき間は上から詰まり、それで次のグループができれば連鎖です。")) +
@@ -45,32 +74,114 @@ QString HowToPlay::page() {
                         "グループを飛ばすと多く戻ります。ガスが空のときは風船をふくらませられません。")) +
            heading(tr("アイテム")) +
            paragraph(tr("アイテム付きの風船を飛ばすと、そのアイテムが手に入ります（各三つまで）。"
-                        "V: 飛んでいる風船をしばらく止める。B: カーソル位置の風船と同じ色の風船をすべて最大に"
-                        "する。N: ボンベのガスを満タンにする。")) +
+                        "1: 飛んでいる風船をしばらく止める。2: カーソル位置の風船と同じ色の風船をすべて最大に"
+                        "する。3: ボンベのガスを満タンにする。")) +
            heading(tr("ゲームの終わり")) +
            paragraph(tr("風船がフィールドの一番上の列より上に押し出されるとゲームオーバーです。")) +
            heading(tr("得点と記録")) +
            paragraph(tr("グループの得点は、風船の数、連鎖の長さ、そのとき空を飛んでいる風船の数で増えます。"
                         "持ちきれないアイテムは 5000 点のボーナスになります。最高得点は、飛ばした風船の総数と"
-                        "一度に飛んでいた最大数とともに記録され、王冠のボタンで今回の得点と切り替えて見られます。")) +
+                        "一度に飛んでいた最大数とともに記録されます。")) +
            paragraph(tr("上位十ゲームは名前とともに「ｹﾞｰﾑ → ﾍﾞｽﾄ10」に残ります。"));
+}
+
+// The parts of the screen, in the order of their numbers on the picture.
+QStringList HowToPlay::parts() {
+    return {tr("<b>Score</b>: 今回のゲームの得点。"),
+            tr("<b>王冠のボタン</b>: 押している間、上の二列が最高記録（赤い数字）になります。"),
+            tr("<b>Balloon</b>: 一秒ごとに、飛ばした風船の総数と、一度に飛んでいた風船の最大数が交互に出ます。"),
+            tr("<b>数字の風船</b>: いま空を飛んでいる風船の数。最大数の記録を更新している間は赤い数字です。"),
+            tr("<b>ストップウォッチの風船</b>: 下から昇っていき、上まで来ると次の列が上がってきます。"),
+            tr("<b>+ の数字</b>: 飛ばしたグループの得点。"),
+            tr("<b>フィールド</b>: 7 列 10 段の風船と、ボンベの形のカーソル。"),
+            tr("<b>アイテム</b>: 手に入れたアイテム 1, 2, 3。持っているものが明るくなります。"),
+            tr("<b>ガスのゲージ</b>: ボンベに残っているガス。"),
+            tr("<b>■</b>: ゲームをやめる。ゲームをしていないときは Korvane を終了。"),
+            tr("<b>▶</b>: ゲームを始める。"),
+            tr("<b>❚❚</b>: 一時停止と再開。")};
+}
+
+// Where each part's number stands on the picture, in play-area pixels.
+constexpr QPoint callouts[] = {{88, 8},   {8, 37},   {146, 38}, {128, 32},  {150, 250}, {74, 222},
+                               {26, 320}, {8, 400},  {200, 407}, {8, 452},  {78, 452},  {200, 452}};
+
+// The play area as a game shows it: the panel of the sheet, the sky with a stopwatch balloon and
+// a group's points, and the badge of the balloons in flight; a number beside each part.
+QPixmap screen_picture(const QImage& sheet) {
+    QImage picture = sheet.copy(0, 0, play_width, play_height).convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    const auto sprite = [&](QRect from, QPoint to) {  // black is the sheet's transparent colour
+        QPixmap part = QPixmap::fromImage(sheet.copy(from));
+        part.setMask(part.createMaskFromColor(Qt::black));
+        painter.drawPixmap(to, part);
+    };
+    painter.fillRect(QRect(17, 71, 231, 330), QColor(0, 255, 255));
+    for (int row = 0; row < 2; ++row)  // the two lowest rows of the field: balloons of every colour and size
+        for (int column = 0; column < 7; ++column)
+            sprite(QRect(265 + 33 * ((column + row * 2) % 4), 33 * ((column * 3 + row) % 5), 33, 33),
+                   QPoint(17 + 33 * column, 368 - 33 * row));
+    sprite(QRect(198, 231, 33, 33), QPoint(150, 270));  // the stopwatch balloon
+    sprite(QRect(177, 71, 16, 21), QPoint(100, 226));   // "+400"
+    for (int k = 1; k <= 3; ++k) sprite(QRect(17 + 16 * (k == 1 ? 4 : 0), 71, 16, 21), QPoint(100 + 16 * k, 226));
+    sprite(QRect(298, 165, 33, 33), QPoint(101, 35));  // the badge with a 5
+    sprite(QRect(17 + 9 * 5, 187, 9, 12), QPoint(114, 42));
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    for (size_t i = 0; i < std::size(callouts); ++i) {
+        const QRect mark(callouts[i], QSize(16, 16));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(255, 255, 160));
+        painter.drawEllipse(mark);
+        painter.drawText(mark, Qt::AlignCenter, QString::number(i + 1));
+    }
+    return QPixmap::fromImage(picture);
 }
 }  // namespace
 
-void show_how_to_play(QWidget* main_window) {
+QString start_page(const KeyBindings& keys) { return HowToPlay::start(keys); }
+QString rules_page() { return HowToPlay::rules(); }
+
+QString screen_parts() {
+    QString list = "<ol>";
+    for (const QString& part : HowToPlay::parts()) list += "<li>" + part + "</li>";
+    return list + "</ol>";
+}
+
+void show_how_to_play(QWidget* main_window, const KeyBindings& keys, const QImage& sheet) {
     QDialog page(main_window);
     page.setWindowTitle(HowToPlay::title());
-    page.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* text = new QLabel(HowToPlay::page(), &page);
-    text->setWordWrap(true);
-    text->setTextFormat(Qt::RichText);
-    text->setFixedWidth(page_width);
+    auto* tabs = new QTabWidget(&page);
+    const auto text_page = [&](const QString& text, const QString& title) {
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::RichText);
+        label->setAlignment(Qt::AlignTop);
+        label->setFixedWidth(page_width);
+        tabs->addTab(label, title);
+    };
+    text_page(start_page(keys), HowToPlay::title());
+    text_page(rules_page(), HowToPlay::rules_tab());
+    auto* screen = new QWidget;
+    auto* picture = new QLabel(screen);
+    picture->setPixmap(screen_picture(sheet));
+    picture->setAlignment(Qt::AlignTop);
+    auto* parts = new QLabel(screen_parts(), screen);
+    parts->setWordWrap(true);
+    parts->setTextFormat(Qt::RichText);
+    parts->setAlignment(Qt::AlignTop);
+    auto* beside = new QHBoxLayout(screen);
+    beside->addWidget(picture);
+    beside->addWidget(parts, 1);
+    tabs->addTab(screen, HowToPlay::screen_tab());
     auto* close = new QPushButton(HowToPlay::close(), &page);
     close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, &page, &QDialog::accept);
     auto* layout = new QVBoxLayout(&page);
-    layout->addWidget(text);
+    layout->addWidget(tabs);
     layout->addWidget(close, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    make_fixed_dialog(page);
     page.exec();
 }

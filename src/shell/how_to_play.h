@@ -1,6 +1,15 @@
 #pragma once
-// The rules at hand: one page, opened from the Options menu or with F1, shown modally like the
-// About box, so a game stands still while the player reads.
+// The rules at hand, opened from the Options menu or with F1 and shown modally like the About
+// box, so a game stands still while the player reads, on three pages: how to start and the keys
+// as the player bound them, the rules, and a picture of the screen with every part named.
+#include "shell/key_bindings.h"
+
+class QImage;
 class QWidget;
 
-void show_how_to_play(QWidget* main_window);
+void show_how_to_play(QWidget* main_window, const KeyBindings& keys, const QImage& sheet);
+
+// The pages' texts as rich text.
+QString start_page(const KeyBindings& keys);
+QString rules_page();
+QString screen_parts();

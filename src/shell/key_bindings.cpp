@@ -15,6 +15,7 @@ bool kept_for_the_window(int qt_key) {
         case Qt::Key_Tab:      // moves the focus
         case Qt::Key_Backtab:
         case Qt::Key_F1:       // How to Play
+        case Qt::Key_F2:       // starts a game
         case Qt::Key_F11:      // full screen
         case Qt::Key_Pause:    // pauses besides the chosen key
         case Qt::Key_Shift:
@@ -98,7 +99,11 @@ std::optional<QString> bind(KeyBindings& bindings, int action, int qt_key) {
 
 QString action_name(int action) { return Names::action(action); }
 
-QString key_name(int qt_key) { return QKeySequence(qt_key).toString(QKeySequence::NativeText); }
+QString key_name(int qt_key) {
+    // As keyboards label it, the same in every list of keys.
+    if (same_key(qt_key) == Qt::Key_Return) return "Enter";
+    return QKeySequence(qt_key).toString(QKeySequence::NativeText);
+}
 
 namespace {
 QString portable_name(int qt_key) { return QKeySequence(qt_key).toString(QKeySequence::PortableText); }

@@ -23,7 +23,7 @@ KeyBindings default_bindings();  // arrows, Space, Enter, V, B, N and P
 std::optional<Key> bound_game_key(const KeyBindings& bindings, int qt_key);
 
 // Why `qt_key` cannot be bound to `action`: taken by another action, or kept for the window
-// (Escape, Tab, F1, F11, the Pause key, modifiers). Nothing when it can.
+// (Escape, Tab, F1, F2, F11, the Pause key, modifiers). Nothing when it can.
 std::optional<QString> refusal(const KeyBindings& bindings, int action, int qt_key);
 
 // Binds when nothing refuses it; the refusal otherwise.

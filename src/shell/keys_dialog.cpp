@@ -1,3 +1,4 @@
+#include "shell/fixed_dialog.h"
 #include "shell/keys_dialog.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ KeysDialog::KeysDialog(QWidget* parent, const KeyBindings& keys)
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
+    make_fixed_dialog(*this);
     connect(this, &QDialog::finished, this, [this] { stop_choosing(); });
     show_keys();
     buttons_[0]->setFocus();  // Space chooses, Tab moves on, Enter is OK

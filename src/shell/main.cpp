@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/regular_file.h"
 #include "shell/settings.h"
+#include "shell/settings_place.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
 
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     GameWorld w;
     w.app_dir = program_dir();
     Preferences preferences;
+    const bool first_start = !any_settings_file(w.app_dir);
     read_settings(w, &preferences);
     MediaLoad media(w.app_dir, preferences.colour_marks);
     SoundPlayer sound;
@@ -180,6 +182,7 @@ int main(int argc, char** argv) {
     gamepads.open();
     enter_idle_at_start_up(w);
     form1.show_as_chosen();
+    if (first_start) form1.show_first_start_tip();
     const SaveOnExit save_on_exit(w, form1);
     const auto signal_watch = watch_signals(form1);
     const auto launches = lock.answer_launches([&form1] { form1.come_forward(); });

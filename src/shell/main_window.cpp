@@ -33,6 +33,23 @@ namespace {
 constexpr int timer_ms = 500;
 constexpr Rect icon_balloon{364, 0, 397, 33};  // the red full balloon
 
+// Watches every event of the application for the first key or click.
+class FirstKeyOrClick : public QObject {
+public:
+    FirstKeyOrClick(QObject* owner, std::function<void()> seen) : QObject(owner), seen_(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // A key that is a menu's shortcut comes as a shortcut override, never as a key press.
+        const auto type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress) seen_();
+        return false;
+    }
+
+private:
+    std::function<void()> seen_;
+};
+
 QImage to_image(const Surface& surface, Rect rect) {
     QImage image(rect.width(), rect.height(), QImage::Format_RGB32);
     read_opaque(surface, rect, image);
@@ -76,6 +93,7 @@ Form1::Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
 void Form1::build_menus() {
     QMenu* game = menuBar()->addMenu(tr("ｹﾞｰﾑ(&G)"));
     startg_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { on_startg(w_); });
+    startg_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
     pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { on_pauseg(w_); });
     pauseg_->setCheckable(true);
     stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { on_stopg(w_); });
@@ -100,7 +118,9 @@ void Form1::build_menus() {
         if (const auto keys = choose_keys(this, preferences_.keys)) preferences_.keys = *keys;
     });
     option->addSeparator();
-    QAction* rules = add_item(option, tr("遊び方(&H)"), [this] { show_how_to_play(this); });
+    QAction* rules = add_item(option, tr("遊び方(&H)"), [this] {
+        show_how_to_play(this, preferences_.keys, to_image(w_.sheet_picture, {0, 0, sheet_width, sheet_height}));
+    });
     rules->setShortcut(QKeySequence(Qt::Key_F1));
     add_item(option, tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"), [this] { show_about_box(this); });
 
@@ -260,6 +280,36 @@ void Form1::pause_while_away() {
     update_game_state(w_);
     if (w_.game_state == 2) on_pauseg(w_);  // it stays paused until the player resumes
     mirror_menu_state();
+}
+
+void Form1::show_first_start_tip() {
+    first_start_tip_ = new QLabel(tr("▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。") +
+                                      "<br>▼",
+                                  picture1_);
+    first_start_tip_->setTextFormat(Qt::RichText);
+    first_start_tip_->setWordWrap(true);
+    first_start_tip_->setAlignment(Qt::AlignCenter);
+    first_start_tip_->setFocusPolicy(Qt::NoFocus);
+    first_start_tip_->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click reaches the button under it
+    first_start_tip_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
+    // Above the Start button, its arrow at the button's middle.
+    const QRect picture = picture1_->picture_rect();
+    const double scale = double(picture.width()) / play_width;
+    const int width = std::min(picture.width() - 16, int(180 * scale) + 40);
+    const int height = first_start_tip_->heightForWidth(width);
+    const int middle = picture.left() + int(132 * scale), top = picture.top() + int(457 * scale) - height;
+    first_start_tip_->setGeometry(std::clamp(middle - width / 2, picture.left() + 8, picture.right() - 8 - width), top,
+                                  width, height);
+    first_start_tip_->show();
+    // The first key or click anywhere in the game ends it.
+    qApp->installEventFilter(new FirstKeyOrClick(first_start_tip_, [this] { end_first_start_tip(); }));
+    QTimer::singleShot(10000, this, &Form1::end_first_start_tip);
+}
+
+void Form1::end_first_start_tip() {
+    if (!first_start_tip_) return;
+    first_start_tip_->deleteLater();
+    first_start_tip_ = nullptr;
 }
 
 void Form1::set_icon(const Surface& sheet) {

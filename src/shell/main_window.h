@@ -29,6 +29,9 @@ public:
     // larger than fits) and put where it was last, within the screen, or centred on it.
     void set_up_window();
     void show_as_chosen();  // full screen when the player left it so
+    // On a player's very first start: a tip over the Start button that says how a game starts,
+    // until the first key or click, or for ten seconds.
+    void show_first_start_tip();
     void set_icon(const Surface& sheet);
     void present(RowSpan changed);
     void start_timer(Timer timer);
@@ -62,6 +65,7 @@ private:
     void set_scale(int scale);
     void set_full_screen(bool full);
     void pause_while_away();
+    void end_first_start_tip();
     void keep_settings();
     void save_settings_now();
     void take_saved_settings(const SettingsSaved& saved);
@@ -93,6 +97,7 @@ private:
     int frames_since_save_ = 0;
     SettingsSaver saver_;
     QLabel* notice_ = nullptr;  // says what of this run cannot be kept, once for each loss
+    QLabel* first_start_tip_ = nullptr;
     SettingsParts notice_said_;
     QTimer timer1_;  // delays the quit so the pressed Stop/Quit button can be seen
     QTimer timer2_;  // gives the Stop/Quit button its raised look back

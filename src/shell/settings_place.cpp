@@ -69,3 +69,11 @@ std::string settings_file_to_read(const std::string& ini_path, const std::string
     if (std::filesystem::exists(ini_path, error)) return ini_path;
     return app_dir + "Korvane.ini";
 }
+
+bool any_settings_file(const std::string& app_dir) {
+    const auto places = settings_places(app_dir);
+    return std::any_of(places.begin(), places.end(), [](const std::string& place) {
+        std::error_code error;
+        return std::filesystem::exists(place, error);
+    });
+}

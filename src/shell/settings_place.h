@@ -18,3 +18,6 @@ std::string make_place_folder(const std::string& place);
 // The file a run starts from: the chosen one, or the one beside the program while the player
 // has no file of their own yet (its values and other keys carry over at the first exit).
 std::string settings_file_to_read(const std::string& ini_path, const std::string& app_dir);
+
+// Whether any place holds a settings file: none on a player's very first start.
+bool any_settings_file(const std::string& app_dir);

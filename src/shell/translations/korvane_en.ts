@@ -54,7 +54,7 @@
       --version  バージョンを表示して終了する
 </source>
         <translation>Usage: korvane [--help] [--version]
-Starts Korvane, a real-time balloon puzzle game. How to play: Options → How to Play (F1)
+Starts Korvane, a real-time balloon puzzle game. How to play: Options &gt; How to Play (F1)
 in the game, and man korvane.
 
   -h, --help     show this help and exit
@@ -142,6 +142,10 @@ in the game, and man korvane.
         <source>この%1は保存できません。理由はターミナルに出ています。</source>
         <translation>This %1 cannot be saved; the terminal says why.</translation>
     </message>
+    <message>
+        <source>▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。</source>
+        <translation>Click ▶ or press F2 to start a game; F1 shows how to play.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -173,16 +177,8 @@ in the game, and man korvane.
         <translation>Controls</translation>
     </message>
     <message>
-        <source>矢印キー</source>
-        <translation>Arrow keys</translation>
-    </message>
-    <message>
         <source>ボンベ（カーソル）を動かす</source>
         <translation>move the gas cylinder (the cursor)</translation>
-    </message>
-    <message>
-        <source>スペース</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>カーソルの下の風船にガスを入れる（最大の風船は割れる）</source>
@@ -225,10 +221,6 @@ in the game, and man korvane.
         <translation>Items</translation>
     </message>
     <message>
-        <source>アイテム付きの風船を飛ばすと、そのアイテムが手に入ります（各三つまで）。V: 飛んでいる風船をしばらく止める。B: カーソル位置の風船と同じ色の風船をすべて最大にする。N: ボンベのガスを満タンにする。</source>
-        <translation>Launching a balloon that carries an item wins the item (up to three of each). V: stop the flying balloons for a while. B: fill every balloon of the colour under the cylinder. N: fill the gas cylinder up.</translation>
-    </message>
-    <message>
         <source>ゲームの終わり</source>
         <translation>The end of a game</translation>
     </message>
@@ -241,16 +233,88 @@ in the game, and man korvane.
         <translation>Score and record</translation>
     </message>
     <message>
-        <source>グループの得点は、風船の数、連鎖の長さ、そのとき空を飛んでいる風船の数で増えます。持ちきれないアイテムは 5000 点のボーナスになります。最高得点は、飛ばした風船の総数と一度に飛んでいた最大数とともに記録され、王冠のボタンで今回の得点と切り替えて見られます。</source>
-        <translation>A group scores more with more balloons, a longer chain and more balloons already flying. An item your stock cannot hold is a bonus of 5,000 points. The best score is kept with its balloons flown and the most flying at once; the crown button switches the display between this game and the record.</translation>
-    </message>
-    <message>
         <source>キーは「ｵﾌﾟｼｮﾝ → ｷｰ設定」で選び直せます。色の見分けにくい方は「ｵﾌﾟｼｮﾝ → 色の印」で、風船に色ごとの形の印を付けられます。</source>
         <translation>Options → Keys chooses other keys. Options → Colour Marks puts a shape of its colour on every balloon, for players who cannot tell the colours apart.</translation>
     </message>
     <message>
         <source>上位十ゲームは名前とともに「ｹﾞｰﾑ → ﾍﾞｽﾄ10」に残ります。</source>
         <translation>The ten best games are kept with their players&apos; names under Game → Best Ten.</translation>
+    </message>
+    <message>
+        <source>ルール</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>The screen</translation>
+    </message>
+    <message>
+        <source>始め方とやめ方</source>
+        <translation>Starting and stopping</translation>
+    </message>
+    <message>
+        <source>▶ のボタン、「ｹﾞｰﾑ → ｽﾀｰﾄ」、F2 キーまたは Ctrl+N でゲームが始まります。❚❚ のボタンで一時停止と再開、■ のボタンか「ｹﾞｰﾑ → ｹﾞｰﾑ中止」でゲームをやめます。ゲームをしていないときの ■ のボタンは Korvane を終了します。</source>
+        <translation>The ▶ button, Game → Start, F2 or Ctrl+N start a game. The ❚❚ button pauses and resumes; the ■ button or Game → Stop Game ends it. With no game running, the ■ button quits Korvane.</translation>
+    </message>
+    <message>
+        <source>ゲームを始める</source>
+        <translation>start a game</translation>
+    </message>
+    <message>
+        <source>アイテム付きの風船を飛ばすと、そのアイテムが手に入ります（各三つまで）。1: 飛んでいる風船をしばらく止める。2: カーソル位置の風船と同じ色の風船をすべて最大にする。3: ボンベのガスを満タンにする。</source>
+        <translation>Launching a balloon that carries an item gives you that item (up to three of each). 1: holds the flying balloons for a while. 2: fills every balloon of the colour under the cursor. 3: fills the gas cylinder.</translation>
+    </message>
+    <message>
+        <source>グループの得点は、風船の数、連鎖の長さ、そのとき空を飛んでいる風船の数で増えます。持ちきれないアイテムは 5000 点のボーナスになります。最高得点は、飛ばした風船の総数と一度に飛んでいた最大数とともに記録されます。</source>
+        <translation>A group scores more for more balloons, a longer chain, and more balloons already flying. An item that does not fit in the stock is a bonus of 5000 points. The best score is recorded with the balloons launched in that game and the most that flew at once.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Score&lt;/b&gt;: 今回のゲームの得点。</source>
+        <translation>&lt;b&gt;Score&lt;/b&gt;: this game&apos;s score.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;王冠のボタン&lt;/b&gt;: 押している間、上の二列が最高記録（赤い数字）になります。</source>
+        <translation>&lt;b&gt;Crown button&lt;/b&gt;: while held down, the top two rows show the record (red digits).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Balloon&lt;/b&gt;: 一秒ごとに、飛ばした風船の総数と、一度に飛んでいた風船の最大数が交互に出ます。</source>
+        <translation>&lt;b&gt;Balloon&lt;/b&gt;: every second in turn, the balloons launched in all and the most that flew at once.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;数字の風船&lt;/b&gt;: いま空を飛んでいる風船の数。最大数の記録を更新している間は赤い数字です。</source>
+        <translation>&lt;b&gt;Balloon with a number&lt;/b&gt;: how many balloons are flying now; red digits while that is a new most-at-once.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ストップウォッチの風船&lt;/b&gt;: 下から昇っていき、上まで来ると次の列が上がってきます。</source>
+        <translation>&lt;b&gt;Stopwatch balloon&lt;/b&gt;: rises from the bottom; when it reaches the top, the next row comes up.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;+ の数字&lt;/b&gt;: 飛ばしたグループの得点。</source>
+        <translation>&lt;b&gt;+ number&lt;/b&gt;: the points of the group just launched.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;フィールド&lt;/b&gt;: 7 列 10 段の風船と、ボンベの形のカーソル。</source>
+        <translation>&lt;b&gt;Field&lt;/b&gt;: 7 columns by 10 rows of balloons, and the cursor shaped like a gas cylinder.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;アイテム&lt;/b&gt;: 手に入れたアイテム 1, 2, 3。持っているものが明るくなります。</source>
+        <translation>&lt;b&gt;Items&lt;/b&gt;: items 1, 2 and 3; those you hold light up.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ガスのゲージ&lt;/b&gt;: ボンベに残っているガス。</source>
+        <translation>&lt;b&gt;Gas gauge&lt;/b&gt;: the gas left in the cylinder.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;■&lt;/b&gt;: ゲームをやめる。ゲームをしていないときは Korvane を終了。</source>
+        <translation>&lt;b&gt;■&lt;/b&gt;: stops the game; with no game running, quits Korvane.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;▶&lt;/b&gt;: ゲームを始める。</source>
+        <translation>&lt;b&gt;▶&lt;/b&gt;: starts a game.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;❚❚&lt;/b&gt;: 一時停止と再開。</source>
+        <translation>&lt;b&gt;❚❚&lt;/b&gt;: pauses and resumes.</translation>
     </message>
 </context>
 <context>

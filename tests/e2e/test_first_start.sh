@@ -1,0 +1,40 @@
+# The way in (openbox): a player's very first start shows a tip over the Start button that goes
+# at the first key; F2 and Ctrl+N start a game; a later start shows no tip.
+. "$(dirname "$0")/lib.sh" "$1"
+start_x
+start_desktop_window_manager
+
+dir=$(new_program_dir game)
+# tip_shown: the tip's pale yellow stands above the Start button.
+tip_colour() { region_colours "$(screenshot tip)" $((PLAY_X + 100)) $((PLAY_Y + 440)) 60 12 | grep -c '#FFFFE0'; }
+tip_shown() { (($(tip_colour) > 0)); }
+# open: the game's window, the play area placed from the window's inner geometry.
+open() {
+    open_game "$dir"
+    read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(window_geometry "$WIN")"
+    PLAY_X=$WIN_X PLAY_Y=$((WIN_Y + WIN_H - PLAY_H))
+    xdotool windowactivate --sync "$WIN"
+}
+
+open
+if wait_for 5 tip_shown; then pass "first start: the tip shows over the Start button"; else fail "first start: the tip shows over the Start button"; fi
+echo "screenshot: $(screenshot first-start)"
+xdotool key F2
+if wait_for 5 eval '! tip_shown'; then pass "the first key ends the tip"; else fail "the first key ends the tip"; fi
+expect_look "F2 starts a game" 193 459 74 220 57 21
+click_play 40 469  # Stop
+sleep 1
+xdotool key ctrl+n
+expect_look "Ctrl+N starts a game" 193 459 74 220 57 21
+click_play 40 469  # Stop
+sleep 1
+click_play 40 469  # Quit
+wait_exit "$GAME_PID" 10
+check "exit status" "$GAME_RC" 0
+
+open
+sleep 1
+if tip_shown; then fail "a later start: no tip"; else pass "a later start: no tip"; fi
+click_play 40 469  # Quit
+wait_exit "$GAME_PID" 10
+e2e_finish

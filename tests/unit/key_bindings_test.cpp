@@ -3,6 +3,7 @@
 #include <QMetaEnum>
 #include <algorithm>
 
+#include "shell/how_to_play.h"
 #include "shell/key_bindings.h"
 
 TEST(KeyBindings, AKeyBindsOnceAndNeverOverTheWindowsOwn) {
@@ -52,4 +53,17 @@ TEST(KeyBindings, EveryKeyAPlayerCanBindSurvivesTheFile) {
     EXPECT_EQ(key_setting(Qt::Key_Dead_Grave), "0x1001250");
     EXPECT_EQ(key_setting(Qt::Key_Left), "Left");
     for (const char* text : {"0x", "0xZZ", "0x0", "0x100000000", "0x2000000"}) EXPECT_FALSE(key_from_setting(text)) << text;
+}
+
+// How to Play and the Keys dialog name a key alike, and How to Play names the keys as bound.
+TEST(KeyBindings, EveryListOfKeysNamesThePlayersKeysAlike) {
+    EXPECT_EQ(key_name(Qt::Key_Return), "Enter");
+    EXPECT_EQ(key_name(Qt::Key_Enter), "Enter") << "the keypad's Enter is the same key";
+    KeyBindings keys = default_bindings();
+    keys.keys[key_left] = Qt::Key_A;
+    keys.keys[pause_action] = Qt::Key_Q;
+    const QString page = start_page(keys);
+    for (const char* named : {"A, Right, Up, Down", "Space", "Enter", "V, B, N", "Q, Pause", "F2, Ctrl+N"})
+        EXPECT_TRUE(page.contains(named)) << named;
+    EXPECT_FALSE(page.contains("Return"));
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
-#include <QDate>
 #include <QImage>
 #include <QKeyEvent>
 #include <QActionGroup>
@@ -283,23 +282,31 @@ void Form1::pause_while_away() {
 }
 
 void Form1::show_first_start_tip() {
-    first_start_tip_ = new QLabel(tr("▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。") +
-                                      "<br>▼",
-                                  picture1_);
+    // A window of its own just below the main window, pointing up at the Start button: the play
+    // area stays as the game draws it. Over the panel only where the screen has no room below.
+    const QString text = tr("▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。");
+    first_start_tip_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    first_start_tip_->setAttribute(Qt::WA_ShowWithoutActivating);
+    first_start_tip_->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click reaches what is under it
+    first_start_tip_->setFocusPolicy(Qt::NoFocus);
     first_start_tip_->setTextFormat(Qt::RichText);
     first_start_tip_->setWordWrap(true);
     first_start_tip_->setAlignment(Qt::AlignCenter);
-    first_start_tip_->setFocusPolicy(Qt::NoFocus);
-    first_start_tip_->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click reaches the button under it
     first_start_tip_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
-    // Above the Start button, its arrow at the button's middle.
     const QRect picture = picture1_->picture_rect();
     const double scale = double(picture.width()) / play_width;
-    const int width = std::min(picture.width() - 16, int(180 * scale) + 40);
-    const int height = first_start_tip_->heightForWidth(width);
-    const int middle = picture.left() + int(132 * scale), top = picture.top() + int(457 * scale) - height;
-    first_start_tip_->setGeometry(std::clamp(middle - width / 2, picture.left() + 8, picture.right() - 8 - width), top,
-                                  width, height);
+    const int width = std::max(240, int(180 * scale));
+    first_start_tip_->setText("▲<br>" + text);
+    int height = first_start_tip_->heightForWidth(width);
+    const QPoint button = picture1_->mapToGlobal(QPoint(picture.left() + int(132 * scale), picture.top() + int(480 * scale)));
+    QRect placed(button.x() - width / 2, frameGeometry().bottom() + 2, width, height);
+    const QRect area = screen()->availableGeometry();
+    if (!area.contains(placed)) {
+        first_start_tip_->setText(text + "<br>▼");
+        height = first_start_tip_->heightForWidth(width);
+        placed = QRect(button.x() - width / 2, button.y() - int(22 * scale) - height, width, height);
+    }
+    first_start_tip_->setGeometry(within(placed, area));
     first_start_tip_->show();
     // The first key or click anywhere in the game ends it.
     qApp->installEventFilter(new FirstKeyOrClick(first_start_tip_, [this] { end_first_start_tip(); }));
@@ -385,7 +392,7 @@ void Form1::take_saved_settings(const SettingsSaved& saved) {
 // question.
 size_t Form1::put_in_best_ten(BestTen& table) const {
     const QString name = preferences_.last_name.isEmpty() ? player_name() : preferences_.last_name;
-    const BestGame game{w_.score, w_.balloons_flown[0], w_.fly_max, QDate::currentDate().toString(Qt::ISODate), name};
+    const BestGame game{w_.score, w_.balloons_flown[0], w_.fly_max, today(), name};
     return add_to_best_ten(table, game);
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -228,7 +228,12 @@ void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().const
 // A file the game could read only the start of is not lost to the write: it stays whole beside
 // the new one as Korvane.ini.unreadable-DATE. False when it could not be kept.
 bool keep_unread_file(const std::string& place) {
-    const std::string aside = place + ".unreadable-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+    // The C library's clock: Qt's time zone data may be gone when a dying display ends the run.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char stamp[32] = "";
+    if (localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string aside = place + ".unreadable-" + stamp;
     std::error_code error;
     std::filesystem::create_hard_link(place, aside, error);
     if (error) std::filesystem::copy_file(place, aside, error);

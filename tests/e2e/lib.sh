@@ -54,10 +54,24 @@ check_range() {
     if (($2 >= $3 && $2 <= $4)); then pass "$1 ($2)"; else fail "$1: $2 is not within $3..$4"; fi
 }
 
+# e2e_skip WHY: a case this machine cannot run; the script ends as skipped unless a check failed.
+E2E_SKIPPED=()
+e2e_skip() {
+    echo "skip: $*"
+    E2E_SKIPPED+=("$*")
+}
+
+# The status ctest reads as "skipped" (the tests' SKIP_RETURN_CODE).
+E2E_SKIP_STATUS=77
+
 e2e_finish() {
     if ((E2E_FAILURES > 0)); then
         echo "$E2E_FAILURES check(s) failed"
         exit 1
+    fi
+    if ((${#E2E_SKIPPED[@]} > 0)); then
+        echo "all checks passed, but skipped: ${E2E_SKIPPED[*]}"
+        exit "$E2E_SKIP_STATUS"
     fi
     echo "all checks passed"
     exit 0
@@ -388,12 +402,24 @@ new_game() {
     CURSOR_COL=7 CURSOR_ROW=1
 }
 
-# move_cursor COL ROW
+# step_cursor KEY COL ROW: one press, seen on the screen: the cursor stands at COL, ROW before
+# the next. A press that fell between two of the game's polls is pressed again.
+step_cursor() {
+    local tries
+    for ((tries = 0; tries < 3; ++tries)); do
+        press "$1"
+        wait_for 1 cursor_at "$2" "$3" && return 0
+    done
+    echo "the cursor did not reach column $2, row $3"
+    return 1
+}
+
+# move_cursor COL ROW: step by step, each step seen; fails when the cursor does not follow.
 move_cursor() {
-    while ((CURSOR_COL < $1)); do press Right; CURSOR_COL=$((CURSOR_COL + 1)); done
-    while ((CURSOR_COL > $1)); do press Left; CURSOR_COL=$((CURSOR_COL - 1)); done
-    while ((CURSOR_ROW < $2)); do press Up; CURSOR_ROW=$((CURSOR_ROW + 1)); done
-    while ((CURSOR_ROW > $2)); do press Down; CURSOR_ROW=$((CURSOR_ROW - 1)); done
+    while ((CURSOR_COL < $1)); do step_cursor Right $((CURSOR_COL + 1)) "$CURSOR_ROW" || return 1; CURSOR_COL=$((CURSOR_COL + 1)); done
+    while ((CURSOR_COL > $1)); do step_cursor Left $((CURSOR_COL - 1)) "$CURSOR_ROW" || return 1; CURSOR_COL=$((CURSOR_COL - 1)); done
+    while ((CURSOR_ROW < $2)); do step_cursor Up "$CURSOR_COL" $((CURSOR_ROW + 1)) || return 1; CURSOR_ROW=$((CURSOR_ROW + 1)); done
+    while ((CURSOR_ROW > $2)); do step_cursor Down "$CURSOR_COL" $((CURSOR_ROW - 1)) || return 1; CURSOR_ROW=$((CURSOR_ROW - 1)); done
 }
 
 # look NAME: a screenshot; sets SHOWN_SCORE to the score on the panel, SHOWN_SECOND to its
@@ -436,15 +462,14 @@ play_until_launch() {
         # count: the plan is carried out before the field moves again.
         while read -r col row puffs; do
             echo "$SECONDS s: gas for the balloon at column $col, row $row: $puffs"
-            move_cursor "$col" "$row"
+            move_cursor "$col" "$row" || break
             for ((; puffs > 0; --puffs)); do
                 press space
-                sleep 0.45  # an inflation takes 13 frames
+                sleep 0.45  # an inflation takes 13 frames: the cylinder stands over the balloon and hides its size
             done
         done <<<"$PLAN"
-        sleep 1  # the launch blink takes 36 frames
-        look launch >/dev/null
-        scored && return 0
+        # The launch blink takes 36 frames; the score shows once it ends.
+        wait_for 3 eval 'look launch >/dev/null && scored' && return 0
     done
     return 1
 }

@@ -1,12 +1,13 @@
-# The way in (openbox): a player's very first start shows a tip over the Start button that goes
+# The way in (openbox): a player's very first start shows a tip under the Start button that goes
 # at the first key; F2 and Ctrl+N start a game; a later start shows no tip.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
 start_desktop_window_manager
 
 dir=$(new_program_dir game)
-# tip_shown: the tip's pale yellow stands above the Start button.
-tip_colour() { region_colours "$(screenshot tip)" $((PLAY_X + 100)) $((PLAY_Y + 440)) 60 12 | grep -c '#FFFFE0'; }
+# tip_shown: the tip's pale yellow stands just below the window, under the Start button; the
+# play area stays as the game draws it.
+tip_colour() { region_colours "$(screenshot tip)" $((PLAY_X + 100)) $((PLAY_Y + PLAY_H)) 60 40 | grep -c '#FFFFE0'; }
 tip_shown() { (($(tip_colour) > 0)); }
 # open: the game's window, the play area placed from the window's inner geometry.
 open() {

@@ -86,7 +86,7 @@ prepare() {
             # The program directory on a small file system of its own, filled up; the old
             # file ends 6 bytes short of a block, and the padded values need more.
             if ! mount -t tmpfs -o size=8m tmpfs "$dir" 2>/dev/null; then
-                echo "skip: cannot mount a file system here"
+                e2e_skip "the full disk: cannot mount a file system here"
                 return 1
             fi
             E2E_MOUNTS+=("$dir")
@@ -242,7 +242,7 @@ if strace -f -o /dev/null true 2>/dev/null; then
         fail "synced: the main window appears"
     fi
 else
-    echo "skip the sync check: strace cannot trace here"
+    e2e_skip "the sync check: strace cannot trace here"
 fi
 
 echo

@@ -1,7 +1,7 @@
-# A record raised in play survives a logout: the game is played from the keyboard until a group
-# of four balloons is launched, which raises the record above the file's, and is then ended by
-# SIGTERM or SIGHUP, or by the X server going away (the sound switched off just before);
-# Korvane.ini must hold the new record, and the game its place in the best ten.
+# A record raised in play survives the end of the session: the game is played from the keyboard
+# until a group of four balloons is launched, which raises the record above the file's, and is
+# then ended by the X server going away (the sound switched off just before); Korvane.ini must
+# hold the new record, and the game its place in the best ten.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
 
@@ -77,9 +77,10 @@ record_case() {
     results+=("$what | score $score on the panel | HISCORE=$hiscore BALLOON=$balloons FLY_MAX=$fly_max | $best")
 }
 
-record_case TERM '[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\nBALLOON=0\nFLY_MAX=0\n'
-record_case HUP none
-record_case display none  # the last: the X server is gone afterwards
+# One real game: the X server going away is the end that runs the least of the game's code (an
+# exit handler); SIGTERM, SIGHUP and SIGINT end through the window's close, which
+# test_locks_and_signals checks writing the settings in play.
+record_case display none
 
 echo
 echo "case | outcome"

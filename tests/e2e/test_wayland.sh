@@ -8,7 +8,7 @@ unset DISPLAY
 
 for tool in sway swaymsg wtype grim; do
     if ! command -v "$tool" >/dev/null; then
-        echo "skip: $tool is not installed"
+        e2e_skip "$tool is not installed"
         e2e_finish
     fi
 done

@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Reads the field and the score from a screenshot of the game, and plans the next launch.
 
+    field.py cursor SHOT PLAY_X PLAY_Y SHEET
+        prints "COL ROW", where the gas cylinder of the cursor stands, or "?" when it cannot be
+        seen (a rise lifts it between two cells).
+
     field.py look SHOT PLAY_X PLAY_Y SHEET CURSOR_COL CURSOR_ROW
         prints "score N", the score the panel shows for the current game ("?" when it cannot
         be read), and "second N", its second row (balloons flown or most flying at once, by
@@ -137,7 +141,21 @@ def panel_number(play, sheet, top, places):
     return int(number)
 
 
+def find_cursor(play, sheet):
+    """The cell whose place shows the gas cylinder (at (33c - 3, 401 - 33r)), or None."""
+    cylinder = crop(sheet, 218, 187, 30, 43)
+    likeness = {(col, row): sprite_likeness(crop(play, 33 * col - 3, 401 - 33 * row, 30, 43), cylinder)
+                for col in range(1, 8) for row in range(1, 11)}
+    best = max(likeness, key=likeness.get)
+    return best if likeness[best] >= 0.9 else None
+
+
 def main():
+    if sys.argv[1] == "cursor":
+        shot, play_x, play_y, sheet_file = sys.argv[2:6]
+        at = find_cursor(pixels(shot, int(play_x), int(play_y), 265, 490), pixels(sheet_file, 0, 0, 436, 490))
+        print("?" if at is None else f"{at[0]} {at[1]}")
+        return
     shot, play_x, play_y, sheet_file, cursor_col, cursor_row = sys.argv[2:8]
     play = pixels(shot, int(play_x), int(play_y), 265, 490)
     sheet = pixels(sheet_file, 0, 0, 436, 490)

@@ -402,24 +402,34 @@ new_game() {
     CURSOR_COL=7 CURSOR_ROW=1
 }
 
-# step_cursor KEY COL ROW: one press, seen on the screen: the cursor stands at COL, ROW before
-# the next. A press that fell between two of the game's polls is pressed again.
-step_cursor() {
-    local tries
-    for ((tries = 0; tries < 3; ++tries)); do
-        press "$1"
-        wait_for 1 cursor_at "$2" "$3" && return 0
-    done
-    echo "the cursor did not reach column $2, row $3"
-    return 1
+# where_cursor: CURSOR_COL and CURSOR_ROW as the screen shows the cursor; fails while it cannot
+# be seen (a rise lifts it between two cells).
+where_cursor() {
+    local at
+    at=$($FIELD cursor "$(screenshot cursor)" "$PLAY_X" "$PLAY_Y" "$SHEET") && [[ $at != "?" ]] || return 1
+    read -r CURSOR_COL CURSOR_ROW <<<"$at"
 }
 
-# move_cursor COL ROW: step by step, each step seen; fails when the cursor does not follow.
+# move_cursor COL ROW: a key at a time, each step seen on the screen before the next, so that
+# neither a press between two of the game's polls nor a rise that carries the cursor up leads
+# the bot astray; fails when the cursor does not get there.
+moved_from() { where_cursor && [[ "$CURSOR_COL $CURSOR_ROW" != "$1" ]]; }
 move_cursor() {
-    while ((CURSOR_COL < $1)); do step_cursor Right $((CURSOR_COL + 1)) "$CURSOR_ROW" || return 1; CURSOR_COL=$((CURSOR_COL + 1)); done
-    while ((CURSOR_COL > $1)); do step_cursor Left $((CURSOR_COL - 1)) "$CURSOR_ROW" || return 1; CURSOR_COL=$((CURSOR_COL - 1)); done
-    while ((CURSOR_ROW < $2)); do step_cursor Up "$CURSOR_COL" $((CURSOR_ROW + 1)) || return 1; CURSOR_ROW=$((CURSOR_ROW + 1)); done
-    while ((CURSOR_ROW > $2)); do step_cursor Down "$CURSOR_COL" $((CURSOR_ROW - 1)) || return 1; CURSOR_ROW=$((CURSOR_ROW - 1)); done
+    local steps key
+    wait_for 1 where_cursor || return 1
+    for ((steps = 0; steps < 30; ++steps)); do
+        ((CURSOR_COL == $1 && CURSOR_ROW == $2)) && return 0
+        if ((CURSOR_COL != $1)); then
+            key=$( ((CURSOR_COL < $1)) && echo Right || echo Left)
+        else
+            key=$( ((CURSOR_ROW < $2)) && echo Up || echo Down)
+        fi
+        press "$key"
+        # Seen to move, or pressed again: a press between two polls is lost.
+        wait_for 1 moved_from "$CURSOR_COL $CURSOR_ROW" || wait_for 1 where_cursor || return 1
+    done
+    echo "the cursor did not reach column $1, row $2"
+    return 1
 }
 
 # look NAME: a screenshot; sets SHOWN_SCORE to the score on the panel, SHOWN_SECOND to its

@@ -192,8 +192,13 @@ play_and_quit() {
     check_range "$what: peak memory in kB" "$PEAK_KB" 1 102400
 }
 
+# E2E_PART "K/N" runs every Nth case from the Kth (the sync check with the last part), so that
+# ctest can run the parts side by side; all of them when unset.
+IFS=/ read -r part parts <<<"${E2E_PART:-1/1}"
 results=()
-for row in "${cases[@]}"; do
+for index in "${!cases[@]}"; do
+    ((index % parts == part - 1)) || continue
+    row=${cases[index]}
     what=${row%%|*}
     expected=${row#*|}
     dir=$(new_program_dir "$(tr -c 'a-zA-Z0-9' _ <<<"$what")")
@@ -221,6 +226,12 @@ for row in "${cases[@]}"; do
 done
 
 # The write is synced: the new file before it replaces the old one, the folder after.
+print_results() {
+    echo
+    echo "case | start | peak memory | settings file afterwards"
+    printf '%s\n' "${results[@]}"
+}
+((part == parts)) || { print_results; e2e_finish; }
 dir=$(new_program_dir synced)
 printf "$INI_800" >"$dir/Korvane.ini"
 if strace -f -o /dev/null true 2>/dev/null; then
@@ -245,7 +256,5 @@ else
     e2e_skip "the sync check: strace cannot trace here"
 fi
 
-echo
-echo "case | start | peak memory | settings file afterwards"
-printf '%s\n' "${results[@]}"
+print_results
 e2e_finish

@@ -323,8 +323,9 @@ le_bytes() {
 # --- Pictures ------------------------------------------------------------------------------
 
 # screenshot NAME: the whole screen; prints the file name.
+# PPM, which costs nothing to write: the checks take many (convert NAME.ppm NAME.png to share one).
 screenshot() {
-    local file=$E2E_TMP/$1.png
+    local file=$E2E_TMP/$1.ppm
     import -window root "$file"
     echo "$file"
 }

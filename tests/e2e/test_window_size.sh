@@ -28,8 +28,8 @@ panel_is_sheets() {
     local shot
     shot=$(screenshot "panel-x$PLAY_SCALE")
     convert "$shot" -crop "$((PLAY_W * PLAY_SCALE))x$((PLAY_H * PLAY_SCALE))+$PLAY_X+$PLAY_Y" +repage \
-        -sample "${PLAY_W}x$PLAY_H" "$E2E_TMP/play.png"
-    (($(PLAY_X=0 PLAY_Y=0 play_mismatches "$E2E_TMP/play.png" 0 0 "$sheet" 0 0 15 490) == 0))
+        -sample "${PLAY_W}x$PLAY_H" "$E2E_TMP/play.ppm"
+    (($(PLAY_X=0 PLAY_Y=0 play_mismatches "$E2E_TMP/play.ppm" 0 0 "$sheet" 0 0 15 490) == 0))
 }
 expect_panel() {
     if wait_for 5 panel_is_sheets; then pass "$1: the panel shows at x$PLAY_SCALE"; else fail "$1: the panel shows at x$PLAY_SCALE"; fi

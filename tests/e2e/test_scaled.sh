@@ -35,14 +35,8 @@ tooltip_widths() {
     for part in "${tip_parts[@]}"; do echo -n "$(tooltip_at ${part#*:}) "; done
 }
 
-# "GAME QT": the game's own scale and Qt's; a game pixel is GAME x QT screen pixels wide. E2E_PART
-# "K/N" takes every Nth of the enlarged ones from the Kth, after the plain one whose tooltips
-# they are measured against, so that ctest can run the parts side by side.
-IFS=/ read -r part parts <<<"${E2E_PART:-1/1}"
-enlarged=("1 2" "1 3" "2 2")
-chosen=("1 1")
-for index in "${!enlarged[@]}"; do ((index % parts == part - 1)) && chosen+=("${enlarged[index]}"); done
-for scales in "${chosen[@]}"; do
+# "GAME QT": the game's own scale and Qt's; a game pixel is GAME x QT screen pixels wide.
+for scales in "1 1" "1 2" "1 3" "2 2"; do
     read -r game_scale qt_scale <<<"$scales"
     PLAY_SCALE=$((game_scale * qt_scale))
     printf '[WINDOW]\nSCALE=%s\n' "$game_scale" >"$dir/Korvane.ini"

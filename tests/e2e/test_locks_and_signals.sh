@@ -4,6 +4,7 @@
 # wrote when the sound was switched.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
+measure_start_limit  # a signal ends the game within what a plain start takes here, and more
 
 # The lock folder of the tests is shared (mode 1777): the game keeps its lock in a folder of the
 # player's own inside it.
@@ -163,7 +164,7 @@ signal_case() {
         check "$what: the file" "${written:-changed}" "the sound switch as written when it turned, nothing half written"
     else
         check "$what: exit status" "$GAME_RC" 0
-        check_range "$what: ms to the end" "$took" 0 3000
+        check_range "$what: ms to the end" "$took" 0 "$START_LIMIT_MS"
         [[ $(ini_entries "$dir/Korvane.ini") == "$WRITTEN_800" ]] && written="the session's settings written"
         check "$what: the settings file" "${written:-not written}" "the session's settings written"
         check "$what: no window is left" "$(main_windows | wc -l)" 0

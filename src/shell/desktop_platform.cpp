@@ -1,12 +1,17 @@
 #include "shell/desktop_platform.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <chrono>
 #include <thread>
 
 #include "shell/gamepads.h"
 #include "shell/main_window.h"
 #include "shell/sound_player.h"
+
+namespace {
+constexpr int rest_check_ms = 500;  // how often a sleeping game looks whether its sound may rest
+}  // namespace
 
 uint32_t DesktopPlatform::clock_ms() {
     using namespace std::chrono;
@@ -22,6 +27,14 @@ void DesktopPlatform::deliver_events() {
     QApplication::processEvents();
     // While a menu is pulled down no frame runs: the game stands still until it closes.
     while (QApplication::activePopupWidget()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Hidden with no game in play, nothing the game would draw can be seen: it sleeps until an
+    // event (the window shown again, a signal, a second launch, a timer), waking only to let the
+    // sound device rest once it falls silent.
+    while (form1_.hidden_at_rest()) {
+        sound_.rest_when_silent(clock_ms());
+        if (sound_.is_open() && !sound_.is_resting()) QTimer::singleShot(rest_check_ms, [] {});
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 int32_t DesktopPlatform::play_buffer(int sound) { return sound_.play(sound); }

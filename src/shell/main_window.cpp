@@ -201,12 +201,13 @@ void Form1::set_up_window() {
 }
 
 void Form1::show_as_chosen() {
-    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::follow_screen);
-    follow_screen(screen());
     if (preferences_.full_screen)
         set_full_screen(true);
     else
         show();
+    // The native window exists once shown.
+    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::follow_screen);
+    follow_screen(screen());
     // The window manager's frame is known once the window is shown.
     QTimer::singleShot(200, this, &Form1::keep_on_screen);
 }
@@ -272,6 +273,13 @@ void Form1::come_forward() {
     show();
     raise();
     activateWindow();
+}
+
+bool Form1::hidden_at_rest() {
+    const QWindow* window = windowHandle();
+    if (!window || w_.quit_requested != 0 || (window->isExposed() && !isMinimized())) return false;
+    update_game_state(w_);
+    return w_.game_state == 1 || w_.game_state == 3;
 }
 
 void Form1::pause_while_away() {

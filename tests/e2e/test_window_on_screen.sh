@@ -1,7 +1,8 @@
 # The whole window stays on a small screen (1366 x 768, openbox): a settings file from a 4K
 # screen opens at the largest size that fits, within the screen; sizes that do not fit cannot be
-# chosen; twenty rounds of full screen leave the window where it was; the exit keeps the chosen
-# size for a screen where it fits and a place on this one.
+# chosen; twenty rounds of full screen leave the window where it was; a panel that takes part of
+# the screen moves the window into the rest; the exit keeps the chosen size for a screen where
+# it fits and a place on this one.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x 1366x768
 start_desktop_window_manager
@@ -43,6 +44,16 @@ sleep 1
 check "twenty rounds of full screen: the window where it was" "$(frame_geometry "$WIN")" "$before"
 on_screen "after twenty rounds of full screen"
 
+# A panel takes the bottom 200 pixels of the screen: the window moves into what is left.
+xmessage -name dock -geometry 1366x20+0+748 dock &
+E2E_PIDS+=($!)
+wait_for 10 eval 'xdotool search --onlyvisible --name "^dock$" >/dev/null'
+dock=$(xdotool search --onlyvisible --name '^dock$' | head -n1)
+xprop -id "$dock" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 1365"
+in_work_area() { read -r _ y _ h <<<"$(frame_geometry "$WIN")" && ((y >= 0 && y + h <= 568)); }
+if wait_for 5 in_work_area; then pass "a panel takes the bottom: the window moves above it"; else fail "a panel takes the bottom: the window moves above it ($(frame_geometry "$WIN"))"; fi
+
+xdotool windowactivate --sync "$WIN"
 xdotool key alt+g sleep 0.5 key x
 wait_exit "$GAME_PID" 10
 check "exit status" "$GAME_RC" 0

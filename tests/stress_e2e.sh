@@ -23,6 +23,8 @@ for ((run = 1; run <= runs; ++run)); do
     failed=$(sed -n 's/^[[:space:]]*[0-9]* - \(e2e_[a-z_]*\) (Failed.*$/\1/p' "$log")
     echo "run $run ($load): $(grep -E 'tests passed' "$log" | head -n1) ${failed:+failed: $(tr '\n' ' ' <<<"$failed")}"
     for name in $failed; do failures[$name]=$((${failures[$name]:-0} + 1)); done
+    # What a failed script printed, kept for reading.
+    [[ -n $failed ]] && cp "$build/Testing/Temporary/LastTest.log" "stress-run-$run.log" && echo "  its output: stress-run-$run.log"
     rm -f "$log"
 done
 echo

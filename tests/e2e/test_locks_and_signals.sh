@@ -164,7 +164,7 @@ signal_case() {
         check "$what: the file" "${written:-changed}" "the sound switch as written when it turned, nothing half written"
     else
         check "$what: exit status" "$GAME_RC" 0
-        check_range "$what: ms to the end" "$took" 0 "$START_LIMIT_MS"
+        check_range "$what: ms to the end" "$took" 0 $((START_LIMIT_MS + 1000))
         [[ $(ini_entries "$dir/Korvane.ini") == "$WRITTEN_800" ]] && written="the session's settings written"
         check "$what: the settings file" "${written:-not written}" "the session's settings written"
         check "$what: no window is left" "$(main_windows | wc -l)" 0

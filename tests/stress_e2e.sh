@@ -24,7 +24,7 @@ for ((run = 1; run <= runs; ++run)); do
     echo "run $run ($load): $(grep -E 'tests passed' "$log" | head -n1) ${failed:+failed: $(tr '\n' ' ' <<<"$failed")}"
     for name in $failed; do failures[$name]=$((${failures[$name]:-0} + 1)); done
     # What a failed script printed, kept for reading.
-    [[ -n $failed ]] && cp "$build/Testing/Temporary/LastTest.log" "stress-run-$run.log" && echo "  its output: stress-run-$run.log"
+    [[ -n $failed ]] && cp "$build/Testing/Temporary/LastTest.log" "${TMPDIR:-/tmp}/korvane-stress-run-$run.log" && echo "  its output: ${TMPDIR:-/tmp}/korvane-stress-run-$run.log"
     rm -f "$log"
 done
 echo

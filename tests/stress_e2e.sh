@@ -18,7 +18,7 @@ for ((run = 1; run <= runs; ++run)); do
         load="one core busy"
     fi
     log=$(mktemp)
-    ctest --test-dir "$build" -R '^e2e_' --parallel "$((2 * $(nproc)))" >"$log" 2>&1
+    ctest --test-dir "$build" -R '^e2e_' --parallel "$(nproc)" >"$log" 2>&1
     [[ -n $busy ]] && kill "$busy" && wait "$busy" 2>/dev/null
     failed=$(sed -n 's/^[[:space:]]*[0-9]* - \(e2e_[a-z_]*\) (Failed.*$/\1/p' "$log")
     echo "run $run ($load): $(grep -E 'tests passed' "$log" | head -n1) ${failed:+failed: $(tr '\n' ' ' <<<"$failed")}"

@@ -1,13 +1,13 @@
 #include "shell/best_ten.h"
 
 #include <pwd.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
-#include <ctime>
+
+#include "shell/local_time.h"
 
 namespace {
 constexpr int name_max = 32;
@@ -60,14 +60,7 @@ size_t add_to_best_ten(BestTen& table, BestGame game) {
     return index;
 }
 
-QString today() {
-    // By the C library: Qt's time zone data may be gone when a dying display ends the run.
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char text[16] = "";
-    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return QString::fromLatin1(text);
-}
+QString today() { return QString::fromStdString(local_time("%Y-%m-%d")); }
 
 QString player_name() {
     if (const passwd* login = getpwuid(getuid())) {

@@ -20,7 +20,7 @@ bool makes_best_ten(const BestTen& table, int32_t score);
 // Puts the game in below the games of its score and above the lower ones; the place it took.
 size_t add_to_best_ten(BestTen& table, BestGame game);
 
-// Today's date as a table keeps it, "2026-12-13".
+// Today's date as a table keeps it, "2026-12-13", by the C library's clock.
 QString today();
 
 // The name a new entry starts with: the login's real name, or its user name.

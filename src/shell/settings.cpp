@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
@@ -20,6 +19,7 @@
 
 #include "core/rounding.h"
 #include "shell/ini_text.h"
+#include "shell/local_time.h"
 #include "shell/regular_file.h"
 #include "shell/settings_place.h"
 
@@ -228,12 +228,7 @@ void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().const
 // A file the game could read only the start of is not lost to the write: it stays whole beside
 // the new one as Korvane.ini.unreadable-DATE. False when it could not be kept.
 bool keep_unread_file(const std::string& place) {
-    // The C library's clock: Qt's time zone data may be gone when a dying display ends the run.
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char stamp[32] = "";
-    if (localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string aside = place + ".unreadable-" + stamp;
+    const std::string aside = place + ".unreadable-" + local_time("%Y%m%d-%H%M%S");
     std::error_code error;
     std::filesystem::create_hard_link(place, aside, error);
     if (error) std::filesystem::copy_file(place, aside, error);
@@ -342,16 +337,21 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
     write_profile_string(file.lines, "STATUS", "SE", fixed_width(snapshot.se ? "1" : "0", 2));
     for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], snapshot.record_texts[size_t(i - 1)]);
     if (snapshot.preferences) write_preferences(file.lines, *snapshot.preferences);
-    const auto others = other_places(snapshot.app_dir, snapshot.ini_path);
 
     // The chosen place first, then the others in turn: a place that takes no write hands the
-    // settings on to the next, which later writes of the run then keep to.
-    std::vector<std::pair<std::string, const LoadedIni*>> places{{snapshot.ini_path, nullptr}};
-    for (const auto& [place, there] : others) places.emplace_back(place, &there);
+    // settings on to the next, which later writes of the run then keep to. Another place's file
+    // is read only when the write gets to it.
+    std::vector<std::string> places{snapshot.ini_path};
+    for (const std::string& place : settings_places(snapshot.app_dir))
+        if (place != snapshot.ini_path) places.push_back(place);
+    std::vector<std::pair<std::string, LoadedIni>> others;
     QStringList refusals;
-    for (const auto& [place, there] : places) {
+    for (const std::string& place : places) {
+        const bool chosen = place == snapshot.ini_path;
+        if (!chosen) others.emplace_back(place, load_ini(place));
+        const LoadedIni& there = chosen ? base : others.back().second;
         IniText text = file;
-        keep_better_record(text.lines, record_in((there ? *there : base).ini.lines));
+        keep_better_record(text.lines, record_in(there.ini.lines));
         const BoundFit fit = fit_within_bound(text, ini_max_bytes, game_sections, read_by_the_game);
         if (fit.foreign + fit.ours > 0)
             say(QCoreApplication::translate("Settings", "Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行と、"
@@ -359,7 +359,7 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
                     .arg(QString::fromStdString(place))
                     .arg(fit.foreign)
                     .arg(fit.ours));
-        const bool unread = place == base_path ? !base.whole : there && !there->whole;
+        const bool unread = chosen ? place == base_path && !base.whole : !there.whole;
         std::string why = place == snapshot.app_dir + "Korvane.ini" ? "" : make_place_folder(place);
         if (why.empty() && unread && !keep_unread_file(place)) why = "not kept aside";
         if (why.empty()) why = replace_regular_file(place, ini_bytes(text));

@@ -216,6 +216,15 @@ open_game() {
     fi
 }
 
+# open_framed_game DIR [PREFIX...]: open_game under a window manager, whose title bar xdotool's
+# geometry counts twice: the play area placed from the window's inner geometry, the window active.
+open_framed_game() {
+    open_game "$@"
+    read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(window_geometry "$WIN")"
+    PLAY_X=$WIN_X PLAY_Y=$((WIN_Y + WIN_H - PLAY_H * PLAY_SCALE))
+    xdotool windowactivate --sync "$WIN"
+}
+
 # click_play X Y: a left click at a point of the play area.
 click_play() {
     point_play "$1" "$2"

@@ -18,14 +18,7 @@ asleep() {
     sleep 5
     check_range "$1, minimised: context switches in 5 s" $(($(switches "$GAME_PID") - before)) 0 9
 }
-open() {
-    open_game "$dir"
-    read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(window_geometry "$WIN")"
-    PLAY_X=$WIN_X PLAY_Y=$((WIN_Y + WIN_H - PLAY_H))
-    xdotool windowactivate --sync "$WIN"
-}
-
-open
+open_framed_game "$dir"
 click_play 100 469
 expect_look "a game starts" 193 459 74 220 57 21
 asleep "paused"

@@ -9,15 +9,7 @@ dir=$(new_program_dir game)
 # play area stays as the game draws it.
 tip_colour() { region_colours "$(screenshot tip)" $((PLAY_X + 100)) $((PLAY_Y + PLAY_H)) 60 40 | grep -c '#FFFFE0'; }
 tip_shown() { (($(tip_colour) > 0)); }
-# open: the game's window, the play area placed from the window's inner geometry.
-open() {
-    open_game "$dir"
-    read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(window_geometry "$WIN")"
-    PLAY_X=$WIN_X PLAY_Y=$((WIN_Y + WIN_H - PLAY_H))
-    xdotool windowactivate --sync "$WIN"
-}
-
-open
+open_framed_game "$dir"
 if wait_for 5 tip_shown; then pass "first start: the tip shows over the Start button"; else fail "first start: the tip shows over the Start button"; fi
 echo "screenshot: $(screenshot first-start)"
 xdotool key F2
@@ -33,7 +25,7 @@ click_play 40 469  # Quit
 wait_exit "$GAME_PID" 10
 check "exit status" "$GAME_RC" 0
 
-open
+open_framed_game "$dir"
 sleep 1
 if tip_shown; then fail "a later start: no tip"; else pass "a later start: no tip"; fi
 click_play 40 469  # Quit

@@ -2,6 +2,7 @@
 // What the game asks of the machine it runs on. The desktop shell provides the real one;
 // tests provide one whose clock they set and whose sounds and frames they read back.
 #include <cstdint>
+#include <functional>
 
 class Surface;
 struct RowSpan;
@@ -17,4 +18,12 @@ struct Platform {
     // `changed`: the rows that differ from the frame presented before.
     virtual void present(const Surface& primary, RowSpan changed) = 0;
     virtual void start_timer(Timer timer) = 0;
+    // Whether the player can see the picture now; an unseen frame is not drawn.
+    virtual bool picture_seen() { return true; }
+    // At rest the loop need not wake for frames that cannot change the picture: it sleeps until
+    // `wake_ms` on the clock, or less when a window event comes first. Either way `catch_up`
+    // runs once, before the handler of any such event, so the frames that went by are counted
+    // before the event acts. A platform that sleeps frame by frame only returns at once without
+    // calling it.
+    virtual void rest_until(uint32_t /*wake_ms*/, const std::function<void()>& /*catch_up*/) {}
 };

@@ -446,6 +446,11 @@ void end_frame(Surface& s) {
     f.drawn_stamp = s.stamp();
 }
 
+void discard_frame(Surface& s) {
+    W::frame(s).deferring = false;
+    W::frame(s).pending.clear();
+}
+
 namespace {
 // The rows of a finished frame against those of the screen surface: as bytes where both hold
 // colours, or indices of one table; else pixel by pixel.

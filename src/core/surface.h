@@ -122,6 +122,8 @@ int32_t draw_line(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The draws read their sources at the end, as they are then.
 void begin_frame(Surface& s);
 void end_frame(Surface& s);
+// Ends the frame without drawing it: the surface keeps showing the frame it showed.
+void discard_frame(Surface& s);
 bool in_frame(const Surface& s);  // between begin_frame and end_frame
 
 // The finished frame onto the screen surface: an opaque copy of the whole of src to (0, 0)

@@ -1,5 +1,8 @@
 #include "game/compose.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/rounding.h"
@@ -47,11 +50,16 @@ bool row_9_holds_a_balloon(const GameWorld& w) {
 }
 
 // The string balloon jumps to a new phase once in every four calls.
+constexpr int32_t sway_calls_per_jump = 4;
 void sway_step(GameWorld& w) {
     int32_t& step = w.string_balloon[6];
     if (step == 0) w.string_balloon[3] += int32_t(10 * random_draw(w)) == 0 ? 100 : 50;
-    step = (step + 1) % 4;
+    step = (step + 1) % sway_calls_per_jump;
 }
+int32_t sway_quiet_frames(const GameWorld& w) { return (sway_calls_per_jump - w.string_balloon[6]) % sway_calls_per_jump; }
+
+// The pause picture, and the result picture of a score the sign does not crown, hang it.
+bool string_balloon_shown(const GameWorld& w) { return w.paused == 1 || (w.over_mode == 3 && w.score < 1'000'000); }
 
 // Where the string balloon hangs in this frame, on surf_back.
 struct Place {
@@ -106,7 +114,7 @@ void draw_result_picture(GameWorld& w) {
     }
 }
 
-void compose_frame(GameWorld& w) {
+void compose_frame(GameWorld& w, bool seen) {
     if (w.graphics_ready == 0) return;
     // The frame is drawn at its end, and not at all when it is the frame before once more: at
     // rest only the clouds move, one frame in four.
@@ -128,8 +136,25 @@ void compose_frame(GameWorld& w) {
     if (w.item_active >= 1 && w.item_active <= 3) draw_item_picture(w);
     if (w.paused == 1) draw_pause_picture(w);
     if (w.over_mode == 3) draw_result_picture(w);
-    end_frame(w.surf_back);
     RowSpan changed;
-    w.last_result = copy_frame(w.surf_primary, w.surf_back, changed);
+    if (seen) {
+        end_frame(w.surf_back);
+        w.last_result = copy_frame(w.surf_primary, w.surf_back, changed);
+    } else {
+        discard_frame(w.surf_back);  // the counters above moved on all the same
+    }
     if (w.platform) w.platform->present(w.surf_primary, changed);
+}
+
+int32_t quiet_frames_ahead(const GameWorld& w) {
+    const bool at_rest = w.stopped + w.paused != 0 && w.game_over == 0;
+    if (!at_rest || task_on(w, 7) || (task_on(w, 13) && w.over_mode != 3)) return 0;
+    for (int n = 2; n <= 12; ++n)
+        if (task_on(w, n)) return 0;
+    if (w.over_mode == 3 && w.score >= 3'000'000) return 0;  // a celebration balloon may rise in any frame
+    // The frame that counts the sky's step to its period draws the clouds on.
+    int32_t quiet = task_on(w, 1) ? w.task_period[1] - w.task_counter[1] - 1 : std::numeric_limits<int32_t>::max();
+    quiet = std::min(quiet, score_rows_quiet_frames(w));
+    if (string_balloon_shown(w)) quiet = std::min(quiet, sway_quiet_frames(w));
+    return std::max(quiet, 0);
 }

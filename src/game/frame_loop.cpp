@@ -23,21 +23,41 @@ void enter_idle_at_start_up(GameWorld& w) {
     w.stopped = 1;
 }
 
-void run_frame(GameWorld& w) {
+void run_frame(GameWorld& w, bool seen) {
     w.last_result = test_lost(w.surf_primary);
     if (w.last_result == result::surface_lost) restore_surfaces(w);
     keyboard_step(w);
     run_task_step(w, game_task_steps());
-    compose_frame(w);
+    compose_frame(w, seen);
 }
+
+namespace {
+// The frame's remaining milliseconds are slept away; at rest also those of the frames after it
+// that cannot change the picture, which run unseen when their time has come.
+void wait_for_next_frame(GameWorld& w, uint32_t frame_start) {
+    const int32_t quiet = quiet_frames_ahead(w);
+    int32_t passed = 0;
+    auto run_frames_gone_by = [&] {
+        const uint32_t since = w.platform->clock_ms() - frame_start;
+        while (passed < quiet && since > uint32_t(passed + 1) * frame_ms) {
+            run_frame(w, false);
+            ++passed;
+        }
+    };
+    if (quiet > 0) w.platform->rest_until(frame_start + uint32_t(quiet + 1) * frame_ms, run_frames_gone_by);
+    // An event that ended the rest was answered at once; the next frame still keeps its time.
+    const uint32_t next_frame = uint32_t(passed + 1) * frame_ms;
+    uint32_t elapsed = w.platform->clock_ms() - frame_start;  // modulo 2^32 across the wrap
+    if (elapsed < next_frame) w.platform->sleep_ms(next_frame - elapsed);
+}
+}  // namespace
 
 void frame_loop(GameWorld& w) {
     for (;;) {
         w.platform->deliver_events();
         if (w.quit_requested == 1) return;
         uint32_t frame_start = w.platform->clock_ms();
-        run_frame(w);
-        uint32_t elapsed = w.platform->clock_ms() - frame_start;  // modulo 2^32 across the wrap
-        if (elapsed < frame_ms) w.platform->sleep_ms(frame_ms - elapsed);
+        run_frame(w, w.platform->picture_seen());
+        wait_for_next_frame(w, frame_start);
     }
 }

@@ -34,9 +34,11 @@ void draw_in_row(GameWorld& w, Row row, const std::string& digits, DigitPicture 
     draw_digits(w, digits, 251 - 22 * int32_t(digits.size()), 22, row.top, picture);
 }
 
+constexpr int32_t frames_per_half = 40;  // the second row alternates every second
+
 void draw_rows(GameWorld& w) {
-    bool flown_half = w.score_toggle < 40;  // the second row alternates every second
-    w.score_toggle = (w.score_toggle + 1) % 80;
+    bool flown_half = w.score_toggle < frames_per_half;
+    w.score_toggle = (w.score_toggle + 1) % (2 * frames_per_half);
     if (w.show_best == 0) {
         // The panel's own white balloons show 0 in the places left free.
         draw_in_row(w, score_row, std::to_string(w.score), blue_balloon);
@@ -93,4 +95,10 @@ void draw_score_panel(GameWorld& w) {
     draw_rows(w);
     if (w.stopped == 0 && task_on(w, 7)) draw_badge(w);
     if (w.stopped + w.paused == 0) draw_launch_points(w);
+}
+
+int32_t score_rows_quiet_frames(const GameWorld& w) {
+    const bool halves_alike = w.show_best == 0 ? w.balloons_flown[0] == w.fly_max : w.best_balloons == w.best_fly_max;
+    if (halves_alike) return std::numeric_limits<int32_t>::max();
+    return (frames_per_half - w.score_toggle % frames_per_half) % frames_per_half;
 }

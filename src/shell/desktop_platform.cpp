@@ -11,6 +11,29 @@
 
 namespace {
 constexpr int rest_check_ms = 500;  // how often a sleeping game looks whether its sound may rest
+
+// Runs `before` once, ahead of the first event that any window, menu or timer of the program
+// receives.
+class FirstEventWatch : public QObject {
+public:
+    explicit FirstEventWatch(const std::function<void()>& before) : before_(before) { qApp->installEventFilter(this); }
+    bool fired() const { return fired_; }
+    void fire() {
+        if (fired_) return;
+        fired_ = true;  // before the call: what it sends on its way is no first event
+        before_();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        fire();
+        return false;
+    }
+
+private:
+    const std::function<void()>& before_;
+    bool fired_ = false;
+};
 }  // namespace
 
 uint32_t DesktopPlatform::clock_ms() {
@@ -42,3 +65,18 @@ int32_t DesktopPlatform::play_buffer(int sound) { return sound_.play(sound); }
 void DesktopPlatform::present(const Surface&, RowSpan changed) { form1_.present(changed); }
 
 void DesktopPlatform::start_timer(Timer timer) { form1_.start_timer(timer); }
+
+bool DesktopPlatform::picture_seen() { return form1_.picture_seen(); }
+
+void DesktopPlatform::rest_until(uint32_t wake_ms, const std::function<void()>& catch_up) {
+    FirstEventWatch watch(catch_up);
+    const int32_t left = int32_t(wake_ms - clock_ms());
+    if (left > 0) {
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.start(left);
+        while (!watch.fired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    watch.fire();
+}

@@ -19,6 +19,8 @@ public:
     int32_t play_buffer(int sound) override;
     void present(const Surface& primary, RowSpan changed) override;
     void start_timer(Timer timer) override;
+    bool picture_seen() override;
+    void rest_until(uint32_t wake_ms, const std::function<void()>& catch_up) override;
 
 private:
     Form1& form1_;

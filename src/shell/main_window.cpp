@@ -275,9 +275,13 @@ void Form1::come_forward() {
     activateWindow();
 }
 
-bool Form1::hidden_at_rest() {
+bool Form1::picture_seen() const {
     const QWindow* window = windowHandle();
-    if (!window || w_.quit_requested != 0 || (window->isExposed() && !isMinimized())) return false;
+    return window && window->isExposed() && !isMinimized();
+}
+
+bool Form1::hidden_at_rest() {
+    if (!windowHandle() || w_.quit_requested != 0 || picture_seen()) return false;
     update_game_state(w_);
     return w_.game_state == 1 || w_.game_state == 3;
 }

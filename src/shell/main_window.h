@@ -36,6 +36,7 @@ public:
     void present(RowSpan changed);
     void start_timer(Timer timer);
     void come_forward();  // another launch asked for this window
+    bool picture_seen() const;  // exposed and not minimised
     // Minimised or not exposed, with no game in play (idle, paused, the game-over sequence over).
     bool hidden_at_rest();
     // The last write of a run, on the frame's own thread and without the window system, which

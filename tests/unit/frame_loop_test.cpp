@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/frame_loop.h"
 #include "core/tasks.h"
+#include "game/compose.h"
+#include "game/game_states.h"
+#include "sheet_world.h"
 #include "test_platform.h"
 
 namespace {
@@ -61,4 +66,168 @@ TEST_F(FrameLoop, StartUpLeavesTheGameIdleWithOnlyTheSkyTask) {
     for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w, n), n == 1) << n;
     for (auto& row : w.grid)
         for (int32_t cell : row) ASSERT_EQ(cell, cell_empty);
+}
+
+namespace {
+// FNV-1a over a picture's pixels.
+uint64_t print_of(const Surface& picture) {
+    uint64_t print = 0xCBF29CE484222325ull;
+    for (uint32_t pixel : picture.pixels()) {
+        print ^= pixel;
+        print *= 0x100000001B3ull;
+    }
+    return print;
+}
+
+// Window events at set times on the clock. Resting, it sleeps through the quiet frames as the
+// desktop does, and an event may come in the middle of such a sleep.
+struct TimedEvents : TestPlatform {
+    std::map<uint32_t, std::function<void()>> events;
+    bool rests = false;
+    bool seen = true;
+    std::vector<uint32_t> wakes;  // the clock at each
+    struct Shown {
+        uint32_t time;
+        bool changed;
+        uint64_t print;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+
+    void run_events_due(uint32_t time) {
+        while (!events.empty() && events.begin()->first <= time) {
+            auto handler = events.begin()->second;
+            events.erase(events.begin());
+            handler();
+        }
+    }
+    void deliver_events() override {
+        wakes.push_back(now);
+        run_events_due(now);
+    }
+    void rest_until(uint32_t wake_ms, const std::function<void()>& catch_up) override {
+        if (!rests) return;
+        const bool event_first = !events.empty() && events.begin()->first < wake_ms;
+        now = event_first ? events.begin()->first : wake_ms;
+        if (event_first) wakes.push_back(now);
+        catch_up();
+        run_events_due(now);
+    }
+    bool picture_seen() override { return seen; }
+    void present(const Surface& primary, RowSpan changed) override {
+        shown.push_back({now, !changed.empty(), print_of(primary)});
+    }
+};
+
+constexpr uint32_t start_clock = 50'000;
+constexpr uint32_t at_frame(int frame) { return start_clock + 25 * uint32_t(frame); }
+
+// The title screen, a game, a pause, the game on, a stop and the result picture; the events at
+// their frames' starts, moved by `shift` frames against the sky's steps.
+struct RunOfStates : StartedWorld {
+    TimedEvents timed;
+    RunOfStates(bool rests, int shift) : StartedWorld(start_clock) {
+        timed.now = start_clock;
+        timed.rests = rests;
+        w.platform = &timed;
+        timed.events[at_frame(121 + shift)] = [this] { on_startg(w); };
+        timed.events[at_frame(302 + shift)] = [this] { on_pauseg(w); };
+        timed.events[at_frame(503 + shift)] = [this] { on_pauseg(w); };
+        timed.events[at_frame(561 + shift)] = [this] {
+            on_stopg(w);
+            w.fly_max = 7;  // as if seven had flown at once: the second row turns between 0 and 7
+        };
+        // The window system asks for a paint, which composes a frame: the panel's second row
+        // turns out of step with the sky from here on.
+        timed.events[at_frame(601)] = [this] { compose_frame(w); };
+        timed.events[at_frame(900)] = [this] { w.quit_requested = 1; };
+    }
+    std::vector<TimedEvents::Shown> pictures_that_changed() const {
+        std::vector<TimedEvents::Shown> changed;
+        for (const auto& s : timed.shown)
+            if (s.changed) changed.push_back(s);
+        return changed;
+    }
+    // Wake-ups and pictures that changed from frame `first` up to frame `end`.
+    std::pair<long, long> wakes_and_changes(int first, int end) const {
+        auto within = [&](uint32_t time) { return time >= at_frame(first) && time < at_frame(end); };
+        auto changes = pictures_that_changed();
+        return {std::ranges::count_if(timed.wakes, within),
+                std::ranges::count_if(changes, [&](const auto& s) { return within(s.time); })};
+    }
+};
+}  // namespace
+
+TEST(RestingLoop, SleepsThroughQuietFramesYetShowsEveryPictureAtItsTime) {
+    for (int shift = 0; shift < 4; ++shift) {
+        RunOfStates every_frame(false, shift), resting(true, shift);
+        frame_loop(every_frame.w);
+        frame_loop(resting.w);
+        EXPECT_EQ(resting.pictures_that_changed(), every_frame.pictures_that_changed()) << shift;
+        const GameWorld &a = every_frame.w, &b = resting.w;
+        for (int n = 1; n <= 13; ++n) EXPECT_EQ(b.task_counter[n], a.task_counter[n]) << n;
+        EXPECT_EQ(b.score_toggle, a.score_toggle);
+        EXPECT_EQ(std::vector<int32_t>(std::begin(b.string_balloon), std::end(b.string_balloon)),
+                  std::vector<int32_t>(std::begin(a.string_balloon), std::end(a.string_balloon)));
+        EXPECT_EQ(b.random.state, a.random.state);
+        EXPECT_EQ(b.over_mode, 3);  // the result picture was reached
+        // At rest it woke for the pictures that changed, not for every frame: in the title
+        // screen for the sky's steps, paused and after the game for those and the swaying balloon.
+        EXPECT_EQ(every_frame.timed.wakes.size(), 901u);
+        const auto [title_wakes, title_changes] = resting.wakes_and_changes(0, 121 + shift);
+        EXPECT_LE(title_wakes, (121 + shift) / 4 + 1) << shift;
+        for (auto [first, end] : {std::pair{303 + shift, 503 + shift}, std::pair{562 + shift, 900}}) {
+            const auto [wakes, changes] = resting.wakes_and_changes(first, end);
+            // A jump of the balloon that ends where it began shows nothing new; five such a second.
+            EXPECT_LE(wakes, changes + 5 * (end - first) / 40) << shift << " from frame " << first;
+        }
+    }
+}
+
+TEST(RestingLoop, AnEventInTheMiddleOfARestIsAnsweredAtOnce) {
+    for (bool rests : {false, true}) {
+        RunOfStates run(rests, 0);
+        run.timed.events.clear();
+        const uint32_t click = at_frame(50) + 7;
+        int32_t sky_counter_at_click = -1;
+        run.timed.events[click] = [&] {
+            sky_counter_at_click = run.w.task_counter[1];
+            on_startg(run.w);
+        };
+        run.timed.events[at_frame(60)] = [&] { run.w.quit_requested = 1; };
+        frame_loop(run.w);
+        // Frames 0 to 50 have counted: the step of frame 0 set the counter to 0, 50 frames since.
+        EXPECT_EQ(sky_counter_at_click, 50 % 4) << rests;
+        // The game's first picture is out within a frame of the click, sooner when resting.
+        auto first_after = std::find_if(run.timed.shown.begin(), run.timed.shown.end(),
+                                        [&](const auto& s) { return s.time >= click; });
+        ASSERT_NE(first_after, run.timed.shown.end());
+        EXPECT_LE(first_after->time, click + 25) << rests;
+        EXPECT_EQ(run.w.stopped, 0);
+    }
+}
+
+TEST(RestingLoop, AGameNobodySeesPlaysOnAndShowsTheSamePictureWhenSeenAgain) {
+    RunOfStates seen(false, 0), hidden(false, 0);
+    for (RunOfStates* run : {&seen, &hidden}) {
+        run->timed.events.erase(at_frame(302));  // no pause
+        run->timed.events.erase(at_frame(503));
+        run->timed.events[at_frame(900)] = [run] { run->w.quit_requested = 1; };
+    }
+    hidden.timed.events[at_frame(200)] = [&] { hidden.timed.seen = false; };
+    hidden.timed.events[at_frame(400)] = [&] { hidden.timed.seen = true; };
+    frame_loop(seen.w);
+    frame_loop(hidden.w);
+    ASSERT_EQ(hidden.timed.shown.size(), seen.timed.shown.size());
+    for (size_t i = 0; i < seen.timed.shown.size(); ++i) {
+        const auto &h = hidden.timed.shown[i], &s = seen.timed.shown[i];
+        const bool unseen = h.time >= at_frame(200) && h.time < at_frame(400);
+        if (unseen) {
+            EXPECT_FALSE(h.changed) << "frame " << i;  // nothing drawn
+        } else {
+            EXPECT_EQ(h.print, s.print) << "frame " << i;
+        }
+    }
+    EXPECT_EQ(hidden.w.score_toggle, seen.w.score_toggle);
+    EXPECT_EQ(hidden.w.random.state, seen.w.random.state);
 }

@@ -10,7 +10,7 @@
 # wake-ups a second (the voluntary context switches of all threads) of the game on its title
 # screen, paused, paused and minimised, and playing minimised with "Pause When Inactive" off;
 # of cuyo and ltris idle and paused; and of the floor's 40-frame loop.
-# Usage: bench/desktop_cpu.sh [build/korvane] [runs] [seconds per measurement]
+# Usage: [BENCH_SHOTS=DIR] bench/desktop_cpu.sh [build/korvane] [runs] [seconds per measurement]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 korvane=$(realpath "${1:-build/korvane}")
@@ -24,6 +24,7 @@ command -v ltris >/dev/null || [ -x /usr/games/ltris ] || missing+=(ltris)
 command -v xdotool >/dev/null || missing+=(xdotool)
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v openbox >/dev/null || missing+=(openbox)
+command -v xwininfo >/dev/null || missing+=(x11-utils)
 [ -e /usr/include/X11/Xlib.h ] || missing+=(libx11-dev)
 if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null 2>&1
@@ -47,9 +48,9 @@ start_display() {
     children+=($!)
     while [ ! -s "$number" ]; do sleep 0.05; done
     if [ -n "${2:-}" ]; then
-        DISPLAY=":$(cat "$number")" "$2" >/dev/null 2>&1 &
+        DISPLAY=":$(cat "$number")" "$2" --sm-disable >/dev/null 2>&1 &
         children+=($!)
-        sleep 1
+        until DISPLAY=":$(cat "$number")" xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done
     fi
 }
 start_display plain
@@ -86,7 +87,7 @@ usage() {
     awk -v a="$w0" -v b="$w1" 'NR == FNR {ns0[$1] = $2; sw0[$1] = $3; next}
         $3 != "" {ns[$1] = $2; sw[$1] = $3}
         END {for (t in ns) {run += ns[t] - ns0[t]; woke += sw[t] - sw0[t]}
-             printf "%.2f %.1f", 100 * run / 1e9 / (b - a), woke / (b - a)}' "$scratch/before" "$scratch/seen"
+             printf "%.2f %.1f\n", 100 * run / 1e9 / (b - a), woke / (b - a)}' "$scratch/before" "$scratch/seen"
 }
 cpu_share() { usage "$@" | cut -d' ' -f1; }
 peak_mb() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
@@ -156,6 +157,8 @@ cp "$korvane" "$program_dir/"
 cp -r "$(dirname "$korvane")/WAVE" "$(dirname "$korvane")/sprites.png" "$program_dir/"
 rest_row() {  # name, state, driver
     local cpu woke
+    # BENCH_SHOTS=DIR keeps a picture of the screen as each state is measured, to check it by.
+    [ -n "${BENCH_SHOTS:-}" ] && import -window root "$BENCH_SHOTS/$1-$run-${2//[ ,]/-}.png"
     read -r cpu woke < <(usage "$pid" "$3")
     printf "%-8s %4d %-20s %9s %12s\n" "$1" "$run" "$2" "$cpu%" "$woke"
 }
@@ -168,7 +171,9 @@ launch() {  # command...: sets pid and the window's X, Y, WIDTH, HEIGHT
     children+=("$pid")
     WIN=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
     xdotool windowactivate --sync "$WIN"
-    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    # xdotool's own geometry counts the title bar twice under a window manager
+    read -r X Y WIDTH HEIGHT < <(xwininfo -id "$WIN" | awk '/Absolute upper-left X/ {x = $NF}
+        /Absolute upper-left Y/ {y = $NF} /^ *Width/ {w = $NF} /^ *Height/ {h = $NF} END {print x, y, w, h}')
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
     sleep 2  # start-up settles
 }

@@ -4,10 +4,10 @@
 #include "core/world.h"
 
 void play_sound(GameWorld& w, std::string_view name) {
-    if (!w.menu_se_checked || !w.platform) return;
+    if (!w.menu_sound_checked || !w.platform) return;
     for (int i = 0; i < 13; ++i) {
         if (sound_names[i] == name) {
-            w.last_result = w.platform->play_buffer(i);
+            w.platform->play_buffer(i);
             return;
         }
     }

@@ -86,7 +86,7 @@ private:
     FrameDraws frame_;
 };
 
-// Result codes stored in last_result.
+// Result codes of the drawing calls.
 namespace result {
 constexpr int32_t ok = 0;
 constexpr int32_t surface_lost = int32_t(0x887601C2u);

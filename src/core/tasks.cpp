@@ -2,50 +2,62 @@
 
 namespace {
 // The inflation waits, without counting, while the field rises, falls or blinks.
-bool inflation_waits(const GameWorld& w) { return task_on(w, 3) || task_on(w, 5) || task_on(w, 6); }
+bool inflation_waits(const GameWorld& w) {
+    return task_on(w, Task::rise) || task_on(w, Task::fall) || task_on(w, Task::launch_blink);
+}
+
+// All but the sky are suspended by a pause; the item's picture holds those up to the colour fill.
+bool paused_with_the_game(Task t) { return t != Task::sky; }
+bool held_by_an_item(Task t) { return t >= Task::row_timer && t <= Task::colour_fill; }
 }  // namespace
 
 void run_task_step(GameWorld& w, const TaskSteps& steps) {
-    for (int n = 1; n <= 13; ++n) {
-        if (w.task_active[n] != -1) continue;
-        if (n == 4 && inflation_waits(w)) continue;
-        w.task_counter[n] += 1;
-        if (w.task_counter[n] == w.task_period[n]) {
-            w.task_counter[n] = 0;
-            if (steps.step[n]) steps.step[n](w);
+    for (Task t : every_task) {
+        TaskEntry& task = w.tasks[t];
+        if (!task.on) continue;
+        if (t == Task::inflation && inflation_waits(w)) continue;
+        task.counter += 1;
+        if (task.counter == task.period) {
+            task.counter = 0;
+            if (steps[t]) steps[t](w);
         }
     }
 }
 
 void clear_play_tasks(GameWorld& w) {
-    for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) switch_task(w, n, false);
+    for (Task t : every_task)
+        if (t != Task::sky && t != Task::flight && t != Task::game_over) switch_task(w, t, false);
     w.freeze_active = 0;
     w.countdown = 0;
     w.countdown_blink = 0;
     // An item's picture held the flight: the flyers finish it, as after every end of a game.
-    if (task_held_for_item(w, 7)) switch_task(w, 7, true);
+    if (task_held_for_item(w, Task::flight)) switch_task(w, Task::flight, true);
     w.item_active = 0;
 }
 
 void suspend_tasks(GameWorld& w) {
-    for (int n = 2; n <= 13; ++n) {
-        w.paused_tasks[n] = w.task_active[n];
-        w.task_active[n] = 0;
+    for (Task t : every_task) {
+        if (!paused_with_the_game(t)) continue;
+        w.tasks[t].on_when_paused = w.tasks[t].on;
+        w.tasks[t].on = false;
     }
 }
 
 void resume_tasks(GameWorld& w) {
-    for (int n = 2; n <= 13; ++n) w.task_active[n] = w.paused_tasks[n];
+    for (Task t : every_task)
+        if (paused_with_the_game(t)) w.tasks[t].on = w.tasks[t].on_when_paused;
 }
 
 void hold_tasks_for_item(GameWorld& w) {
-    if (w.item_active >= 1 && w.item_active <= 3) {
-        for (int n = 2; n <= 11; ++n) {
-            w.held_tasks[n] = w.task_active[n];
-            w.task_active[n] = 0;
+    if (item_picture_showing(w)) {
+        for (Task t : every_task) {
+            if (!held_by_an_item(t)) continue;
+            w.tasks[t].on_when_held = w.tasks[t].on;
+            w.tasks[t].on = false;
         }
     } else if (w.item_active == 0) {
-        for (int n = 2; n <= 11; ++n) w.task_active[n] = w.held_tasks[n];
+        for (Task t : every_task)
+            if (held_by_an_item(t)) w.tasks[t].on = w.tasks[t].on_when_held;
     }
 }
 
@@ -53,5 +65,5 @@ void lose_game(GameWorld& w) {
     w.game_over = 1;
     clear_play_tasks(w);
     w.stopped = 1;
-    switch_task(w, 13, true);
+    switch_task(w, Task::game_over, true);
 }

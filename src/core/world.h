@@ -8,6 +8,7 @@
 #include "core/keys.h"
 #include "core/random.h"
 #include "core/surface.h"
+#include "core/task_table.h"
 
 struct Platform;
 
@@ -43,6 +44,26 @@ struct BurstRecord {  // a balloon of the game-over sequence
     int32_t column = 0, row = 0, code = 0;
 };
 
+// Derived from stopped, paused and game_over whenever a caller needs it; none until then.
+enum class GameState : int32_t { none, idle, playing, paused, ending };
+
+// The game-over sequence: full balloons collected, burst one by one, the field slid away, and
+// the result picture shown until the next game.
+enum class OverMode : int32_t { collect, bursting, sliding, finished };
+
+// The balloon on a string that sways in the pause and result pictures.
+struct StringBalloon {
+    int32_t x = 0, y = 0;  // in the sky, at rest
+    int32_t phase = 0;     // the sway's angle, in radians
+    int32_t sway_dir = 0;  // -1 or 1
+    int32_t code = 0;      // the cell code whose colour it has
+    int32_t step = 0;      // calls since its last jump, 0..3
+    bool operator==(const StringBalloon&) const = default;
+};
+
+// item_active while the refill item's gas climbs into the cylinder.
+constexpr int32_t item_refilling = 4;
+
 struct GameWorld {
     Platform* platform = nullptr;
     Random random;
@@ -51,24 +72,19 @@ struct GameWorld {
     // Start-up and frame loop
     int32_t quit_requested = 0;
     std::string app_dir;
-    int32_t last_result = 0;
 
-    // Task table: 1..13
-    int16_t task_active[14] = {};
-    int32_t task_period[14] = {};
-    int32_t task_counter[14] = {};
-    int16_t paused_tasks[14] = {};  // 2..13
-    int16_t held_tasks[14] = {};    // 2..11
+    TaskTable tasks;
 
     // Game states
-    int32_t stopped = 0, paused = 0, game_over = 0, game_state = 0;
+    int32_t stopped = 0, paused = 0, game_over = 0;
+    GameState game_state = GameState::none;
 
     // Menu items as the window shows them
-    bool menu_startg_enabled = true;
-    bool menu_pauseg_enabled = false;
-    bool menu_pauseg_checked = false;
-    bool menu_stopg_enabled = false;
-    bool menu_se_checked = false;
+    bool menu_start_enabled = true;
+    bool menu_pause_enabled = false;
+    bool menu_pause_checked = false;
+    bool menu_stop_enabled = false;
+    bool menu_sound_checked = false;
 
     // Keyboard
     int32_t cursor_col = 0, cursor_row = 0;
@@ -79,7 +95,8 @@ struct GameWorld {
     int32_t enter_latched = 0;
 
     // Game-over sequence
-    int32_t over_mode = 0, over_step = 0, over_count = 0, over_index = 0, over_released = 0;
+    OverMode over_mode = OverMode::collect;
+    int32_t over_step = 0, over_count = 0, over_index = 0, over_released = 0;
     std::vector<BurstRecord> over_list;  // records 1..N at [0..N-1]
     BurstRecord over_pipe[4];            // slots 1..3
 
@@ -92,7 +109,8 @@ struct GameWorld {
 
     // Row supply and rise
     int32_t row_timer = 0, row_interval = 0, rise_step = 0, cursor_rides = 0, cursor_lift = 0, item_quota = 0;
-    int32_t item_counts[6] = {};
+    int32_t item_balloons = 0;           // item balloons on the field
+    int32_t launched_by_colour[6] = {};  // 1..5: launched since the last item balloon came
 
     // Inflation and release
     int32_t inflate_step = 0, nozzle_visible = 0, released_code = 0, fall_pending = 0, check_pending = 0,
@@ -128,7 +146,8 @@ struct GameWorld {
 
     // Items
     int32_t item_stock[4] = {};
-    int32_t item_active = 0, item_anim = 0;
+    int32_t item_active = 0;  // none, the item 1..3 whose picture shows, or item_refilling
+    int32_t item_anim = 0;
     Rect dest_rect;
     int32_t freeze_active = 0, countdown = 0, countdown_blink = 0, fill_colour = 0, fill_done = 0, fill_step = 0,
             item_blink = 0;
@@ -137,10 +156,10 @@ struct GameWorld {
     Surface surf_primary, surf_back, surf_field, surf_sky, surf_sky_clean, surf_sprites;
     Surface sheet_picture;  // the sprite sheet as loaded; a restore copies it in again
     bool colour_marks = false;  // our option: the balloons on surf_sprites carry marks of their colour
-    int16_t graphics_ready = 0;
+    bool graphics_ready = false;
 
     // Frame composition
-    int32_t string_balloon[7] = {};
+    StringBalloon string_balloon;
     int32_t alert_blink = 0, alert_timer = 0;
 
     // Score display
@@ -157,3 +176,6 @@ struct GameWorld {
     std::string ini_records[4];
     int32_t best_score = 0, best_balloons = 0, best_fly_max = 0;
 };
+
+// An item's picture shows in the sky, and the play tasks wait for it.
+inline bool item_picture_showing(const GameWorld& w) { return w.item_active >= 1 && w.item_active <= 3; }

@@ -83,10 +83,10 @@ void take_item(GameWorld& w, int32_t r, int32_t c) {
     }
     w.item_got = 1;
     w.item_grid[r][c] = 0;
-    w.item_counts[0] -= 1;
-    if (w.item_counts[0] == 0) {
+    w.item_balloons -= 1;
+    if (w.item_balloons == 0) {
         w.item_blink = 0;
-        switch_task(w, 9, false);
+        switch_task(w, Task::item_blink, false);
     }
 }
 
@@ -119,7 +119,7 @@ void score_colours(GameWorld& w, const int32_t (&per_colour)[6]) {
         w.launch_points += 5000 * w.bonus_items;
         if (f >= 17) w.launch_points += b * (f - 16);
         w.gas += (3 * n - 4) * w.chain_count;
-        w.item_counts[h] += n;
+        w.launched_by_colour[h] += n;
         w.launch_balloons += n;
     }
 }
@@ -136,7 +136,7 @@ void stock_items(GameWorld& w) {
 
 void cap_gas(GameWorld& w) {
     if (w.gas > 100) w.gas = 100;
-    if (w.gas != w.gauge_gas) switch_task(w, 8, true);
+    if (w.gas != w.gauge_gas) switch_task(w, Task::gauge, true);
 }
 
 // Column by column, top row first: the flight draws them in this order.
@@ -175,10 +175,10 @@ void run_group_check(GameWorld& w) {
     check_groups(w);
     if (w.launch_found == 0) {
         w.chain_count = 0;
-        switch_task(w, 2, true);
+        switch_task(w, Task::row_timer, true);
         return;
     }
     play_sound(w, "COMPLETE");
     if (w.item_got == 1) play_sound(w, "ITEMGET");
-    switch_task(w, 6, true);
+    switch_task(w, Task::launch_blink, true);
 }

@@ -16,7 +16,7 @@ constexpr int32_t fall_landing_offset = 30;  // the last 3 pixels of a row
 void spend_gas(GameWorld& w, int32_t units) {
     if (w.gas < 1) return;
     w.gas = std::max(w.gas - units, 0);
-    if (w.gas != w.gauge_gas) switch_task(w, 8, true);
+    if (w.gas != w.gauge_gas) switch_task(w, Task::gauge, true);
 }
 
 void draw_code_at_cursor(GameWorld& w, int32_t code) {
@@ -33,7 +33,7 @@ void redraw_around_cursor(GameWorld& w) {
 
 void draw_burst(GameWorld& w, int32_t stage) {
     BurstPicture p = burst_picture(stage, (w.released_code - 3) / 10, w.cursor_col, w.cursor_row);
-    w.last_result = blt_fast(w.surf_field, p.x, p.y, w.surf_sprites, p.src, stage < 3 ? Copy::opaque : Copy::keyed);
+    blt_fast(w.surf_field, p.x, p.y, w.surf_sprites, p.src, stage < 3 ? Copy::opaque : Copy::keyed);
 }
 
 void grow_or_release(GameWorld& w) {
@@ -52,23 +52,23 @@ void grow_or_release(GameWorld& w) {
     int32_t& item = w.item_grid[w.cursor_row][w.cursor_col];
     if (item != 0) {
         item = 0;
-        w.item_counts[0] -= 1;
-        if (w.item_counts[0] == 0) {
+        w.item_balloons -= 1;
+        if (w.item_balloons == 0) {
             w.item_blink = 0;
-            switch_task(w, 9, false);
+            switch_task(w, Task::item_blink, false);
         }
     }
     w.fall_pending = 1;
     draw_burst(w, 1);
-    w.task_period[4] = burst_wait_frames;
+    w.tasks[Task::inflation].period = burst_wait_frames;
 }
 
 void end_inflation(GameWorld& w) {
     w.inflate_step = -1;
-    switch_task(w, 4, false);
+    switch_task(w, Task::inflation, false);
     if (w.fall_pending == 1) {
         // A check owed by a rise stays owed: the fall runs its own check when it ends.
-        switch_task(w, 5, true);
+        switch_task(w, Task::fall, true);
         w.fall_pending = 0;
     } else if (is_full(w.grid[w.cursor_row][w.cursor_col]) || w.check_pending == 1) {
         w.check_pending = 0;
@@ -111,7 +111,7 @@ void inflate_task_step(GameWorld& w) {
             play_sound(w, "PAN");
             redraw_around_cursor(w);
             draw_burst(w, 2);
-            w.task_period[4] = 1;
+            w.tasks[Task::inflation].period = 1;
             break;
         case 14:
             redraw_around_cursor(w);
@@ -131,7 +131,7 @@ void inflate_task_step(GameWorld& w) {
 void fall_task_step(GameWorld& w) {
     settle_columns(w);
     if (w.fall_busy == 0) {
-        switch_task(w, 5, false);
+        switch_task(w, Task::fall, false);
         run_group_check(w);
     }
 }
@@ -145,7 +145,7 @@ void settle_columns(GameWorld& w) {
         w.fall_busy += 1;
         int32_t o = w.fall_offset[c];
         // Everything above the gap, up to the top of the surface, moves down at once.
-        w.last_result = blt_fast(w.surf_field, 33 * c - 33, o + fall_pixels, w.surf_field,
+        blt_fast(w.surf_field, 33 * c - 33, o + fall_pixels, w.surf_field,
                                  Rect{33 * c - 33, o, 33 * c, o + 363 - 33 * gap}, Copy::opaque);
         if (o == fall_landing_offset) {
             w.fall_offset[c] = 0;
@@ -161,7 +161,7 @@ void redraw_falling_columns(GameWorld& w) {
         int32_t o = w.fall_offset[c];
         int gap = lowest_gap(w, c);
         if (o == 0 || gap == 0) continue;
-        w.last_result = blt_fast(w.surf_field, 33 * c - 33, o, w.surf_field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
+        blt_fast(w.surf_field, 33 * c - 33, o, w.surf_field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
                                  Copy::opaque);
     }
 }

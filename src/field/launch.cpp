@@ -51,15 +51,15 @@ void book_launch(GameWorld& w) {
     w.flyer_low = w.flyer_count;
     w.points_blink = 0;
 
-    w.task_period[6] = 1;
-    switch_task(w, 6, false);
-    if (w.score_capped == 0) switch_task(w, 5, true);
-    if (task_off(w, 7)) switch_task(w, 7, true);
+    w.tasks[Task::launch_blink].period = 1;
+    switch_task(w, Task::launch_blink, false);
+    if (w.score_capped == 0) switch_task(w, Task::fall, true);
+    if (!task_on(w, Task::flight)) switch_task(w, Task::flight, true);
 }
 }  // namespace
 
 void launch_blink_step(GameWorld& w) {
-    w.task_period[6] = 6;
+    w.tasks[Task::launch_blink].period = 6;
     draw_blink_phase(w);
     if (w.launch_blink < 6) {
         w.launch_blink += 1;

@@ -10,7 +10,7 @@ constexpr Rect bonus_bon{374, 390, 422, 407}, bonus_us{407, 373, 436, 390}, bonu
 constexpr Rect icon_flash{398, 133, 429, 164};
 
 void keyed(GameWorld& w, Rect source, int32_t x, int32_t y) {
-    w.last_result = blt_fast(w.surf_back, x, y, w.surf_sprites, source, Copy::keyed);
+    blt_fast(w.surf_back, x, y, w.surf_sprites, source, Copy::keyed);
 }
 
 Rect hose_frame(int32_t k) {
@@ -41,7 +41,7 @@ bool fill_target(const GameWorld& w, int32_t code) {
 void draw_cursor(GameWorld& w) {
     int32_t c = w.cursor_col, r = w.cursor_row;
     draw_cylinder(w, c, r);
-    if (task_off(w, 11)) {
+    if (!task_on(w, Task::colour_fill)) {
         if (w.nozzle_visible == 1) draw_hose(w, c, r, w.inflate_step);
         return;
     }

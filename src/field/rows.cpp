@@ -52,12 +52,12 @@ void row_timer_step(GameWorld& w) {
         return;
     }
     // A due row waits for a fall, a launch blink or a colour fill to end.
-    if (task_on(w, 5) || task_on(w, 6) || task_on(w, 11)) return;
-    switch_task(w, 2, false);
+    if (task_on(w, Task::fall) || task_on(w, Task::launch_blink) || task_on(w, Task::colour_fill)) return;
+    switch_task(w, Task::row_timer, false);
     new_row(w);
     // A balloon on row 10 cannot ride: it goes to the overflow row and the game ends.
-    if (task_on(w, 4) && w.cursor_row <= 9) w.cursor_rides = 1;
-    switch_task(w, 3, true);
+    if (task_on(w, Task::inflation) && w.cursor_row <= 9) w.cursor_rides = 1;
+    switch_task(w, Task::rise, true);
     w.row_timer = 0;
     int32_t column = 1 + int32_t(std::floor(7 * random_draw(w)));
     w.timer_balloon_x = 33 * column - 16;
@@ -67,12 +67,12 @@ void new_row(GameWorld& w) {
     for (int c = 1; c <= 7; ++c) {
         int32_t colour = draw_digit(w) % 5;
         w.item_grid[0][c] = w.sign_grid[0][c] = 0;
-        if (w.item_counts[colour + 1] >= w.item_quota) {
+        if (w.launched_by_colour[colour + 1] >= w.item_quota) {
             int32_t mark = item_by_draw[draw_digit(w)];
             w.item_grid[0][c] = w.sign_grid[0][c] = mark;
-            w.item_counts[0] += 1;
+            w.item_balloons += 1;
             // Every colour counts again from 0, so a row carries one item balloon at most.
-            for (int k = 1; k <= 5; ++k) w.item_counts[k] = 0;
+            for (int k = 1; k <= 5; ++k) w.launched_by_colour[k] = 0;
         }
         w.grid[0][c] = 10 * colour + stage_by_draw[score_band(w.score)][draw_digit(w)];
     }
@@ -82,7 +82,7 @@ void new_row(GameWorld& w) {
         w.cell_args[3] = w.grid[0][c];
         draw_cell(w);
     }
-    if (w.item_counts[0] != 0) switch_task(w, 9, true);
+    if (w.item_balloons != 0) switch_task(w, Task::item_blink, true);
 }
 
 void rise_task_step(GameWorld& w) {
@@ -90,7 +90,7 @@ void rise_task_step(GameWorld& w) {
     if (w.cursor_rides == 1) w.cursor_lift = cursor_lift_per_step * w.rise_step;
     if (w.rise_step != 3) return;
 
-    switch_task(w, 3, false);
+    switch_task(w, Task::rise, false);
     w.rise_step = 0;
     shift_rows_up(w);
     if (w.cursor_rides == 1) {
@@ -102,14 +102,14 @@ void rise_task_step(GameWorld& w) {
     redraw_cells(w);
     if (w.gas <= 99) {
         w.gas += 1;
-        if (w.gas != w.gauge_gas) switch_task(w, 8, true);
+        if (w.gas != w.gauge_gas) switch_task(w, Task::gauge, true);
     }
     if (overflow_row_taken(w)) {
         lose_game(w);
         return;
     }
     // An inflation in progress owes the check and runs it when it ends.
-    if (task_on(w, 4))
+    if (task_on(w, Task::inflation))
         w.check_pending = 1;
     else
         run_group_check(w);

@@ -17,7 +17,7 @@
 
 namespace {
 void copy_to_back(GameWorld& w, const Surface& src, Rect src_rect, int32_t x, int32_t y, Copy copy) {
-    w.last_result = blt_fast(w.surf_back, x, y, src, src_rect, copy);
+    blt_fast(w.surf_back, x, y, src, src_rect, copy);
 }
 
 // The panel part of the sheet, all but the sky window, which the sky covers next.
@@ -52,27 +52,26 @@ bool row_9_holds_a_balloon(const GameWorld& w) {
 // The string balloon jumps to a new phase once in every four calls.
 constexpr int32_t sway_calls_per_jump = 4;
 void sway_step(GameWorld& w) {
-    int32_t& step = w.string_balloon[6];
-    if (step == 0) w.string_balloon[3] += int32_t(10 * random_draw(w)) == 0 ? 100 : 50;
+    int32_t& step = w.string_balloon.step;
+    if (step == 0) w.string_balloon.phase += int32_t(10 * random_draw(w)) == 0 ? 100 : 50;
     step = (step + 1) % sway_calls_per_jump;
 }
-int32_t sway_quiet_frames(const GameWorld& w) { return (sway_calls_per_jump - w.string_balloon[6]) % sway_calls_per_jump; }
+int32_t sway_quiet_frames(const GameWorld& w) { return (sway_calls_per_jump - w.string_balloon.step) % sway_calls_per_jump; }
 
 // The pause picture, and the result picture of a score the sign does not crown, hang it.
-bool string_balloon_shown(const GameWorld& w) { return w.paused == 1 || (w.over_mode == 3 && w.score < 1'000'000); }
+bool string_balloon_shown(const GameWorld& w) { return w.paused == 1 || (w.over_mode == OverMode::finished && w.score < 1'000'000); }
 
 // Where the string balloon hangs in this frame, on surf_back.
 struct Place {
     int32_t x, y;
 };
 Place string_balloon_place(const GameWorld& w, double sway_scale) {
-    int32_t offset = sway_offset(w.string_balloon[3], sway_scale);
-    return {sky_left + w.string_balloon[1] + offset * w.string_balloon[4], sky_top + w.string_balloon[2]};
+    int32_t offset = sway_offset(w.string_balloon.phase, sway_scale);
+    return {sky_left + w.string_balloon.x + offset * w.string_balloon.sway_dir, sky_top + w.string_balloon.y};
 }
 
 void restore_if_lost(GameWorld& w) {
-    w.last_result = test_lost(w.surf_primary);
-    if (w.last_result == result::surface_lost) restore_surfaces(w);
+    if (test_lost(w.surf_primary) == result::surface_lost) restore_surfaces(w);
 }
 
 void launch_celebration_balloon(GameWorld& w) {
@@ -84,7 +83,7 @@ void launch_celebration_balloon(GameWorld& w) {
     f.flyer_code = 10 * colour + 3;
     f.flying = 1;
     add_flyer(w, f);
-    if (task_off(w, 7)) switch_task(w, 7, true);
+    if (!task_on(w, Task::flight)) switch_task(w, Task::flight, true);
 }
 }  // namespace
 
@@ -93,8 +92,8 @@ void draw_pause_picture(GameWorld& w) {
     sway_step(w);
     Place p = string_balloon_place(w, 2000);
     restore_if_lost(w);
-    w.last_result = draw_line(w.surf_back, p.x + 16, p.y + 32, 105, 233);
-    int32_t c = w.string_balloon[5] / 10;
+    draw_line(w.surf_back, p.x + 16, p.y + 32, 105, 233);
+    int32_t c = w.string_balloon.code / 10;
     copy_to_back(w, w.surf_sprites, Rect{364, 33 * c, 397, 33 * c + 33}, p.x, p.y, Copy::keyed);
 }
 
@@ -105,8 +104,8 @@ void draw_result_picture(GameWorld& w) {
         sway_step(w);
         Place p = string_balloon_place(w, 500);
         restore_if_lost(w);
-        w.last_result = draw_line(w.surf_back, p.x + 4, p.y, 70, 237);
-        int32_t c = w.string_balloon[5] / 10;
+        draw_line(w.surf_back, p.x + 4, p.y, 70, 237);
+        int32_t c = w.string_balloon.code / 10;
         copy_to_back(w, w.surf_sprites, Rect{239, 71 + 23 * c, 248, 94 + 23 * c}, p.x, p.y, Copy::keyed);
     } else if (w.score >= 3'000'000) {
         int32_t n = 1 + int32_t(20 * random_draw(w));
@@ -115,7 +114,7 @@ void draw_result_picture(GameWorld& w) {
 }
 
 void compose_frame(GameWorld& w, bool seen) {
-    if (w.graphics_ready == 0) return;
+    if (!w.graphics_ready) return;
     // The frame is drawn at its end, and not at all when it is the frame before once more: at
     // rest only the clouds move, one frame in four.
     begin_frame(w.surf_back);
@@ -133,13 +132,13 @@ void compose_frame(GameWorld& w, bool seen) {
     draw_gauge(w);
     if (running && row_9_holds_a_balloon(w)) draw_danger_warning(w);  // only row 9 is looked at
     if (w.item_got == 1) draw_launch_marks(w);
-    if (w.item_active >= 1 && w.item_active <= 3) draw_item_picture(w);
+    if (item_picture_showing(w)) draw_item_picture(w);
     if (w.paused == 1) draw_pause_picture(w);
-    if (w.over_mode == 3) draw_result_picture(w);
+    if (w.over_mode == OverMode::finished) draw_result_picture(w);
     RowSpan changed;
     if (seen) {
         end_frame(w.surf_back);
-        w.last_result = copy_frame(w.surf_primary, w.surf_back, changed);
+        copy_frame(w.surf_primary, w.surf_back, changed);
     } else {
         discard_frame(w.surf_back);  // the counters above moved on all the same
     }
@@ -148,12 +147,13 @@ void compose_frame(GameWorld& w, bool seen) {
 
 int32_t quiet_frames_ahead(const GameWorld& w) {
     const bool at_rest = w.stopped + w.paused != 0 && w.game_over == 0;
-    if (!at_rest || task_on(w, 7) || (task_on(w, 13) && w.over_mode != 3)) return 0;
-    for (int n = 2; n <= 12; ++n)
-        if (task_on(w, n)) return 0;
-    if (w.over_mode == 3 && w.score >= 3'000'000) return 0;  // a celebration balloon may rise in any frame
+    if (!at_rest || task_on(w, Task::flight) || (task_on(w, Task::game_over) && w.over_mode != OverMode::finished)) return 0;
+    for (Task t : every_task)
+        if (t != Task::sky && t != Task::game_over && task_on(w, t)) return 0;
+    if (w.over_mode == OverMode::finished && w.score >= 3'000'000) return 0;  // a celebration balloon may rise in any frame
     // The frame that counts the sky's step to its period draws the clouds on.
-    int32_t quiet = task_on(w, 1) ? w.task_period[1] - w.task_counter[1] - 1 : std::numeric_limits<int32_t>::max();
+    const TaskEntry& sky = w.tasks[Task::sky];
+    int32_t quiet = sky.on ? sky.period - sky.counter - 1 : std::numeric_limits<int32_t>::max();
     quiet = std::min(quiet, score_rows_quiet_frames(w));
     if (string_balloon_shown(w)) quiet = std::min(quiet, sway_quiet_frames(w));
     return std::max(quiet, 0);

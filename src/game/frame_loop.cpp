@@ -15,17 +15,16 @@ void enter_idle_at_start_up(GameWorld& w) {
     seed_clouds(w);
     for (auto& row : w.grid)
         for (int32_t& cell : row) cell = cell_empty;
-    w.task_period[1] = 4;
-    w.task_counter[1] = 3;  // one short of the period: the sky shows in the very first frame
-    w.task_active[1] = -1;
+    w.tasks[Task::sky].period = 4;
+    w.tasks[Task::sky].counter = 3;  // one short of the period: the sky shows in the very first frame
+    w.tasks[Task::sky].on = true;
     w.points_blink = 42;
     w.gauge_gas = 0;
     w.stopped = 1;
 }
 
 void run_frame(GameWorld& w, bool seen) {
-    w.last_result = test_lost(w.surf_primary);
-    if (w.last_result == result::surface_lost) restore_surfaces(w);
+    if (test_lost(w.surf_primary) == result::surface_lost) restore_surfaces(w);
     keyboard_step(w);
     run_task_step(w, game_task_steps());
     compose_frame(w, seen);

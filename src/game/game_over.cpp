@@ -8,7 +8,6 @@
 #include "field/inflation.h"
 
 namespace {
-enum OverMode { collect = 0, bursting = 1, sliding = 2, finished = 3 };
 
 void redraw_field(GameWorld& w) {
     w.redraw_whole = 1;
@@ -42,7 +41,7 @@ void end_bursting(GameWorld& w) {
     for (int32_t c = 1; c <= 7; ++c) w.grid[11][c] = cell_empty;
     redraw_field(w);
     w.over_step = 0;
-    w.over_mode = sliding;
+    w.over_mode = OverMode::sliding;
     play_sound(w, "GAMEOVER");
 }
 
@@ -67,7 +66,7 @@ void burst_step(GameWorld& w) {
 
 void slide_step(GameWorld& w) {
     // Reads the whole picture before writing it 11 pixels lower; the top strip stays.
-    w.last_result = blt_fast(w.surf_field, 0, 11, w.surf_field, Rect{0, 0, 231, 363}, Copy::opaque);
+    blt_fast(w.surf_field, 0, 11, w.surf_field, Rect{0, 0, 231, 363}, Copy::opaque);
     w.over_step += 11;
     if (w.over_step != 330) return;
     return_to_idle(w);
@@ -77,7 +76,7 @@ void slide_step(GameWorld& w) {
 // Slot 1 holds the whole balloon, slot 2 the splitting one, slot 3 the scattered pieces.
 void draw_burst_picture(GameWorld& w, int32_t slot, const BurstRecord& b) {
     BurstPicture p = burst_picture(slot, b.code / 10, b.column, b.row);
-    w.last_result = blt_fast(w.surf_field, p.x, p.y, w.surf_sprites, p.src, Copy::keyed);
+    blt_fast(w.surf_field, p.x, p.y, w.surf_sprites, p.src, Copy::keyed);
 }
 }  // namespace
 
@@ -98,17 +97,17 @@ void advance_burst_pipeline(GameWorld& w) {
 
 void game_over_step(GameWorld& w) {
     switch (w.over_mode) {
-        case collect:
+        case OverMode::collect:
             collect_full_balloons(w);
             // A field without full balloons ends like the bursts do, so the loss still sounds.
             if (w.over_count == 0) {
                 end_bursting(w);
             } else {
-                w.over_mode = bursting;
+                w.over_mode = OverMode::bursting;
             }
             break;
-        case bursting: burst_step(w); break;
-        case sliding: slide_step(w); break;
+        case OverMode::bursting: burst_step(w); break;
+        case OverMode::sliding: slide_step(w); break;
         default: break;
     }
 }

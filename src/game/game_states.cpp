@@ -11,9 +11,19 @@
 namespace {
 using namespace button;
 
-constexpr int32_t task_periods[14] = {0, 4, 4, 1, 1, 1, 1, 2, 1, 2, 40, 1, 2, 1};
+constexpr int32_t period_of(Task t) {
+    switch (t) {
+        case Task::sky:
+        case Task::row_timer: return 4;
+        case Task::flight:
+        case Task::item_blink:
+        case Task::item_interlude: return 2;
+        case Task::freeze: return 40;
+        default: return 1;
+    }
+}
 
-bool game_runs_or_paused(const GameWorld& w) { return w.game_state == 2 || w.game_state == 3; }
+bool game_runs_or_paused(const GameWorld& w) { return w.game_state == GameState::playing || w.game_state == GameState::paused; }
 
 void reset_keyboard_repeat(GameWorld& w) {
     for (int32_t* held : {&w.held_left, &w.held_right, &w.held_up, &w.held_down}) *held = 0;
@@ -40,7 +50,7 @@ void reset_play_values(GameWorld& w) {
     w.inflate_step = -1;
     w.gas = 100;
     w.over_step = 0;
-    w.over_mode = 0;
+    w.over_mode = OverMode::collect;
     w.item_icon_blink = 0;
     w.item_quota = 16;
     w.item_got = 0;
@@ -62,17 +72,20 @@ void clear_field(GameWorld& w) {
     for (int r = 0; r <= 11; ++r)
         for (int c = 1; c <= 7; ++c) w.item_grid[r][c] = w.sign_grid[r][c] = 0;
     for (int c = 1; c <= 7; ++c) w.fall_offset[c] = 0;
-    for (int i = 0; i <= 5; ++i) w.item_counts[i] = w.balloons_flown[i] = 0;
+    w.item_balloons = 0;
+    for (int i = 0; i <= 5; ++i) w.launched_by_colour[i] = w.balloons_flown[i] = 0;
     for (int i = 1; i <= 3; ++i) w.item_stock[i] = w.item_new[i] = 0;
 }
 
 void set_up_tasks(GameWorld& w) {
-    for (int n = 1; n <= 13; ++n) w.task_period[n] = task_periods[n];
-    for (int n = 2; n <= 13; ++n) w.task_counter[n] = 0;
-    for (int n = 2; n <= 13; ++n)
-        if (n != 8) switch_task(w, n, n == 2);
+    for (Task t : every_task) {
+        w.tasks[t].period = period_of(t);
+        if (t == Task::sky) continue;  // its count runs on from start-up
+        w.tasks[t].counter = 0;
+        if (t != Task::gauge) switch_task(w, t, t == Task::row_timer);
+    }
     // The gauge climbs to the full cylinder from wherever it stood.
-    if (w.gauge_gas != 100) switch_task(w, 8, true);
+    if (w.gauge_gas != 100) switch_task(w, Task::gauge, true);
 }
 }  // namespace
 
@@ -83,18 +96,18 @@ void press_stop_button(GameWorld& w) {
 
 void update_game_state(GameWorld& w) {
     switch (w.stopped + w.paused + w.game_over) {
-        case 0: w.game_state = 2; break;
-        case 1: w.game_state = w.stopped == 1 ? 1 : 3; break;
-        case 2: w.game_state = 4; break;
+        case 0: w.game_state = GameState::playing; break;
+        case 1: w.game_state = w.stopped == 1 ? GameState::idle : GameState::paused; break;
+        case 2: w.game_state = GameState::ending; break;
         default: break;
     }
 }
 
 void start_new_game(GameWorld& w) {
     play_sound(w, "CLICK");
-    w.menu_startg_enabled = false;
-    w.menu_pauseg_enabled = true;
-    w.menu_stopg_enabled = true;
+    w.menu_start_enabled = false;
+    w.menu_pause_enabled = true;
+    w.menu_stop_enabled = true;
     reset_keyboard_repeat(w);
     w.cursor_col = 7;
     w.cursor_row = 1;
@@ -106,13 +119,13 @@ void start_new_game(GameWorld& w) {
 
     int32_t column = 1 + int32_t(std::floor(7 * random_draw(w)));
     w.timer_balloon_x = 33 * column - 16;
-    w.string_balloon[1] = 69;
-    w.string_balloon[2] = 80;
-    w.string_balloon[3] = 0;
-    w.string_balloon[4] = -1;
-    w.string_balloon[6] = 0;
+    w.string_balloon.x = 69;
+    w.string_balloon.y = 80;
+    w.string_balloon.phase = 0;
+    w.string_balloon.sway_dir = -1;
+    w.string_balloon.step = 0;
     int32_t d = int32_t(std::floor(10 * random_draw(w)));
-    w.string_balloon[5] = 10 * (d % 5) + 3;  // a full balloon in the pause picture
+    w.string_balloon.code = 10 * (d % 5) + 3;  // a full balloon in the pause picture
 
     set_up_tasks(w);
     w.redraw_whole = 1;
@@ -126,11 +139,11 @@ void start_new_game(GameWorld& w) {
 void apply_pause(GameWorld& w) {
     play_sound(w, "CLICK");
     if (w.paused == 1) {
-        w.menu_pauseg_checked = true;
+        w.menu_pause_checked = true;
         suspend_tasks(w);
         paint_panel(w, pause_pressed, pause_x, row_y);
     } else {
-        w.menu_pauseg_checked = false;
+        w.menu_pause_checked = false;
         resume_tasks(w);
         paint_panel(w, pause_available, pause_x, row_y);
     }
@@ -140,21 +153,21 @@ void return_to_idle(GameWorld& w) {
     play_sound(w, "CLICK");
     w.game_over = 0;
     w.show_best = 0;
-    w.menu_startg_enabled = true;
-    w.menu_pauseg_enabled = false;
-    w.menu_stopg_enabled = false;
+    w.menu_start_enabled = true;
+    w.menu_pause_enabled = false;
+    w.menu_stop_enabled = false;
     paint_panel(w, start_raised, start_x, row_y);
     paint_panel(w, pause_dim, pause_x, row_y);
 }
 
 void show_result_picture(GameWorld& w) {
     // The balloon of the result picture hangs below the sign; its colour stays.
-    w.string_balloon[1] = 49;
-    w.string_balloon[2] = 217;
-    w.string_balloon[3] = 0;
-    w.string_balloon[4] = -1;
-    w.string_balloon[6] = 0;
-    w.over_mode = 3;
+    w.string_balloon.x = 49;
+    w.string_balloon.y = 217;
+    w.string_balloon.phase = 0;
+    w.string_balloon.sway_dir = -1;
+    w.string_balloon.step = 0;
+    w.over_mode = OverMode::finished;
 }
 
 void stop_game(GameWorld& w) {
@@ -167,28 +180,28 @@ void stop_game(GameWorld& w) {
     w.stopped = 1;
     return_to_idle(w);
     show_result_picture(w);
-    switch_task(w, 13, true);
+    switch_task(w, Task::game_over, true);
     w.platform->start_timer(Timer::stop_button);
 }
 
-void on_startg(GameWorld& w) {
+void on_menu_start(GameWorld& w) {
     update_game_state(w);
-    if (w.game_state == 1) start_new_game(w);
+    if (w.game_state == GameState::idle) start_new_game(w);
 }
 
-void on_pauseg(GameWorld& w) {
+void on_menu_pause(GameWorld& w) {
     update_game_state(w);
     if (!game_runs_or_paused(w)) return;
-    w.paused = w.game_state == 2 ? 1 : 0;
+    w.paused = w.game_state == GameState::playing ? 1 : 0;
     apply_pause(w);
 }
 
-void on_stopg(GameWorld& w) {
+void on_menu_stop(GameWorld& w) {
     update_game_state(w);
     press_stop_button(w);
     if (game_runs_or_paused(w)) {
         stop_game(w);
-    } else if (w.game_state == 4) {
+    } else if (w.game_state == GameState::ending) {
         // Nothing to stop while the lost game plays out, but the button still springs back.
         w.platform->start_timer(Timer::stop_button);
     }

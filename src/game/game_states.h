@@ -7,14 +7,14 @@ void update_game_state(GameWorld& w);
 void start_new_game(GameWorld& w);
 void apply_pause(GameWorld& w);
 void stop_game(GameWorld& w);
-// The result picture shows in the sky from the next frame: over_mode 3.
+// The result picture shows in the sky from the next frame: the game-over sequence finished.
 void show_result_picture(GameWorld& w);
 void return_to_idle(GameWorld& w);
 
 // The GAME menu: STARTG, PAUSEG, STOPG.
-void on_startg(GameWorld& w);
-void on_pauseg(GameWorld& w);
-void on_stopg(GameWorld& w);
+void on_menu_start(GameWorld& w);
+void on_menu_pause(GameWorld& w);
+void on_menu_stop(GameWorld& w);
 
 // "CLICK" and the Stop/Quit button's pressed look, for STOPG, QUIT and the panel.
 void press_stop_button(GameWorld& w);

@@ -21,9 +21,9 @@ struct ArrowKey {
 
 bool game_runs(const GameWorld& w) { return w.stopped + w.paused == 0; }
 
-bool any_task_on(const GameWorld& w, std::initializer_list<int> tasks) {
-    for (int n : tasks)
-        if (task_on(w, n)) return true;
+bool any_task_on(const GameWorld& w, std::initializer_list<Task> tasks) {
+    for (Task t : tasks)
+        if (task_on(w, t)) return true;
     return false;
 }
 
@@ -32,7 +32,7 @@ bool cursor_on_balloon(const GameWorld& w) { return w.grid[w.cursor_row][w.curso
 void arrow_key(GameWorld& w, const ArrowKey& k) {
     // The cursor stays on its balloon while the gas flows, also while an item's picture holds
     // the inflation: it goes on at the cursor once the picture is over.
-    if (task_on(w, 4) || task_held_for_item(w, 4)) return;
+    if (task_on(w, Task::inflation) || task_held_for_item(w, Task::inflation)) return;
     KeyPoll poll = poll_key(w, k.key);
     if (poll.up()) {
         k.held = 0;
@@ -55,17 +55,17 @@ void arrow_key(GameWorld& w, const ArrowKey& k) {
 }
 
 void space_key(GameWorld& w) {
-    if (task_on(w, 4)) return;
+    if (task_on(w, Task::inflation)) return;
     // Nothing inflates during an item's interlude: the held tasks would cut it off halfway.
-    if (poll_key(w, key_space).fresh_press() && game_runs(w) && w.gas >= 1 && !any_task_on(w, {5, 6, 11, 12}) &&
+    if (poll_key(w, key_space).fresh_press() && game_runs(w) && w.gas >= 1 && !any_task_on(w, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
         cursor_on_balloon(w)) {
         play_sound(w, "GAS");
-        switch_task(w, 4, true);
+        switch_task(w, Task::inflation, true);
     }
 }
 
 void enter_key(GameWorld& w) {
-    if (any_task_on(w, {3, 4, 5, 6, 11})) return;
+    if (any_task_on(w, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill})) return;
     KeyPoll poll = poll_key(w, key_enter);
     if (!game_runs(w)) return;
     if (poll.up()) w.enter_latched = 0;
@@ -93,7 +93,7 @@ void keyboard_step(GameWorld& w) {
                   w.cursor_row, -1, 10});
     space_key(w);
     enter_key(w);
-    item_key(w, key_v, 1, w.freeze_active == 0 && task_off(w, 12));
-    item_key(w, key_b, 2, !any_task_on(w, {3, 4, 5, 6, 11, 12}) && cursor_on_balloon(w));
-    item_key(w, key_n, 3, task_off(w, 12));
+    item_key(w, key_v, 1, w.freeze_active == 0 && !task_on(w, Task::item_interlude));
+    item_key(w, key_b, 2, !any_task_on(w, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) && cursor_on_balloon(w));
+    item_key(w, key_n, 3, !task_on(w, Task::item_interlude));
 }

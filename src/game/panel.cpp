@@ -28,7 +28,7 @@ constexpr Area blank_areas[] = {
 };
 
 std::string gas_tip(const GameWorld& w) {
-    if (w.game_state != 2 && w.game_state != 3) return std::string(tip_gas_shown);
+    if (w.game_state != GameState::playing && w.game_state != GameState::paused) return std::string(tip_gas_shown);
     std::string tip(tip_gas_before);
     tip += std::to_string(w.gas);
     tip += tip_gas_after;
@@ -45,13 +45,13 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     }
     if (stop_button.contains(x, y)) {
         // In idle the same button quits, as the QUIT menu item does.
-        if (w.game_state == 1)
+        if (w.game_state == GameState::idle)
             on_quit_menu(w);
         else
-            on_stopg(w);
+            on_menu_stop(w);
     }
-    if (start_button.contains(x, y)) on_startg(w);
-    if (pause_button.contains(x, y)) on_pauseg(w);
+    if (start_button.contains(x, y)) on_menu_start(w);
+    if (pause_button.contains(x, y)) on_menu_pause(w);
 }
 
 void panel_mouse_up(GameWorld& w, int32_t x, int32_t y) {
@@ -63,12 +63,12 @@ void panel_mouse_move(GameWorld& w, int32_t x, int32_t y) {
     for (const Area& area : blank_areas)
         if (area.contains(x, y)) w.tooltip.clear();
     update_game_state(w);
-    int32_t state = w.game_state;
+    const GameState state = w.game_state;
     bool best = w.show_best == 1;
-    if (stop_button.contains(x, y)) w.tooltip = state == 1 ? tip_quit : tip_stop;
-    if (start_button.contains(x, y)) w.tooltip = state == 1 ? tip_start : tip_playing;
+    if (stop_button.contains(x, y)) w.tooltip = state == GameState::idle ? tip_quit : tip_stop;
+    if (start_button.contains(x, y)) w.tooltip = state == GameState::idle ? tip_start : tip_playing;
     if (pause_button.contains(x, y))
-        w.tooltip = state == 2 ? tip_pause : state == 3 ? tip_resume : tip_pause_unavailable;
+        w.tooltip = state == GameState::playing ? tip_pause : state == GameState::paused ? tip_resume : tip_pause_unavailable;
     if (score_figures.contains(x, y)) w.tooltip = best ? tip_score_best : tip_score_now;
     if (balloon_figures.contains(x, y)) w.tooltip = best ? tip_balloons_best : tip_balloons_now;
     if (score_switch.contains(x, y)) w.tooltip = best ? tip_switch_to_now : tip_switch_to_best;
@@ -83,6 +83,6 @@ void on_quit_menu(GameWorld& w) {
     w.platform->start_timer(Timer::quit);
 }
 
-void on_se_menu(GameWorld& w) { w.menu_se_checked = !w.menu_se_checked; }
+void on_se_menu(GameWorld& w) { w.menu_sound_checked = !w.menu_sound_checked; }
 
-void on_timer2(GameWorld& w) { paint_panel(w, button::stop_raised, button::stop_x, button::row_y); }
+void raise_stop_button(GameWorld& w) { paint_panel(w, button::stop_raised, button::stop_x, button::row_y); }

@@ -19,7 +19,7 @@ void create_surfaces(GameWorld& w) {
     w.surf_sky_clean = make_surface(sky_width, sky_height, colour::cyan);
     w.surf_sprites = make_surface(sheet_width, sheet_height);
     Rect sheet{0, 0, std::min(sheet_width, w.sheet_picture.width()), std::min(sheet_height, w.sheet_picture.height())};
-    w.last_result = blt_fast(w.surf_sprites, 0, 0, w.sheet_picture, sheet, Copy::opaque);
+    blt_fast(w.surf_sprites, 0, 0, w.sheet_picture, sheet, Copy::opaque);
     if (w.colour_marks) put_colour_marks(w.surf_sprites);
 }
 
@@ -47,9 +47,9 @@ void restore_surfaces(GameWorld& w) {
     update_game_state(w);
     // The fresh sheet shows the idle buttons; put back the looks of the current state.
     using namespace button;
-    if (w.game_state >= 2 && w.game_state <= 4) paint_panel(w, start_pressed, start_x, row_y);
-    if (w.game_state == 2 || w.game_state == 4) paint_panel(w, pause_available, pause_x, row_y);
-    if (w.game_state == 3) paint_panel(w, pause_pressed, pause_x, row_y);
+    if (w.game_state != GameState::idle && w.game_state != GameState::none) paint_panel(w, start_pressed, start_x, row_y);
+    if (w.game_state == GameState::playing || w.game_state == GameState::ending) paint_panel(w, pause_available, pause_x, row_y);
+    if (w.game_state == GameState::paused) paint_panel(w, pause_pressed, pause_x, row_y);
     for (Surface* s : in_frames) begin_frame(*s);
 }
 

@@ -13,19 +13,19 @@
 const TaskSteps& game_task_steps() {
     static const TaskSteps steps = [] {
         TaskSteps s;
-        s.step[1] = sky_step;
-        s.step[2] = row_timer_step;
-        s.step[3] = rise_task_step;
-        s.step[4] = inflate_task_step;
-        s.step[5] = fall_task_step;
-        s.step[6] = launch_blink_step;
-        s.step[7] = flight_step;
-        s.step[8] = gauge_step;
-        s.step[9] = item_blink_step;
-        s.step[10] = freeze_step;
-        s.step[11] = colour_fill_step;
-        s.step[12] = item_interlude_step;
-        s.step[13] = game_over_step;
+        s[Task::sky] = sky_step;
+        s[Task::row_timer] = row_timer_step;
+        s[Task::rise] = rise_task_step;
+        s[Task::inflation] = inflate_task_step;
+        s[Task::fall] = fall_task_step;
+        s[Task::launch_blink] = launch_blink_step;
+        s[Task::flight] = flight_step;
+        s[Task::gauge] = gauge_step;
+        s[Task::item_blink] = item_blink_step;
+        s[Task::freeze] = freeze_step;
+        s[Task::colour_fill] = colour_fill_step;
+        s[Task::item_interlude] = item_interlude_step;
+        s[Task::game_over] = game_over_step;
         return s;
     }();
     return steps;

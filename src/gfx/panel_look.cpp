@@ -3,5 +3,5 @@
 #include "core/surface.h"
 
 void paint_panel(GameWorld& w, Rect look, int32_t x, int32_t y) {
-    w.last_result = blt_fast(w.surf_sprites, x, y, w.surf_sprites, look, Copy::keyed);
+    blt_fast(w.surf_sprites, x, y, w.surf_sprites, look, Copy::keyed);
 }

@@ -24,7 +24,7 @@ constexpr Row score_row{7, 7}, second_row{37, 4};
 // Digits left to right from x, `step` pixels apart.
 void draw_digits(GameWorld& w, const std::string& digits, int32_t x, int32_t step, int32_t y, DigitPicture picture) {
     for (char c : digits) {
-        w.last_result = blt_fast(w.surf_back, x, y, w.surf_sprites, picture(c - '0'), Copy::keyed);
+        blt_fast(w.surf_back, x, y, w.surf_sprites, picture(c - '0'), Copy::keyed);
         x += step;
     }
 }
@@ -55,8 +55,8 @@ void draw_badge(GameWorld& w) {
     int32_t x = 101 + (w.flyer_low > 16 ? sway_offset(angle, 2000) : 0);  // circles only above 16 flyers
     int32_t y = 35 + sway_offset_cos(angle, 2000);
     int32_t shadow_bottom = y + 1 >= 39 ? 236 - (y + 1) : 198;  // the shadow stops at the top of the sky
-    w.last_result = blt_fast(w.surf_back, x + 1, y + 1, w.surf_sprites, Rect{364, 165, 397, shadow_bottom}, Copy::keyed);
-    w.last_result = blt_fast(w.surf_back, x, y, w.surf_sprites, Rect{298, 165, 331, 198}, Copy::keyed);
+    blt_fast(w.surf_back, x + 1, y + 1, w.surf_sprites, Rect{364, 165, 397, shadow_bottom}, Copy::keyed);
+    blt_fast(w.surf_back, x, y, w.surf_sprites, Rect{298, 165, 331, 198}, Copy::keyed);
 
     std::string digits = std::to_string(w.flyer_low);
     constexpr int32_t indent[] = {0, 13, 8, 3};  // by the number of digits
@@ -76,12 +76,12 @@ void draw_points(GameWorld& w, int32_t points) {
     std::string digits = std::to_string(points);
     int32_t x0 = round_half_even(17 + (231 - 16 * (int32_t(digits.size()) + 1)) / 2.0);
     int32_t y = round_half_even(71 + 309 / 2.0);
-    w.last_result = blt_fast(w.surf_back, x0, y, w.surf_sprites, Rect{177, 71, 193, 92}, Copy::keyed);
+    blt_fast(w.surf_back, x0, y, w.surf_sprites, Rect{177, 71, 193, 92}, Copy::keyed);
     draw_digits(w, digits, x0 + 16, 16, y, large_digit);
 }
 
 void draw_launch_points(GameWorld& w) {
-    if (task_on(w, 6)) {  // steady while the group blinks
+    if (task_on(w, Task::launch_blink)) {  // steady while the group blinks
         draw_points(w, w.launch_points);
         return;
     }
@@ -93,7 +93,7 @@ void draw_launch_points(GameWorld& w) {
 
 void draw_score_panel(GameWorld& w) {
     draw_rows(w);
-    if (w.stopped == 0 && task_on(w, 7)) draw_badge(w);
+    if (w.stopped == 0 && task_on(w, Task::flight)) draw_badge(w);
     if (w.stopped + w.paused == 0) draw_launch_points(w);
 }
 

@@ -42,7 +42,7 @@ void draw_item_blink(GameWorld& w) {
             if (kind == 0) continue;
             int32_t stage = code % 10;
             Rect src = flashes_white(kind, w.item_blink) ? Rect{397, 33 * stage, 430, 33 * stage + 33} : cell_sprite(code);
-            w.last_result = blt_fast(w.surf_field, 33 * c - 33, 363 - 33 * r + b, w.surf_sprites, src, Copy::keyed);
+            blt_fast(w.surf_field, 33 * c - 33, 363 - 33 * r + b, w.surf_sprites, src, Copy::keyed);
         }
     }
 }
@@ -57,7 +57,7 @@ void freeze_step(GameWorld& w) {
         w.freeze_active = 0;
         w.countdown = 0;
         w.countdown_blink = 0;
-        switch_task(w, 10, false);
+        switch_task(w, Task::freeze, false);
     }
 }
 
@@ -65,7 +65,7 @@ void colour_fill_step(GameWorld& w) {
     // The frame after the last pass ends the fill and looks for groups.
     if (w.fill_done == 1) {
         w.fill_done = 0;
-        switch_task(w, 11, false);
+        switch_task(w, Task::colour_fill, false);
         run_group_check(w);
         return;
     }

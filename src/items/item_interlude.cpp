@@ -9,7 +9,7 @@ void item_interlude_step(GameWorld& w) {
     w.item_anim += 1;
     if (w.item_anim != 20) return;
     w.item_anim = 0;
-    switch_task(w, 12, false);
+    switch_task(w, Task::item_interlude, false);
 
     int32_t item = w.item_active;
     if (item < 1 || item > 3) return;
@@ -20,15 +20,15 @@ void item_interlude_step(GameWorld& w) {
     draw_item_stock(w);
     if (item == 1) {
         w.freeze_active = 1;
-        switch_task(w, 10, true);
+        switch_task(w, Task::freeze, true);
     } else if (item == 2) {
         // The cursor may have moved during the interlude; an empty cell gives colour 5, which fills nothing.
         w.fill_colour = w.grid[w.cursor_row][w.cursor_col] / 10;
-        switch_task(w, 11, true);
+        switch_task(w, Task::colour_fill, true);
     } else {
-        w.item_active = 4;  // until the gauge has climbed to the refill
+        w.item_active = item_refilling;  // until the gauge has climbed to the refill
         w.gas = 100;
-        switch_task(w, 8, true);
+        switch_task(w, Task::gauge, true);
     }
 }
 
@@ -39,5 +39,5 @@ void draw_item_picture(GameWorld& w) {
     // Every other step shows the empty frame instead of the item.
     int32_t icon_top = 291 + 33 * (w.item_active - 1);
     Rect src = w.item_anim % 2 == 0 ? Rect{374, icon_top, 407, icon_top + 33} : Rect{398, 165, 431, 198};
-    w.last_result = blt_stretch(w.surf_back, w.dest_rect, w.surf_sprites, src, Copy::keyed);
+    blt_stretch(w.surf_back, w.dest_rect, w.surf_sprites, src, Copy::keyed);
 }

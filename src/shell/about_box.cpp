@@ -20,9 +20,9 @@ QMargins frame_margins(const QWidget& window) {
 
 // Its OK button, Enter, Escape or the window's close button close the box. Its frame and
 // caption fit into the outer size, and the framed box sits centred on the framed main window.
-class Form2 : public QDialog {
+class AboutBox : public QDialog {
 public:
-    explicit Form2(QWidget* main_window) : QDialog(main_window), main_window_(main_window) {
+    explicit AboutBox(QWidget* main_window) : QDialog(main_window), main_window_(main_window) {
         const QMargins main_frame = frame_margins(*main_window);
         fit_into_frame(main_frame.isNull() ? plain_dialog_frame : main_frame, false);  // until its own frame is known
     }
@@ -70,21 +70,21 @@ std::string version_label(int major, int minor, int revision) {
 }
 
 void show_about_box(QWidget* main_window) {
-    Form2 form2(main_window);
-    form2.setWindowTitle(QCoreApplication::translate("Form2", "ﾊﾞｰｼﾞｮﾝ情報"));
-    make_fixed_dialog(form2);
-    form2.setWindowIcon(main_window->windowIcon());
+    AboutBox box(main_window);
+    box.setWindowTitle(QCoreApplication::translate("AboutBox", "ﾊﾞｰｼﾞｮﾝ情報"));
+    make_fixed_dialog(box);
+    box.setWindowIcon(main_window->windowIcon());
 
-    auto* image1 = new QLabel(&form2);
+    auto* image1 = new QLabel(&box);
     image1->setGeometry(twips(240, 120, 480, 480));
     image1->setPixmap(main_window->windowIcon().pixmap(image1->size()));
     centred_label(QString::fromStdString(version_label(version_major, version_minor, version_revision)),
-                  twips(720, 240, 2295, 255), &form2);
-    centred_label("© 2026 The Korvane team", twips(120, 720, 2895, 255), &form2);
-    auto* command1 = new QPushButton("OK", &form2);
+                  twips(720, 240, 2295, 255), &box);
+    centred_label("© 2026 The Korvane team", twips(120, 720, 2895, 255), &box);
+    auto* command1 = new QPushButton("OK", &box);
     command1->setGeometry(twips(1080, 1080, 975, 375));
     command1->setDefault(true);
-    QObject::connect(command1, &QPushButton::clicked, &form2, &QDialog::accept);
+    QObject::connect(command1, &QPushButton::clicked, &box, &QDialog::accept);
 
-    form2.exec();
+    box.exec();
 }

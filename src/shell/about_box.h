@@ -1,5 +1,5 @@
 #pragma once
-// Form2: the version box, shown modally over the main window.
+// AboutBox: the version box, shown modally over the main window.
 #include <string>
 
 class QWidget;

@@ -53,20 +53,20 @@ void DesktopPlatform::deliver_events() {
     // Hidden with no game in play, nothing the game would draw can be seen: it sleeps until an
     // event (the window shown again, a signal, a second launch, a timer), waking only to let the
     // sound device rest once it falls silent.
-    while (form1_.hidden_at_rest()) {
+    while (main_window_.hidden_at_rest()) {
         sound_.rest_when_silent(clock_ms());
         if (sound_.is_open() && !sound_.is_resting()) QTimer::singleShot(rest_check_ms, [] {});
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
-int32_t DesktopPlatform::play_buffer(int sound) { return sound_.play(sound); }
+void DesktopPlatform::play_buffer(int sound) { sound_.play(sound); }
 
-void DesktopPlatform::present(const Surface&, RowSpan changed) { form1_.present(changed); }
+void DesktopPlatform::present(const Surface&, RowSpan changed) { main_window_.present(changed); }
 
-void DesktopPlatform::start_timer(Timer timer) { form1_.start_timer(timer); }
+void DesktopPlatform::start_timer(Timer timer) { main_window_.start_timer(timer); }
 
-bool DesktopPlatform::picture_seen() { return form1_.picture_seen(); }
+bool DesktopPlatform::picture_seen() { return main_window_.picture_seen(); }
 
 void DesktopPlatform::rest_until(uint32_t wake_ms, const std::function<void()>& catch_up) {
     FirstEventWatch watch(catch_up);

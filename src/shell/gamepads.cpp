@@ -106,8 +106,8 @@ struct Gamepads::Impl {
         const bool down = event.state == SDL_PRESSED;
         pad->buttons[event.button] = down;
         // Start and Back press the panel's Pause and Start buttons.
-        if (down && event.button == SDL_CONTROLLER_BUTTON_START) on_pauseg(w);
-        if (down && event.button == SDL_CONTROLLER_BUTTON_BACK) on_startg(w);
+        if (down && event.button == SDL_CONTROLLER_BUTTON_START) on_menu_pause(w);
+        if (down && event.button == SDL_CONTROLLER_BUTTON_BACK) on_menu_start(w);
         steer(w, *pad, pad->keys());
     }
 

@@ -91,7 +91,6 @@ public:
         for (Surface GameWorld::*surface : {&GameWorld::surf_primary, &GameWorld::surf_back, &GameWorld::surf_field,
                                             &GameWorld::surf_sky, &GameWorld::surf_sky_clean, &GameWorld::surf_sprites})
             w.*surface = std::move(media_.*surface);
-        w.last_result = media_.last_result;
         sound = std::move(sound_);
         return true;
     }
@@ -114,7 +113,7 @@ private:
 // the window is up; a normal end has written them already.
 class SaveOnExit {
 public:
-    SaveOnExit(GameWorld& w, Form1& form1) {
+    SaveOnExit(GameWorld& w, MainWindow& form1) {
         world = &w;
         window = &form1;
         static const bool registered = std::atexit(save) == 0;
@@ -129,10 +128,10 @@ private:
         if (world && world->quit_requested == 0) window->write_final_settings();
     }
     static inline GameWorld* world = nullptr;
-    static inline Form1* window = nullptr;
+    static inline MainWindow* window = nullptr;
 };
 
-bool set_up_media(GameWorld& w, SoundPlayer& sound, Form1& form1, MediaLoad& media) {
+bool set_up_media(GameWorld& w, SoundPlayer& sound, MainWindow& form1, MediaLoad& media) {
     form1.set_up_window();
     if (!media.take(w, sound)) {
         report_unreadable_sheet(sheet_path(w));
@@ -140,7 +139,7 @@ bool set_up_media(GameWorld& w, SoundPlayer& sound, Form1& form1, MediaLoad& med
     }
     form1.set_icon(w.sheet_picture);
     malloc_trim(0);  // what the loading set aside and let go of goes back to the system
-    w.graphics_ready = -1;
+    w.graphics_ready = true;
     return true;
 }
 }  // namespace
@@ -173,7 +172,7 @@ int main(int argc, char** argv) {
     read_settings(w, &preferences);
     MediaLoad media(w.app_dir, preferences.colour_marks);
     SoundPlayer sound;
-    Form1 form1(w, sound, preferences);
+    MainWindow form1(w, sound, preferences);
     Gamepads gamepads(w);
     DesktopPlatform platform(form1, sound, gamepads);
     w.platform = &platform;

@@ -56,29 +56,29 @@ QImage to_image(const Surface& surface, Rect rect) {
 }
 }  // namespace
 
-Form1::Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
+MainWindow::MainWindow(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
     : w_(w),
       sound_(sound),
       preferences_(preferences),
-      picture1_(new Picture1(w, this)),
-      saved_se_(w.menu_se_checked),
+      play_area_(new PlayArea(w, this)),
+      saved_se_(w.menu_sound_checked),
       saved_record_(w.best_score),
       saved_preferences_(preferences) {
     setWindowTitle("Korvane");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_AlwaysShowToolTips);  // the panel explains itself even while another window has the focus
-    setCentralWidget(picture1_);
-    picture1_->installEventFilter(this);
+    setCentralWidget(play_area_);
+    play_area_->installEventFilter(this);
     build_menus();
 
-    for (QTimer* timer : {&timer1_, &timer2_}) {
+    for (QTimer* timer : {&quit_timer_, &stop_button_timer_}) {
         timer->setSingleShot(true);  // a tick stops its timer
         timer->setInterval(timer_ms);
     }
-    connect(&timer1_, &QTimer::timeout, this, [this] { close(); });
-    connect(&timer2_, &QTimer::timeout, this, [this] {
-        on_timer2(w_);
+    connect(&quit_timer_, &QTimer::timeout, this, [this] { close(); });
+    connect(&stop_button_timer_, &QTimer::timeout, this, [this] {
+        raise_stop_button(w_);
         mirror_menu_state();
     });
     // Only a change to another program counts: the game's own menus and boxes keep it active.
@@ -89,13 +89,13 @@ Form1::Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
     mirror_preferences();
 }
 
-void Form1::build_menus() {
+void MainWindow::build_menus() {
     QMenu* game = menuBar()->addMenu(tr("ｹﾞｰﾑ(&G)"));
-    startg_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { on_startg(w_); });
+    startg_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { on_menu_start(w_); });
     startg_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { on_pauseg(w_); });
+    pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { on_menu_pause(w_); });
     pauseg_->setCheckable(true);
-    stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { on_stopg(w_); });
+    stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { on_menu_stop(w_); });
     add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten(this, preferences_.best_ten); });
     game->addSeparator();
     add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_); });
@@ -128,7 +128,7 @@ void Form1::build_menus() {
     for (QMenu* menu : {game, option, volume, size}) menu->setStyle(menu_style);
 }
 
-QMenu* Form1::add_volume_menu(QMenu* option) {
+QMenu* MainWindow::add_volume_menu(QMenu* option) {
     QMenu* volume = option->addMenu(tr("音量(&V)"));
     auto* volumes = new QActionGroup(volume);
     for (const int32_t percent : volume_steps) {
@@ -143,7 +143,7 @@ QMenu* Form1::add_volume_menu(QMenu* option) {
     return volume;
 }
 
-QMenu* Form1::add_size_menu(QMenu* option) {
+QMenu* MainWindow::add_size_menu(QMenu* option) {
     QMenu* size = option->addMenu(tr("ｳｨﾝﾄﾞｳｻｲｽﾞ(&W)"));
     for (int scale = 1; scale <= max_scale; ++scale)
         scale_items_[scale] = add_item(size, tr("×%1(&%1)").arg(scale), [this, scale] { set_scale(scale); });
@@ -154,7 +154,7 @@ QMenu* Form1::add_size_menu(QMenu* option) {
     return size;
 }
 
-QAction* Form1::add_item(QMenu* menu, const QString& caption, std::function<void()> handler) {
+QAction* MainWindow::add_item(QMenu* menu, const QString& caption, std::function<void()> handler) {
     QAction* action = menu->addAction(caption);
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
         handler();
@@ -164,20 +164,20 @@ QAction* Form1::add_item(QMenu* menu, const QString& caption, std::function<void
     return action;
 }
 
-QMargins Form1::frame_margins() const {
+QMargins MainWindow::frame_margins() const {
     const QRect frame = frameGeometry(), inner = geometry();
     const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                          frame.bottom() - inner.bottom());
     return known.isNull() ? usual_frame : known;
 }
 
-int Form1::menu_bar_height() const { return menuBar()->sizeHint().height(); }
+int MainWindow::menu_bar_height() const { return menuBar()->sizeHint().height(); }
 
-int Form1::fitting_scale() const {
+int MainWindow::fitting_scale() const {
     return largest_scale_for(screen()->availableGeometry().size(), menu_bar_height(), frame_margins());
 }
 
-void Form1::set_up_window() {
+void MainWindow::set_up_window() {
     QScreen* on = screen();
     // The last place, where the middle of the window as it was is still on a screen.
     std::optional<QRect> last;
@@ -200,26 +200,26 @@ void Form1::set_up_window() {
     move(place.frame.topLeft());
 }
 
-void Form1::show_as_chosen() {
+void MainWindow::show_as_chosen() {
     if (preferences_.full_screen)
         set_full_screen(true);
     else
         show();
     // The native window exists once shown.
-    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::follow_screen);
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::follow_screen);
     follow_screen(screen());
     // The window manager's frame is known once the window is shown.
-    QTimer::singleShot(200, this, &Form1::keep_on_screen);
+    QTimer::singleShot(200, this, &MainWindow::keep_on_screen);
 }
 
 // A window on another screen, or a screen whose area changed, is fitted again.
-void Form1::follow_screen(QScreen* on) {
+void MainWindow::follow_screen(QScreen* on) {
     disconnect(screen_watch_);
-    screen_watch_ = connect(on, &QScreen::availableGeometryChanged, this, &Form1::keep_on_screen);
+    screen_watch_ = connect(on, &QScreen::availableGeometryChanged, this, &MainWindow::keep_on_screen);
     keep_on_screen();
 }
 
-void Form1::keep_on_screen() {
+void MainWindow::keep_on_screen() {
     if (!isVisible() || isFullScreen()) return;
     const QRect frame = frameGeometry();
     const int scale = std::min(preferences_.scale, fitting_scale());
@@ -227,13 +227,13 @@ void Form1::keep_on_screen() {
     mirror_preferences();
 }
 
-void Form1::show_scale(int scale) {
+void MainWindow::show_scale(int scale) {
     shown_scale_ = scale;
     setFixedSize(play_width * scale, menu_bar_height() + play_height * scale);
-    picture1_->set_scale(scale, false);
+    play_area_->set_scale(scale, false);
 }
 
-void Form1::resize_keeping_centre(int scale) {
+void MainWindow::resize_keeping_centre(int scale) {
     const QRect old = frameGeometry();
     const WindowPlace place =
         place_window(screen()->availableGeometry(), frame_margins(), menu_bar_height(), scale, old);
@@ -241,14 +241,14 @@ void Form1::resize_keeping_centre(int scale) {
     move(place.frame.topLeft());
 }
 
-void Form1::set_scale(int scale) {
+void MainWindow::set_scale(int scale) {
     preferences_.scale = scale;
     if (isFullScreen()) return set_full_screen(false);
     resize_keeping_centre(std::min(scale, fitting_scale()));
     mirror_preferences();
 }
 
-void Form1::set_full_screen(bool full) {
+void MainWindow::set_full_screen(bool full) {
     preferences_.full_screen = full;
     if (full) {
         if (!isFullScreen() && isVisible()) {
@@ -257,43 +257,43 @@ void Form1::set_full_screen(bool full) {
         }
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        picture1_->set_scale(preferences_.scale, true);
+        play_area_->set_scale(preferences_.scale, true);
         showFullScreen();
     } else {
         showNormal();
         show_scale(std::min(preferences_.scale, fitting_scale()));
         if (normal_geometry_) setGeometry(QRect(normal_geometry_->topLeft(), size()));  // exactly where it stood before
-        QTimer::singleShot(200, this, &Form1::keep_on_screen);
+        QTimer::singleShot(200, this, &MainWindow::keep_on_screen);
     }
     mirror_preferences();
 }
 
-void Form1::come_forward() {
+void MainWindow::come_forward() {
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
 }
 
-bool Form1::picture_seen() const {
+bool MainWindow::picture_seen() const {
     const QWindow* window = windowHandle();
     return window && window->isExposed() && !isMinimized();
 }
 
-bool Form1::hidden_at_rest() {
+bool MainWindow::hidden_at_rest() {
     if (!windowHandle() || w_.quit_requested != 0 || picture_seen()) return false;
     update_game_state(w_);
-    return w_.game_state == 1 || w_.game_state == 3;
+    return w_.game_state == GameState::idle || w_.game_state == GameState::paused;
 }
 
-void Form1::pause_while_away() {
+void MainWindow::pause_while_away() {
     if (!preferences_.pause_when_inactive || w_.quit_requested != 0) return;
     update_game_state(w_);
-    if (w_.game_state == 2) on_pauseg(w_);  // it stays paused until the player resumes
+    if (w_.game_state == GameState::playing) on_menu_pause(w_);  // it stays paused until the player resumes
     mirror_menu_state();
 }
 
-void Form1::show_first_start_tip() {
+void MainWindow::show_first_start_tip() {
     // A window of its own just below the main window, pointing up at the Start button: the play
     // area stays as the game draws it. Over the panel only where the screen has no room below.
     const QString text = tr("▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。");
@@ -305,12 +305,12 @@ void Form1::show_first_start_tip() {
     first_start_tip_->setWordWrap(true);
     first_start_tip_->setAlignment(Qt::AlignCenter);
     first_start_tip_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
-    const QRect picture = picture1_->picture_rect();
+    const QRect picture = play_area_->picture_rect();
     const double scale = double(picture.width()) / play_width;
     const int width = std::max(240, int(180 * scale));
     first_start_tip_->setText("▲<br>" + text);
     int height = first_start_tip_->heightForWidth(width);
-    const QPoint button = picture1_->mapToGlobal(QPoint(picture.left() + int(132 * scale), picture.top() + int(480 * scale)));
+    const QPoint button = play_area_->mapToGlobal(QPoint(picture.left() + int(132 * scale), picture.top() + int(480 * scale)));
     QRect placed(button.x() - width / 2, frameGeometry().bottom() + 2, width, height);
     const QRect area = screen()->availableGeometry();
     if (!area.contains(placed)) {
@@ -322,23 +322,23 @@ void Form1::show_first_start_tip() {
     first_start_tip_->show();
     // The first key or click anywhere in the game ends it.
     qApp->installEventFilter(new FirstKeyOrClick(first_start_tip_, [this] { end_first_start_tip(); }));
-    QTimer::singleShot(10000, this, &Form1::end_first_start_tip);
+    QTimer::singleShot(10000, this, &MainWindow::end_first_start_tip);
 }
 
-void Form1::end_first_start_tip() {
+void MainWindow::end_first_start_tip() {
     if (!first_start_tip_) return;
     first_start_tip_->deleteLater();
     first_start_tip_ = nullptr;
 }
 
-void Form1::set_icon(const Surface& sheet) {
+void MainWindow::set_icon(const Surface& sheet) {
     QPixmap balloon = QPixmap::fromImage(to_image(sheet, icon_balloon));
     balloon.setMask(balloon.createMaskFromColor(Qt::black));  // black is the sheet's transparent colour
     setWindowIcon(QIcon(balloon));
 }
 
-void Form1::present(RowSpan changed) {
-    picture1_->show_frame(changed);
+void MainWindow::present(RowSpan changed) {
+    play_area_->show_frame(changed);
     mirror_menu_state();
     keep_settings();
 }
@@ -347,11 +347,11 @@ void Form1::present(RowSpan changed) {
 // at once, a record still climbing and the window's choices within two seconds. A display or
 // compositor that dies, or a session killed outright, then costs nothing (Qt's Wayland plugin
 // ends the process without running any exit handler).
-void Form1::keep_settings() {
+void MainWindow::keep_settings() {
     constexpr int frames_between_saves = 80;
     if (const auto saved = saver_.take()) take_saved_settings(*saved);
     ++frames_since_save_;
-    const bool idle = w_.menu_startg_enabled;
+    const bool idle = w_.menu_start_enabled;
     const bool game_ended = idle && !was_idle_;
     was_idle_ = idle;
     if (game_ended && makes_best_ten(preferences_.best_ten, w_.score)) {
@@ -359,15 +359,15 @@ void Form1::keep_settings() {
         // Asked when the frame is over, as a menu's box is; the game is kept already.
         QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(place); });
     }
-    const bool now = game_ended || w_.menu_se_checked != saved_se_;
+    const bool now = game_ended || w_.menu_sound_checked != saved_se_;
     const bool table_game_climbs = !idle && w_.score != saved_score_ && makes_best_ten(preferences_.best_ten, w_.score);
     const bool soon = w_.best_score != saved_record_ || preferences_ != saved_preferences_ || table_game_climbs;
     if (!now && !(soon && frames_since_save_ >= frames_between_saves)) return;
     save_settings_now();
 }
 
-void Form1::save_settings_now() {
-    saved_se_ = w_.menu_se_checked;
+void MainWindow::save_settings_now() {
+    saved_se_ = w_.menu_sound_checked;
     saved_record_ = w_.best_score;
     saved_score_ = w_.score;
     saved_preferences_ = preferences_;
@@ -375,25 +375,25 @@ void Form1::save_settings_now() {
     // A game under way that makes the table is in the file's table as it stands, so that even
     // an end that runs no code of the game's (a compositor gone, a kill) keeps it there.
     Preferences kept = preferences_;
-    if (!w_.menu_startg_enabled && makes_best_ten(kept.best_ten, w_.score)) put_in_best_ten(kept.best_ten);
+    if (!w_.menu_start_enabled && makes_best_ten(kept.best_ten, w_.score)) put_in_best_ten(kept.best_ten);
     saver_.save(snapshot_for_writing(w_, &kept));
 }
 
 // A record or a best-ten game that no place keeps is said in the window too, once for each loss.
-void Form1::take_saved_settings(const SettingsSaved& saved) {
+void MainWindow::take_saved_settings(const SettingsSaved& saved) {
     take_saved(w_, saved);
     SettingsParts lost = saved.unkept;
     std::erase(lost, SettingsPart::choices);
     if (lost.empty() || lost == notice_said_) return;
     notice_said_ = lost;
     if (!notice_) {
-        notice_ = new QLabel(picture1_);
+        notice_ = new QLabel(play_area_);
         notice_->setWordWrap(true);
         notice_->setAlignment(Qt::AlignCenter);
         notice_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
     }
     notice_->setText(tr("この%1は保存できません。理由はターミナルに出ています。").arg(names_of(lost)));
-    const QRect picture = picture1_->picture_rect();
+    const QRect picture = play_area_->picture_rect();
     notice_->setGeometry(picture.left() + 8, picture.top() + 8, picture.width() - 16, 48);
     notice_->show();
     QTimer::singleShot(8000, notice_, &QWidget::hide);
@@ -402,13 +402,13 @@ void Form1::take_saved_settings(const SettingsSaved& saved) {
 // The game goes into the table under the name given last (the login's the first time), to be
 // saved before the player is asked for another, so that it is kept whatever becomes of the
 // question.
-size_t Form1::put_in_best_ten(BestTen& table) const {
+size_t MainWindow::put_in_best_ten(BestTen& table) const {
     const QString name = preferences_.last_name.isEmpty() ? player_name() : preferences_.last_name;
     const BestGame game{w_.score, w_.balloons_flown[0], w_.fly_max, today(), name};
     return add_to_best_ten(table, game);
 }
 
-void Form1::ask_best_ten_name(size_t place) {
+void MainWindow::ask_best_ten_name(size_t place) {
     const QString name = ask_name(this, preferences_.best_ten[place].name);
     if (w_.quit_requested != 0) return;
     preferences_.best_ten[place].name = name;
@@ -417,17 +417,17 @@ void Form1::ask_best_ten_name(size_t place) {
     show_best_ten(this, preferences_.best_ten, place);
 }
 
-void Form1::start_timer(Timer timer) { (timer == Timer::quit ? timer1_ : timer2_).start(); }
+void MainWindow::start_timer(Timer timer) { (timer == Timer::quit ? quit_timer_ : stop_button_timer_).start(); }
 
-void Form1::mirror_menu_state() {
-    startg_->setEnabled(w_.menu_startg_enabled);
-    pauseg_->setEnabled(w_.menu_pauseg_enabled);
-    pauseg_->setChecked(w_.menu_pauseg_checked);
-    stopg_->setEnabled(w_.menu_stopg_enabled);
-    se_->setChecked(w_.menu_se_checked);
+void MainWindow::mirror_menu_state() {
+    startg_->setEnabled(w_.menu_start_enabled);
+    pauseg_->setEnabled(w_.menu_pause_enabled);
+    pauseg_->setChecked(w_.menu_pause_checked);
+    stopg_->setEnabled(w_.menu_stop_enabled);
+    se_->setChecked(w_.menu_sound_checked);
 }
 
-void Form1::mirror_preferences() {
+void MainWindow::mirror_preferences() {
     pause_when_inactive_->setChecked(preferences_.pause_when_inactive);
     colour_marks_->setChecked(preferences_.colour_marks);
     for (size_t i = 0; i < volume_items_.size(); ++i) volume_items_[i]->setChecked(volume_steps[i] == preferences_.volume);
@@ -441,22 +441,22 @@ void Form1::mirror_preferences() {
     pauseg_->setShortcuts({QKeySequence(preferences_.keys.keys[pause_action]), QKeySequence(Qt::Key_Pause)});
 }
 
-void Form1::show_tooltip(QPoint global_pos) {
+void MainWindow::show_tooltip(QPoint global_pos) {
     const QString tip = translated_tooltip(w_.tooltip);
-    if (tip == picture1_->toolTip()) return;
-    picture1_->setToolTip(tip);
+    if (tip == play_area_->toolTip()) return;
+    play_area_->setToolTip(tip);
     // A tip already shown follows the pointer onto the next part of the panel.
-    if (QToolTip::isVisible()) QToolTip::showText(global_pos, tip, picture1_);
+    if (QToolTip::isVisible()) QToolTip::showText(global_pos, tip, play_area_);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != picture1_) return false;
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != play_area_) return false;
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const auto p = picture1_->play_point(mouse->position());
+    const auto p = play_area_->play_point(mouse->position());
     if (!p) return true;  // the black around the picture is no part of the panel
     if (type == QEvent::MouseMove) {
         panel_mouse_move(w_, p->x(), p->y());
@@ -470,19 +470,19 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void Form1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     const auto key = bound_game_key(preferences_.keys, event->key());
     if (!key) return QMainWindow::keyPressEvent(event);
     if (!event->isAutoRepeat()) key_went_down(w_, *key);  // the game has its own key repeat
 }
 
-void Form1::keyReleaseEvent(QKeyEvent* event) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     const auto key = bound_game_key(preferences_.keys, event->key());
     if (!key) return QMainWindow::keyReleaseEvent(event);
     if (!event->isAutoRepeat()) key_went_up(w_, *key);
 }
 
-void Form1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     // A key let go while another window has the focus never reaches us: let go of all.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         for (int key = 0; key < key_count; ++key) key_went_up(w_, Key(key));
@@ -490,26 +490,26 @@ void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The quit timer may still tick after the window system closed the window.
     if (w_.quit_requested == 0) unload();
     event->accept();
 }
 
-void Form1::write_final_settings() {
+void MainWindow::write_final_settings() {
     // Left by Exit, a signal or a dying display: the game counts as it stands.
-    if (!w_.menu_startg_enabled && makes_best_ten(preferences_.best_ten, w_.score)) put_in_best_ten(preferences_.best_ten);
+    if (!w_.menu_start_enabled && makes_best_ten(preferences_.best_ten, w_.score)) put_in_best_ten(preferences_.best_ten);
     saver_.finish();
     saver_.take();
     write_settings(w_, &preferences_);
 }
 
-void Form1::unload() {
+void MainWindow::unload() {
     if (!isFullScreen()) preferences_.position = {{pos().x(), pos().y()}};
     write_final_settings();
     w_.quit_requested = 1;
-    timer1_.stop();
-    timer2_.stop();
+    quit_timer_.stop();
+    stop_button_timer_.stop();
     sound_.close();
     release_surfaces(w_);
     setEnabled(false);  // events still queued in this delivery must not reach the game

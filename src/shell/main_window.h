@@ -1,5 +1,5 @@
 #pragma once
-// Form1: the main window with its menu bar and the play area Picture1 (shell/picture1.h). Its
+// MainWindow: the main window with its menu bar and the play area PlayArea (shell/play_area.h). Its
 // handlers run only while the frame loop delivers window events.
 #include <QMainWindow>
 #include <QTimer>
@@ -9,7 +9,7 @@
 
 #include "core/platform.h"
 #include "core/world.h"
-#include "shell/picture1.h"
+#include "shell/play_area.h"
 #include "shell/settings.h"
 #include "shell/settings_saver.h"
 
@@ -19,11 +19,11 @@ class QMenu;
 class QScreen;
 class SoundPlayer;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    Form1(GameWorld& w, SoundPlayer& sound, Preferences& preferences);
+    MainWindow(GameWorld& w, SoundPlayer& sound, Preferences& preferences);
 
     // Sized for the chosen scale (the largest that fits the screen on a first start, and never
     // larger than fits) and put where it was last, within the screen, or centred on it.
@@ -79,7 +79,7 @@ private:
     GameWorld& w_;
     SoundPlayer& sound_;
     Preferences& preferences_;
-    Picture1* picture1_;
+    PlayArea* play_area_;
     QAction* startg_;
     QAction* pauseg_;
     QAction* stopg_;
@@ -102,6 +102,6 @@ private:
     QLabel* notice_ = nullptr;  // says what of this run cannot be kept, once for each loss
     QLabel* first_start_tip_ = nullptr;
     SettingsParts notice_said_;
-    QTimer timer1_;  // delays the quit so the pressed Stop/Quit button can be seen
-    QTimer timer2_;  // gives the Stop/Quit button its raised look back
+    QTimer quit_timer_;  // delays the quit so the pressed Stop/Quit button can be seen
+    QTimer stop_button_timer_;  // gives the Stop/Quit button its raised look back
 };

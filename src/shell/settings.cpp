@@ -289,7 +289,6 @@ void read_settings(GameWorld& w, Preferences* preferences) {
     const Lines lines = load_ini(settings_file_to_read(w.ini_path, w.app_dir)).ini.lines;
 
     const std::string se = read_profile_string(lines, "STATUS", "SE", "1", 2);
-    w.last_result = int32_t(se.size());
     w.ini_se = fixed_width(se, 2);
     // The record is the best that any place holds: a run whose own place failed it left it in
     // the next, and the first place may have taken writes again since.
@@ -299,13 +298,10 @@ void read_settings(GameWorld& w, Preferences* preferences) {
         if (record_in(file.ini.lines).score() > record.score()) record = record_in(file.ini.lines);
         tables.push_back(best_ten_in(file.ini.lines));
     }
-    for (int i = 1; i <= 3; ++i) {
-        w.last_result = int32_t(record.texts[i].size());
-        w.ini_records[i] = fixed_width(record.texts[i], 10);
-    }
+    for (int i = 1; i <= 3; ++i) w.ini_records[i] = fixed_width(record.texts[i], 10);
 
     // Only 1 puts the check mark on; 0, any other digit, a sign or a letter leave sound off.
-    w.menu_se_checked = trim(w.ini_se) == "1";
+    w.menu_sound_checked = trim(w.ini_se) == "1";
     w.best_score = leading_number(w.ini_records[1]);
     w.best_balloons = leading_number(w.ini_records[2]);
     w.best_fly_max = leading_number(w.ini_records[3]);
@@ -317,13 +313,13 @@ void read_settings(GameWorld& w, Preferences* preferences) {
 
 SettingsSnapshot snapshot_for_writing(GameWorld& w, const Preferences* preferences) {
     set_ini_path(w);
-    w.ini_se = fixed_width(w.menu_se_checked ? "1" : "0", 2);
+    w.ini_se = fixed_width(w.menu_sound_checked ? "1" : "0", 2);
     w.ini_records[1] = fixed_width(std::to_string(w.best_score), 10);
     w.ini_records[2] = fixed_width(std::to_string(w.best_balloons), 10);
     w.ini_records[3] = fixed_width(std::to_string(w.best_fly_max), 10);
     return {w.app_dir,
             w.ini_path,
-            w.menu_se_checked,
+            w.menu_sound_checked,
             w.best_score,
             {w.ini_records[1], w.ini_records[2], w.ini_records[3]},
             preferences ? std::optional(*preferences) : std::nullopt};
@@ -369,15 +365,15 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
     return {{}, parts_not_kept(snapshot, base.ini.lines, others), refusals.join("; ")};
 }
 
-void take_saved(GameWorld& w, const SettingsSaved& saved) {
-    w.last_result = saved.ini_path.empty() ? 0 : 1;
+bool take_saved(GameWorld& w, const SettingsSaved& saved) {
     if (!saved.ini_path.empty()) w.ini_path = saved.ini_path;
     // Said once for each loss: a run that keeps failing the same parts says it no more.
     const std::string unkept = names_of(saved.unkept).toStdString();
     if (saved.ini_path.empty() && !saved.unkept.empty() && std::exchange(w.ini_unkept_said, unkept) != unkept)
         say(QCoreApplication::translate("Settings", "Korvane: %1を保存できません: %2").arg(names_of(saved.unkept), saved.refusals));
+    return !saved.ini_path.empty();
 }
 
-void write_settings(GameWorld& w, const Preferences* preferences) {
-    take_saved(w, save_settings(snapshot_for_writing(w, preferences)));
+bool write_settings(GameWorld& w, const Preferences* preferences) {
+    return take_saved(w, save_settings(snapshot_for_writing(w, preferences)));
 }

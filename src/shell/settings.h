@@ -31,7 +31,8 @@ constexpr int32_t volume_steps[] = {100, 75, 50, 25};
 // The record is the best that any place holds, and the best ten the games of every place; the
 // rest comes from the place that the run writes.
 void read_settings(GameWorld& w, Preferences* preferences = nullptr);
-void write_settings(GameWorld& w, const Preferences* preferences = nullptr);
+// True when a place took the write.
+bool write_settings(GameWorld& w, const Preferences* preferences = nullptr);
 
 // A write in two halves, so that the files can be written away from the frame: what is to be
 // written, taken from the world, and the write itself, which touches nothing but the files.
@@ -54,4 +55,5 @@ struct SettingsSaved {
 SettingsSnapshot snapshot_for_writing(GameWorld& w, const Preferences* preferences);
 SettingsSaved save_settings(const SettingsSnapshot& snapshot);
 // The run writes where the settings went from then on; a loss is said on stderr, once for each.
-void take_saved(GameWorld& w, const SettingsSaved& saved);
+// True when a place took the write.
+bool take_saved(GameWorld& w, const SettingsSaved& saved);

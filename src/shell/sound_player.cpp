@@ -18,7 +18,7 @@ namespace {
 
 constexpr int sound_count = 13;
 
-// Results of play(), kept in last_result by the game.
+// What play() tells.
 constexpr int32_t played = 0;
 constexpr int32_t no_device = 1;
 constexpr int32_t no_such_sound = 2;

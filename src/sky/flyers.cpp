@@ -50,7 +50,7 @@ void draw_flyer(GameWorld& w, const Flyer& f) {
     } else if (y + balloon_size > sky_bottom) {
         src.bottom = src.top + sky_bottom - y;
     }
-    w.last_result = blt_fast(w.surf_back, x, y, w.surf_sprites, src, Copy::keyed);
+    blt_fast(w.surf_back, x, y, w.surf_sprites, src, Copy::keyed);
 }
 }  // namespace
 
@@ -74,7 +74,7 @@ void flight_step(GameWorld& w) {
     if (kept == 0) {
         w.flyers.assign(1, Flyer{});  // the table never has zero records
         w.badge_phase = 0;
-        switch_task(w, 7, false);
+        switch_task(w, Task::flight, false);
         return;
     }
     w.flyers.assign(w.flyers_tmp.begin(), w.flyers_tmp.begin() + kept);

@@ -35,7 +35,7 @@ void copy_into_sky(GameWorld& w, Rect src, int32_t x, int32_t y) {
     }
     if (y + src.height() > sky_height) src.bottom -= y + src.height() - sky_height;
     if (src.width() <= 0 || src.height() <= 0) return;
-    w.last_result = blt_fast(w.surf_sky, x, y, w.surf_sprites, src, Copy::keyed);
+    blt_fast(w.surf_sky, x, y, w.surf_sprites, src, Copy::keyed);
 }
 
 void drift_cloud(GameWorld& w, Cloud& cloud) {
@@ -81,7 +81,7 @@ void seed_clouds(GameWorld& w) {
 // is it wiped and drawn again.
 void sky_step(GameWorld& w) {
     begin_frame(w.surf_sky);
-    w.last_result = blt_fast(w.surf_sky, 0, 0, w.surf_sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
+    blt_fast(w.surf_sky, 0, 0, w.surf_sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
     for (int k = 1; k <= 5; ++k) drift_cloud(w, w.clouds[k]);
     if (w.stopped + w.paused == 0) draw_timer_balloon(w);
     end_frame(w.surf_sky);

@@ -61,15 +61,14 @@ void try_file(const fs::path& dir, const std::string& text) {
     w.app_dir = dir.string() + "/";
     Preferences preferences;
     read_settings(w, &preferences);
-    write_settings(w, &preferences);
-    expect(w.last_result == 1, "no write", text);
+    expect(write_settings(w, &preferences), "no write", text);
     expect(fs::file_size(dir / "Korvane.ini") <= (1u << 20), "over the bound", text);
     GameWorld again;
     again.app_dir = w.app_dir;
     Preferences read_back;
     read_settings(again, &read_back);
     expect(again.best_score == w.best_score && again.best_balloons == w.best_balloons &&
-               again.best_fly_max == w.best_fly_max && again.menu_se_checked == w.menu_se_checked,
+               again.best_fly_max == w.best_fly_max && again.menu_sound_checked == w.menu_sound_checked,
            "the record read back otherwise", text);
     expect(read_back == preferences, "the preferences read back otherwise", text);
 }

@@ -83,12 +83,12 @@ inline FieldPicture drawn_field(const Surface& field, int top = 10, int bottom =
 // The steps of the field's tasks: row timer, rise, inflation, fall, launch blink and gauge.
 inline TaskSteps field_task_steps() {
     TaskSteps s;
-    s.step[2] = row_timer_step;
-    s.step[3] = rise_task_step;
-    s.step[4] = inflate_task_step;
-    s.step[5] = fall_task_step;
-    s.step[6] = launch_blink_step;
-    s.step[8] = gauge_step;
+    s[Task::row_timer] = row_timer_step;
+    s[Task::rise] = rise_task_step;
+    s[Task::inflation] = inflate_task_step;
+    s[Task::fall] = fall_task_step;
+    s[Task::launch_blink] = launch_blink_step;
+    s[Task::gauge] = gauge_step;
     return s;
 }
 
@@ -101,7 +101,7 @@ struct FieldWorld : PlatformWorld {
         w.surf_field = make_surface(231, 396);
         start_new_game(w);
         w.gauge_gas = w.gas;
-        switch_task(w, 8, false);
+        switch_task(w, Task::gauge, false);
         platform.sounds.clear();
     }
     FieldWorld(const FieldWorld&) = delete;

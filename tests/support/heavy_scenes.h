@@ -29,7 +29,7 @@ inline Surface checked_sheet() {
 // itself, items on some of them, no row rising, the stock full and 300 balloons in the sky.
 inline void set_up_crowded_game(GameWorld& w) {
     start_new_game(w);
-    switch_task(w, 2, false);  // the field stays full: no row comes
+    switch_task(w, Task::row_timer, false);  // the field stays full: no row comes
     for (int32_t r = 0; r <= 10; ++r)
         for (int32_t c = 1; c <= 7; ++c) {
             w.grid[r][c] = 10 * ((3 * r + c) % 5) + (r + c) % 3;
@@ -51,7 +51,7 @@ inline void set_up_crowded_game(GameWorld& w) {
         add_flyer(w, f);
     }
     w.flyer_low = w.flyer_count;
-    switch_task(w, 7, true);
+    switch_task(w, Task::flight, true);
 }
 
 // The result picture of a game that made `score`, drawn over the crowded game.
@@ -72,7 +72,7 @@ inline void start_scene(GameWorld& w, Platform& platform, const Surface& sheet, 
     w.platform = &platform;
     w.sheet_picture = sheet;
     create_surfaces(w);
-    w.graphics_ready = -1;
+    w.graphics_ready = true;
     enter_idle_at_start_up(w);
     scene.set_up(w);
 }
@@ -97,7 +97,7 @@ inline const std::vector<HeavyScene>& heavy_scenes() {
         {"pause picture", 200,
          [](GameWorld& w) {
              set_up_crowded_game(w);
-             on_pauseg(w);
+             on_menu_pause(w);
          }},
         {"result picture, string balloon", 200, [](GameWorld& w) { set_up_result(w, 500'000); }},
         {"result picture, title", 200, [](GameWorld& w) { set_up_result(w, 2'500'000); }},

@@ -10,7 +10,7 @@ struct SheetWorld : PlatformWorld {
     SheetWorld() {
         w.sheet_picture = make_test_sheet();
         create_surfaces(w);
-        w.graphics_ready = -1;
+        w.graphics_ready = true;
     }
     SheetPoint back_at(int32_t x, int32_t y) const { return sheet_point(w.surf_back.pixel(x, y)); }
 };

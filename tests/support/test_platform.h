@@ -32,10 +32,7 @@ struct TestPlatform : Platform {
     void deliver_events() override {
         if (on_events) on_events();
     }
-    int32_t play_buffer(int sound) override {
-        sounds.emplace_back(sound_names[sound]);
-        return 0;
-    }
+    void play_buffer(int sound) override { sounds.emplace_back(sound_names[sound]); }
     void present(const Surface& primary, RowSpan) override {
         ++presented;
         last_frame = primary;
@@ -52,6 +49,6 @@ struct PlatformWorld {
         platform = TestPlatform{};
         w = GameWorld{};
         w.platform = &platform;
-        w.menu_se_checked = true;
+        w.menu_sound_checked = true;
     }
 };

@@ -31,14 +31,13 @@ struct Compose : ::testing::Test, SheetWorld {
         w.stopped = stopped;
         w.paused = paused;
         w.game_over = game_over;
-        w.over_mode = over_mode;
+        w.over_mode = OverMode(over_mode);
     }
     // The string balloon as a new game and as a stop leave it.
     void new_game_string_balloon(int32_t code) { set_string_balloon(69, 80, code); }
     void stopped_string_balloon(int32_t code) { set_string_balloon(49, 217, code); }
     void set_string_balloon(int32_t x, int32_t y, int32_t code) {
-        int32_t values[7] = {0, x, y, 0, -1, code, 0};
-        std::copy(values, values + 7, w.string_balloon);
+        w.string_balloon = {x, y, 0, -1, code, 0};
     }
     void frame() {
         platform.now += 25;
@@ -152,7 +151,7 @@ TEST_F(Compose, ItemPictureOnlyWhileAnItemIsInUse) {
 }
 
 TEST_F(Compose, NothingIsDrawnBeforeTheGraphicsAreReady) {
-    w.graphics_ready = 0;
+    w.graphics_ready = false;
     set_state(0, 0, 0, 0);
     const std::vector<uint32_t> before = w.surf_back.pixels();
     frame();
@@ -244,11 +243,11 @@ TEST_F(Compose, PauseBalloonTwitchesEveryFourthFrameOnItsString) {
     new_game_string_balloon(33);  // yellow
     std::vector<int32_t> steps, phases;
     for (int f = 0; f < 9; ++f) {
-        int32_t phase_before = w.string_balloon[3];
+        int32_t phase_before = w.string_balloon.phase;
         frame();
-        steps.push_back(w.string_balloon[6]);
-        phases.push_back(w.string_balloon[3] - phase_before);
-        int32_t x = 17 + 69 - sway_offset(w.string_balloon[3], 2000), y = 71 + 80;
+        steps.push_back(w.string_balloon.step);
+        phases.push_back(w.string_balloon.phase - phase_before);
+        int32_t x = 17 + 69 - sway_offset(w.string_balloon.phase, 2000), y = 71 + 80;
         EXPECT_EQ(back_at(x, y), (SheetPoint{364, 99})) << "frame " << f;
         EXPECT_EQ(back_at(x + 32, y + 32), (SheetPoint{396, 131})) << "frame " << f;
         EXPECT_NE(picture_at(x - 1, y + 16), "balloon") << "frame " << f;
@@ -278,14 +277,14 @@ TEST_F(Compose, ResultPictureFollowsTheScoreBands) {
         w.score = c.score;
         w.flyer_count = 0;
         w.flyers.assign(1, Flyer{});
-        switch_task(w, 7, false);
+        switch_task(w, Task::flight, false);
         for (int f = 0; f < 100; ++f) frame();  // a celebration launches one balloon in ten frames
         EXPECT_EQ(picture_at(64, 230), c.sign) << c.score;
         EXPECT_EQ(picture_at(44, 228), c.sign == "title" ? "title" : "sky") << c.score;
         EXPECT_EQ(picture_at(70, 300), c.drooping ? "drooping" : "sky") << c.score;
         EXPECT_EQ(picture_at(70, 237) == "string", c.drooping) << c.score;
         EXPECT_EQ(w.flyer_count > 0, c.celebration) << c.score;
-        EXPECT_EQ(task_on(w, 7), c.celebration) << c.score;
+        EXPECT_EQ(task_on(w, Task::flight), c.celebration) << c.score;
     }
 }
 
@@ -294,7 +293,7 @@ TEST_F(Compose, DroopingBalloonHangsBelowTheSignOnItsString) {
     stopped_string_balloon(43);  // magenta
     for (int f = 0; f < 8; ++f) {
         frame();
-        int32_t x = 17 + 49 - sway_offset(w.string_balloon[3], 500), y = 71 + 217;
+        int32_t x = 17 + 49 - sway_offset(w.string_balloon.phase, 500), y = 71 + 217;
         EXPECT_EQ(back_at(x, y), (SheetPoint{239, 71 + 23 * 4})) << "frame " << f;
         EXPECT_EQ(back_at(x + 8, y + 22), (SheetPoint{247, 93 + 23 * 4})) << "frame " << f;
         EXPECT_EQ(picture_at(x + 4, y - 1), "string") << "frame " << f;
@@ -307,7 +306,7 @@ TEST_F(Compose, CelebrationBalloonsJoinTheFlyersAndFlyAtOnce) {
     const Flyer earlier{66, 120, 350, -1, 23, 1, 1};
     w.flyers.assign(2, earlier);
     w.flyer_count = 2;
-    switch_task(w, 7, true);
+    switch_task(w, Task::flight, true);
     for (int f = 0; f < 300; ++f) frame();
     ASSERT_GT(w.flyer_count, 2 + 10);
     ASSERT_EQ(w.flyers.size(), size_t(w.flyer_count));
@@ -343,7 +342,7 @@ TEST_F(Compose, LostScreenInThePausePictureIsRestoredBeforeItsString) {
     frame();
     EXPECT_FALSE(w.surf_primary.lost);
     EXPECT_EQ(platform.presented, 1);
-    int32_t x = 17 + 69 - sway_offset(w.string_balloon[3], 2000);
+    int32_t x = 17 + 69 - sway_offset(w.string_balloon.phase, 2000);
     EXPECT_EQ(back_at(x, 151), (SheetPoint{364, 0})) << "the balloon is drawn on the rebuilt back buffer";
     EXPECT_EQ(picture_at(105, 233), "string");
 }

@@ -49,7 +49,7 @@ struct Flight : PlatformFixture {
         w.flyers = records;
         w.flyer_count = int32_t(records.size());
         w.flyer_low = w.flyer_count;
-        switch_task(w, 7, true);
+        switch_task(w, Task::flight, true);
     }
     std::vector<int32_t> heights() const {
         std::vector<int32_t> ys;
@@ -80,7 +80,7 @@ TEST_F(Flight, CompactionKeepsFlyersDownToMinus32InOrder) {
         EXPECT_EQ(w.flyer_count, int32_t(c.kept.size()));
         EXPECT_EQ(w.flyer_low, int32_t(c.kept.size()));
         EXPECT_EQ(w.fly_max_new, c.fly_max_new_after);
-        EXPECT_TRUE(task_on(w, 7));
+        EXPECT_TRUE(task_on(w, Task::flight));
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(Flight, LastFlyerLeavingEmptiesTheSky) {
     EXPECT_EQ(w.flyers[0].flyer_y, 0);
     EXPECT_EQ(w.flyers[0].flyer_code, 0);
     EXPECT_EQ(w.badge_phase, 0);
-    EXPECT_TRUE(task_off(w, 7));
+    EXPECT_FALSE(task_on(w, Task::flight));
 }
 
 TEST_F(Flight, FrozenOrStillBlinkingFlyersDoNotMove) {
@@ -111,7 +111,7 @@ TEST_F(Flight, FrozenOrStillBlinkingFlyersDoNotMove) {
         EXPECT_EQ(w.flyers[0].flyer_y, 200);
         EXPECT_EQ(w.flyers[0].sway_phase, 0);
         EXPECT_EQ(w.flyers[0].sway_begun, 0);
-        EXPECT_TRUE(task_on(w, 7));
+        EXPECT_TRUE(task_on(w, Task::flight));
     }
 }
 

@@ -51,19 +51,20 @@ TEST_F(FrameLoop, ElapsedTimeIsTakenModuloTheClockWrap) {
 
 TEST_F(FrameLoop, QuitRequestedDuringEventsEndsTheFrameBeforeAnyDrawing) {
     enter_idle_at_start_up(w);
-    w.graphics_ready = -1;
+    w.graphics_ready = true;
     quit_after(0);
     frame_loop(w);
     EXPECT_EQ(platform.presented, 0);
-    EXPECT_EQ(w.task_counter[1], 3);  // no task step ran
+    EXPECT_EQ(w.tasks[Task::sky].counter, 3);  // no task step ran
 }
 
 TEST_F(FrameLoop, StartUpLeavesTheGameIdleWithOnlyTheSkyTask) {
     enter_idle_at_start_up(w);
     EXPECT_EQ(w.stopped, 1);
-    EXPECT_EQ(w.paused + w.game_over + w.over_mode + w.gas + w.gauge_gas, 0);
+    EXPECT_EQ(w.paused + w.game_over + w.gas + w.gauge_gas, 0);
+    EXPECT_EQ(w.over_mode, OverMode::collect);
     EXPECT_EQ(w.points_blink, 42);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w, n), n == 1) << n;
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w, Task(n)), n == 1) << n;
     for (auto& row : w.grid)
         for (int32_t cell : row) ASSERT_EQ(cell, cell_empty);
 }
@@ -130,11 +131,11 @@ struct RunOfStates : StartedWorld {
         timed.now = start_clock;
         timed.rests = rests;
         w.platform = &timed;
-        timed.events[at_frame(121 + shift)] = [this] { on_startg(w); };
-        timed.events[at_frame(302 + shift)] = [this] { on_pauseg(w); };
-        timed.events[at_frame(503 + shift)] = [this] { on_pauseg(w); };
+        timed.events[at_frame(121 + shift)] = [this] { on_menu_start(w); };
+        timed.events[at_frame(302 + shift)] = [this] { on_menu_pause(w); };
+        timed.events[at_frame(503 + shift)] = [this] { on_menu_pause(w); };
         timed.events[at_frame(561 + shift)] = [this] {
-            on_stopg(w);
+            on_menu_stop(w);
             w.fly_max = 7;  // as if seven had flown at once: the second row turns between 0 and 7
         };
         // The window system asks for a paint, which composes a frame: the panel's second row
@@ -165,12 +166,11 @@ TEST(RestingLoop, SleepsThroughQuietFramesYetShowsEveryPictureAtItsTime) {
         frame_loop(resting.w);
         EXPECT_EQ(resting.pictures_that_changed(), every_frame.pictures_that_changed()) << shift;
         const GameWorld &a = every_frame.w, &b = resting.w;
-        for (int n = 1; n <= 13; ++n) EXPECT_EQ(b.task_counter[n], a.task_counter[n]) << n;
+        for (int n = 1; n <= 13; ++n) EXPECT_EQ(b.tasks[Task(n)].counter, a.tasks[Task(n)].counter) << n;
         EXPECT_EQ(b.score_toggle, a.score_toggle);
-        EXPECT_EQ(std::vector<int32_t>(std::begin(b.string_balloon), std::end(b.string_balloon)),
-                  std::vector<int32_t>(std::begin(a.string_balloon), std::end(a.string_balloon)));
+        EXPECT_EQ(b.string_balloon, a.string_balloon);
         EXPECT_EQ(b.random.state, a.random.state);
-        EXPECT_EQ(b.over_mode, 3);  // the result picture was reached
+        EXPECT_EQ(b.over_mode, OverMode::finished);  // the result picture was reached
         // At rest it woke for the pictures that changed, not for every frame: in the title
         // screen for the sky's steps, paused and after the game for those and the swaying balloon.
         EXPECT_EQ(every_frame.timed.wakes.size(), 901u);
@@ -191,8 +191,8 @@ TEST(RestingLoop, AnEventInTheMiddleOfARestIsAnsweredAtOnce) {
         const uint32_t click = at_frame(50) + 7;
         int32_t sky_counter_at_click = -1;
         run.timed.events[click] = [&] {
-            sky_counter_at_click = run.w.task_counter[1];
-            on_startg(run.w);
+            sky_counter_at_click = run.w.tasks[Task::sky].counter;
+            on_menu_start(run.w);
         };
         run.timed.events[at_frame(60)] = [&] { run.w.quit_requested = 1; };
         frame_loop(run.w);

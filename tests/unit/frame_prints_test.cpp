@@ -77,10 +77,10 @@ std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
     FramePrints platform;
     platform.now = 77'000;
     w.platform = &platform;
-    w.menu_se_checked = true;
+    w.menu_sound_checked = true;
     w.sheet_picture = real_sheet();
     create_surfaces(w);
-    w.graphics_ready = -1;
+    w.graphics_ready = true;
     enter_idle_at_start_up(w);
     const std::vector<Input> log = recorded_game();
     int frame = 0;
@@ -152,7 +152,7 @@ TEST(FramePrints, RecordedGameDrawsTheSameFrames) {
         << story.items_used[1] << story.items_used[2] << story.items_used[3];
     EXPECT_TRUE(story.paused && story.showed_record);
     EXPECT_EQ(w.stopped, 1);
-    EXPECT_EQ(w.over_mode, 3);
+    EXPECT_EQ(w.over_mode, OverMode::finished);
     EXPECT_EQ(prints, expected) << "prints of blocks of " << block << " frames:\n" << table(prints);
 }
 

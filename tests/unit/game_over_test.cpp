@@ -27,7 +27,7 @@ struct GameOver : ::testing::Test, FieldWorld {
 
     void SetUp() override {
         steps = TaskSteps{};
-        steps.step[13] = game_over_step;
+        steps[Task::game_over] = game_over_step;
     }
 
     // The field as the loss left it, with task 13 switched on in its collecting mode.
@@ -36,8 +36,8 @@ struct GameOver : ::testing::Test, FieldWorld {
         w.redraw_whole = 1;
         redraw_cells(w);
         w.game_over = w.stopped = 1;
-        w.over_mode = 0;
-        switch_task(w, 13, true);
+        w.over_mode = OverMode::collect;
+        switch_task(w, Task::game_over, true);
     }
 
     void run_frames(int count) {
@@ -54,20 +54,19 @@ struct GameOver : ::testing::Test, FieldWorld {
 
 TEST_F(GameOver, OneFullBalloonBurstsThenTheFieldSlidesOutIn38Frames) {
     lose_with({{3, 5, 23}, {4, 5, 21}});
-    w.string_balloon[5] = 23;
+    w.string_balloon.code = 23;
     run_frames(37);
-    EXPECT_EQ(w.over_mode, 2);
+    EXPECT_EQ(w.over_mode, OverMode::sliding);
     run_frames(1);
     EXPECT_EQ(heard, (Sounds{{7, "PAN"}, {8, "GAMEOVER"}, {38, "CLICK"}}));
-    EXPECT_EQ(w.over_mode, 3);
+    EXPECT_EQ(w.over_mode, OverMode::finished);
     EXPECT_EQ(w.over_step, 330);
     EXPECT_EQ(w.game_over, 0);
-    EXPECT_TRUE(task_on(w, 13)) << "stays on, finished, until the next game";
+    EXPECT_TRUE(task_on(w, Task::game_over)) << "stays on, finished, until the next game";
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(w.over_pipe[slot].code, 0) << "slot " << slot;
     EXPECT_EQ(w.grid[5][3], cell_empty);
     EXPECT_EQ(w.grid[5][4], 21) << "a balloon that is not full is left for the slide";
-    const int32_t result_picture[7] = {0, 49, 217, 0, -1, 23, 0};
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(w.string_balloon[i], result_picture[i]) << "string_balloon " << i;
+    EXPECT_EQ(w.string_balloon, (StringBalloon{49, 217, 0, -1, 23, 0}));
 
     run_frames(5);
     EXPECT_EQ(heard.size(), 3u) << "finished mode does nothing";
@@ -90,7 +89,7 @@ TEST_F(GameOver, EveryFullBalloonBurstsOnceAndOnlyTheLastSaysPan) {
     EXPECT_EQ(w.grid[2][2], 32);
     run_frames(30);
     EXPECT_EQ(heard.back(), (std::pair<int, std::string>{44, "CLICK"}));
-    EXPECT_EQ(w.over_mode, 3);
+    EXPECT_EQ(w.over_mode, OverMode::finished);
 }
 
 TEST_F(GameOver, TheBurstOrderDiffersBetweenRuns) {
@@ -158,7 +157,7 @@ TEST_F(GameOver, ThePipelineWaitsForItsTurn) {
 TEST_F(GameOver, TheSlideMovesThePictureDownElevenPixelsKeepingTheTopStrip) {
     for (int32_t y = 0; y < 396; ++y)
         for (int32_t x = 0; x < 231; ++x) w.surf_field.set_pixel(x, y, sheet_pixel(x, y));
-    w.over_mode = 2;
+    w.over_mode = OverMode::sliding;
     w.over_step = 0;
     game_over_step(w);
     EXPECT_EQ(w.over_step, 11);
@@ -173,11 +172,11 @@ TEST_F(GameOver, AFieldWithoutFullBalloonsClearsTheTopRowAndSlidesAtOnce) {
     lose_with({{3, 11, 20}, {3, 10, 20}});
     run_frames(1);
     EXPECT_EQ(heard, (Sounds{{1, "GAMEOVER"}}));
-    EXPECT_EQ(w.over_mode, 2);
+    EXPECT_EQ(w.over_mode, OverMode::sliding);
     EXPECT_EQ(w.grid[11][3], cell_empty);
     EXPECT_EQ(field_at(66, 0), (SheetPoint{265, 165})) << "the overflow row is drawn empty";
     run_frames(30);
     EXPECT_EQ(heard.back(), (std::pair<int, std::string>{31, "CLICK"}));
-    EXPECT_EQ(w.over_mode, 3);
+    EXPECT_EQ(w.over_mode, OverMode::finished);
 }
 }  // namespace

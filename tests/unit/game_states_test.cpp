@@ -29,7 +29,7 @@ constexpr uint32_t empty_cell_colour = 0x0A0B0C;
 struct GameStates : PlatformFixture {
     void SetUp() override {
         w.stopped = 1;
-        switch_task(w, 1, true);  // the sky runs from start-up on
+        switch_task(w, Task::sky, true);  // the sky runs from start-up on
         w.surf_field = make_surface(231, 396, 0xFFFFFF);
         w.surf_sprites = make_surface(436, 490);
         for (const Look& look : {start_raised, start_pressed, pause_dim, pause_available, pause_pressed, stop_pressed})
@@ -42,14 +42,14 @@ struct GameStates : PlatformFixture {
         w.game_over = 1;
         clear_play_tasks(w);
         w.stopped = 1;
-        switch_task(w, 13, true);
+        switch_task(w, Task::game_over, true);
     }
 
     // Brings the world into a game state by the routes a player takes.
     void enter(int state) {
-        on_startg(w);
-        if (state == 1) on_stopg(w);
-        if (state == 3) on_pauseg(w);
+        on_menu_start(w);
+        if (state == 1) on_menu_stop(w);
+        if (state == 3) on_menu_pause(w);
         if (state == 4) lose_game();
         platform.sounds.clear();
         platform.timers.clear();
@@ -76,14 +76,14 @@ TEST_F(GameStates, FlagsMenusAndButtonLooksFollowTheStateTable) {
         reset();
         enter(c.state);
         update_game_state(w);
-        EXPECT_EQ(w.game_state, c.state);
+        EXPECT_EQ(w.game_state, GameState(c.state));
         EXPECT_EQ(w.stopped, c.stopped);
         EXPECT_EQ(w.paused, c.paused);
         EXPECT_EQ(w.game_over, c.game_over);
-        EXPECT_EQ(w.menu_startg_enabled, c.startg);
-        EXPECT_EQ(w.menu_pauseg_enabled, c.pauseg);
-        EXPECT_EQ(w.menu_pauseg_checked, c.pauseg_checked);
-        EXPECT_EQ(w.menu_stopg_enabled, c.stopg);
+        EXPECT_EQ(w.menu_start_enabled, c.startg);
+        EXPECT_EQ(w.menu_pause_enabled, c.pauseg);
+        EXPECT_EQ(w.menu_pause_checked, c.pauseg_checked);
+        EXPECT_EQ(w.menu_stop_enabled, c.stopg);
         EXPECT_EQ(start_look(), c.start_button);
         EXPECT_EQ(pause_look(), c.pause_button);
     }
@@ -102,9 +102,9 @@ TEST(GameStateDerivation, SumOfFlagsGivesTheState) {
         w.stopped = c.stopped;
         w.paused = c.paused;
         w.game_over = c.game_over;
-        w.game_state = c.before;
+        w.game_state = GameState(c.before);
         update_game_state(w);
-        EXPECT_EQ(w.game_state, c.after) << c.stopped << c.paused << c.game_over;
+        EXPECT_EQ(w.game_state, GameState(c.after)) << c.stopped << c.paused << c.game_over;
     }
 }
 
@@ -115,9 +115,9 @@ TEST_F(GameStates, RequestsThatDoNotFitTheStateDoNothing) {
         const char* name;
     };
     const Case cases[] = {
-        {2, on_startg, "start while playing"},  {3, on_startg, "start while paused"},
-        {4, on_startg, "start while ending"},   {1, on_pauseg, "pause in idle"},
-        {4, on_pauseg, "pause while ending"},
+        {2, on_menu_start, "start while playing"},  {3, on_menu_start, "start while paused"},
+        {4, on_menu_start, "start while ending"},   {1, on_menu_pause, "pause in idle"},
+        {4, on_menu_pause, "pause while ending"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,14 +126,14 @@ TEST_F(GameStates, RequestsThatDoNotFitTheStateDoNothing) {
         w.score = 1234;
         w.cursor_col = 3;
         int32_t paused = w.paused;
-        bool checked = w.menu_pauseg_checked;
+        bool checked = w.menu_pause_checked;
         uint32_t start = start_look(), pause = pause_look();
         c.handler(w);
         EXPECT_TRUE(platform.sounds.empty());
         EXPECT_EQ(w.score, 1234);
         EXPECT_EQ(w.cursor_col, 3);
         EXPECT_EQ(w.paused, paused);
-        EXPECT_EQ(w.menu_pauseg_checked, checked);
+        EXPECT_EQ(w.menu_pause_checked, checked);
         EXPECT_EQ(start_look(), start);
         EXPECT_EQ(pause_look(), pause);
     }
@@ -141,46 +141,46 @@ TEST_F(GameStates, RequestsThatDoNotFitTheStateDoNothing) {
 
 TEST_F(GameStates, PauseSuspendsTheGameAndResumeBringsItBack) {
     enter(2);
-    switch_task(w, 4, true);
-    on_pauseg(w);
+    switch_task(w, Task::inflation, true);
+    on_menu_pause(w);
     EXPECT_EQ(w.paused, 1);
-    EXPECT_TRUE(task_off(w, 2));
-    EXPECT_TRUE(task_off(w, 4));
-    EXPECT_TRUE(task_on(w, 1));  // the clouds drift on
+    EXPECT_FALSE(task_on(w, Task::row_timer));
+    EXPECT_FALSE(task_on(w, Task::inflation));
+    EXPECT_TRUE(task_on(w, Task::sky));  // the clouds drift on
     EXPECT_EQ(pause_look(), pause_pressed.colour);
 
-    on_pauseg(w);
+    on_menu_pause(w);
     EXPECT_EQ(w.paused, 0);
-    EXPECT_TRUE(task_on(w, 2));
-    EXPECT_TRUE(task_on(w, 4));
-    EXPECT_FALSE(w.menu_pauseg_checked);
+    EXPECT_TRUE(task_on(w, Task::row_timer));
+    EXPECT_TRUE(task_on(w, Task::inflation));
+    EXPECT_FALSE(w.menu_pause_checked);
     EXPECT_EQ(pause_look(), pause_available.colour);
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK"}));
 }
 
 TEST_F(GameStates, StopWhilePausedResumesThenStops) {
     enter(2);
-    switch_task(w, 7, true);  // flyers keep flying after a stop
-    w.string_balloon[5] = 23;
-    on_pauseg(w);
+    switch_task(w, Task::flight, true);  // flyers keep flying after a stop
+    w.string_balloon.code = 23;
+    on_menu_pause(w);
     platform.sounds.clear();
 
-    on_stopg(w);
+    on_menu_stop(w);
     EXPECT_EQ(w.paused, 0);
     EXPECT_EQ(w.stopped, 1);
-    EXPECT_FALSE(w.menu_pauseg_checked);
+    EXPECT_FALSE(w.menu_pause_checked);
     EXPECT_EQ(pause_look(), pause_dim.colour);
     EXPECT_EQ(start_look(), start_raised.colour);
-    EXPECT_TRUE(task_on(w, 7));
-    for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_TRUE(task_off(w, n)) << "task " << n;
-    EXPECT_TRUE(task_on(w, 13));
-    EXPECT_EQ(w.over_mode, 3);
-    EXPECT_EQ(w.string_balloon[1], 49);
-    EXPECT_EQ(w.string_balloon[2], 217);
-    EXPECT_EQ(w.string_balloon[3], 0);
-    EXPECT_EQ(w.string_balloon[4], -1);
-    EXPECT_EQ(w.string_balloon[5], 23);
-    EXPECT_EQ(w.string_balloon[6], 0);
+    EXPECT_TRUE(task_on(w, Task::flight));
+    for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(task_on(w, Task(n))) << "task " << n;
+    EXPECT_TRUE(task_on(w, Task::game_over));
+    EXPECT_EQ(w.over_mode, OverMode::finished);
+    EXPECT_EQ(w.string_balloon.x, 49);
+    EXPECT_EQ(w.string_balloon.y, 217);
+    EXPECT_EQ(w.string_balloon.phase, 0);
+    EXPECT_EQ(w.string_balloon.sway_dir, -1);
+    EXPECT_EQ(w.string_balloon.code, 23);
+    EXPECT_EQ(w.string_balloon.step, 0);
     // STOPG, the resume and the return to idle each ask for a click.
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK", "CLICK"}));
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
@@ -198,29 +198,29 @@ TEST_F(GameStates, StopDuringAnItemPictureLetsTheFlyersGoOn) {
         SCOPED_TRACE(c.name);
         reset();
         enter(2);
-        switch_task(w, 7, c.flying);
+        switch_task(w, Task::flight, c.flying);
         w.item_stock[1] = 1;
         start_item_use(w, 1);
-        ASSERT_TRUE(task_off(w, 7));
-        if (c.paused) on_pauseg(w);
+        ASSERT_TRUE(!task_on(w, Task::flight));
+        if (c.paused) on_menu_pause(w);
 
-        on_stopg(w);
-        EXPECT_EQ(task_on(w, 7), c.flying);
+        on_menu_stop(w);
+        EXPECT_EQ(task_on(w, Task::flight), c.flying);
         EXPECT_EQ(w.item_active, 0);
-        for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_TRUE(task_off(w, n)) << "task " << n;
+        for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(task_on(w, Task(n))) << "task " << n;
         EXPECT_EQ(w.item_stock[1], 1);
     }
 }
 
 TEST_F(GameStates, StopDuringTheLostGameOnlyPressesTheButtonAndLetsItSpringBack) {
     enter(4);
-    on_stopg(w);
+    on_menu_stop(w);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
     EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed.colour);
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
     EXPECT_EQ(w.game_over, 1);
-    EXPECT_TRUE(task_on(w, 13));
-    EXPECT_FALSE(w.menu_startg_enabled);
+    EXPECT_TRUE(task_on(w, Task::game_over));
+    EXPECT_FALSE(w.menu_start_enabled);
 }
 
 TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
@@ -244,7 +244,6 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
         {"inflate_step", &GameWorld::inflate_step, -1},
         {"gas", &GameWorld::gas, 100},
         {"over_step", &GameWorld::over_step, 0},
-        {"over_mode", &GameWorld::over_mode, 0},
         {"item_icon_blink", &GameWorld::item_icon_blink, 0},
         {"item_quota", &GameWorld::item_quota, 16},
         {"item_got", &GameWorld::item_got, 0},
@@ -298,17 +297,20 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
     for (int r = 0; r <= 11; ++r)
         for (int c = 1; c <= 7; ++c) w.item_grid[r][c] = w.sign_grid[r][c] = item_mark_fill;
     for (int i = 0; i <= 7; ++i) w.fall_offset[i] = 9;
-    for (int i = 0; i <= 5; ++i) w.item_counts[i] = w.balloons_flown[i] = 2;
+    w.item_balloons = 2;
+    for (int i = 0; i <= 5; ++i) w.launched_by_colour[i] = w.balloons_flown[i] = 2;
     for (int i = 1; i <= 3; ++i) w.item_stock[i] = w.item_new[i] = 3;
     w.flyers.assign(4, Flyer{5, 5, 5, 5, 5, 5, 5});
     for (int n = 1; n <= 13; ++n) {
-        w.task_active[n] = -1;
-        w.task_counter[n] = 3;
+        w.tasks[Task(n)].on = true;
+        w.tasks[Task(n)].counter = 3;
     }
+    w.over_mode = OverMode::finished;
 
     start_new_game(w);
 
     for (const Value& v : values) EXPECT_EQ(w.*v.field, v.expected) << v.name;
+    EXPECT_EQ(w.over_mode, OverMode::collect);
     for (int r = 0; r <= 11; ++r)
         for (int c = 0; c <= 8; ++c) EXPECT_EQ(w.grid[r][c], cell_empty) << r << "," << c;
     for (int r = 0; r <= 11; ++r)
@@ -317,24 +319,25 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
             EXPECT_EQ(w.sign_grid[r][c], 0);
         }
     for (int c = 1; c <= 7; ++c) EXPECT_EQ(w.fall_offset[c], 0);
-    for (int i = 0; i <= 5; ++i) EXPECT_EQ(w.item_counts[i] + w.balloons_flown[i], 0) << i;
+    EXPECT_EQ(w.item_balloons, 0);
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(w.launched_by_colour[i] + w.balloons_flown[i], 0) << i;
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.item_stock[i] + w.item_new[i], 0) << i;
     for (const auto* table : {&w.flyers, &w.flyers_tmp}) {
         ASSERT_EQ(table->size(), 1u);
         const Flyer& f = table->front();
         EXPECT_EQ(f.flyer_x | f.flyer_y | f.sway_phase | f.sway_dir | f.flyer_code | f.sway_begun | f.flying, 0);
     }
-    EXPECT_EQ(w.string_balloon[1], 69);
-    EXPECT_EQ(w.string_balloon[2], 80);
-    EXPECT_EQ(w.string_balloon[3], 0);
-    EXPECT_EQ(w.string_balloon[4], -1);
-    EXPECT_EQ(w.string_balloon[6], 0);
+    EXPECT_EQ(w.string_balloon.x, 69);
+    EXPECT_EQ(w.string_balloon.y, 80);
+    EXPECT_EQ(w.string_balloon.phase, 0);
+    EXPECT_EQ(w.string_balloon.sway_dir, -1);
+    EXPECT_EQ(w.string_balloon.step, 0);
 
     const int32_t periods[14] = {0, 4, 4, 1, 1, 1, 1, 2, 1, 2, 40, 1, 2, 1};
     for (int n = 1; n <= 13; ++n) {
-        EXPECT_EQ(w.task_period[n], periods[n]) << "task " << n;
-        EXPECT_EQ(w.task_counter[n], n == 1 ? 3 : 0) << "task " << n;
-        EXPECT_EQ(task_on(w, n), n <= 2 || n == 8) << "task " << n;
+        EXPECT_EQ(w.tasks[Task(n)].period, periods[n]) << "task " << n;
+        EXPECT_EQ(w.tasks[Task(n)].counter, n == 1 ? 3 : 0) << "task " << n;
+        EXPECT_EQ(task_on(w, Task(n)), n <= 2 || n == 8) << "task " << n;
     }
 
     EXPECT_EQ(w.surf_field.pixel(0, 0), empty_cell_colour);        // row 11
@@ -343,9 +346,9 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.surf_sprites.pixel(17 + 39 * i, 414), unlit_icons[i].colour) << i;
     EXPECT_EQ(start_look(), start_pressed.colour);
     EXPECT_EQ(pause_look(), pause_available.colour);
-    EXPECT_FALSE(w.menu_startg_enabled);
-    EXPECT_TRUE(w.menu_pauseg_enabled);
-    EXPECT_TRUE(w.menu_stopg_enabled);
+    EXPECT_FALSE(w.menu_start_enabled);
+    EXPECT_TRUE(w.menu_pause_enabled);
+    EXPECT_TRUE(w.menu_stop_enabled);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
 }
 
@@ -358,20 +361,20 @@ TEST_F(GameStates, GaugeTaskFollowsTheGaugeNotTheCylinder) {
     for (const Case& c : cases) {
         w.stopped = 1;
         w.gauge_gas = c.gauge_gas;
-        switch_task(w, 8, c.task8_before);
+        switch_task(w, Task::gauge, c.task8_before);
         start_new_game(w);
-        EXPECT_EQ(task_on(w, 8), c.task8_after) << c.gauge_gas << " " << c.task8_before;
+        EXPECT_EQ(task_on(w, Task::gauge), c.task8_after) << c.gauge_gas << " " << c.task8_before;
         EXPECT_EQ(w.gas, 100);
     }
 }
 
 TEST_F(GameStates, NewGameAfterALostOneClearsTheResult) {
     enter(4);
-    w.over_mode = 3;
+    w.over_mode = OverMode::finished;
     return_to_idle(w);
-    on_startg(w);
-    EXPECT_EQ(w.over_mode, 0);
-    EXPECT_TRUE(task_off(w, 13));
+    on_menu_start(w);
+    EXPECT_EQ(w.over_mode, OverMode::collect);
+    EXPECT_FALSE(task_on(w, Task::game_over));
     EXPECT_EQ(w.game_over, 0);
 }
 
@@ -383,19 +386,19 @@ TEST_F(GameStates, TimerBalloonColumnAndPauseBalloonColourAreTwoFreshDraws) {
     expected.reseed(5000);
     int32_t d = int32_t(std::floor(10 * expected.next()));
 
-    on_startg(w);
+    on_menu_start(w);
     EXPECT_EQ(w.timer_balloon_x, 33 * column - 16);
-    EXPECT_EQ(w.string_balloon[5], 10 * (d % 5) + 3);
+    EXPECT_EQ(w.string_balloon.code, 10 * (d % 5) + 3);
 }
 
 TEST_F(GameStates, EveryColumnAndColourComesUpOverManyGames) {
     std::set<int32_t> xs, codes;
     for (int game = 0; game < 200; ++game) {
         platform.now += 977;
-        on_startg(w);
-        on_stopg(w);
+        on_menu_start(w);
+        on_menu_stop(w);
         xs.insert(w.timer_balloon_x);
-        codes.insert(w.string_balloon[5]);
+        codes.insert(w.string_balloon.code);
     }
     EXPECT_EQ(xs, (std::set<int32_t>{17, 50, 83, 116, 149, 182, 215}));
     EXPECT_EQ(codes, (std::set<int32_t>{3, 13, 23, 33, 43}));

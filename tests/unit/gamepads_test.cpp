@@ -311,7 +311,7 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
     });
     EXPECT_EQ(w.grid[4][6], 11) << "no row rose";
     EXPECT_NE(w.grid[1][1], cell_empty) << "no new row at the bottom";
-    EXPECT_FALSE(task_on(w, 3)) << "the rise has not ended";
+    EXPECT_FALSE(task_on(w, Task::rise)) << "the rise has not ended";
 
     // Right shoulder: item 3, the gas refill.
     w.item_stock[3] = 1;
@@ -328,7 +328,7 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_START);
     });
     EXPECT_EQ(w.paused, 1);
-    EXPECT_TRUE(w.menu_pauseg_checked);
+    EXPECT_TRUE(w.menu_pause_checked);
     play_frames(2, [&](int frame) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_START);
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_START);

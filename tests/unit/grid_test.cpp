@@ -76,7 +76,6 @@ TEST_F(Field, DrawCellPaintsTheGivenCodeAtItsCell) {
         int changed = 0;
         for (uint32_t p : w.surf_field.pixels()) changed += p != untouched;
         EXPECT_EQ(changed, 33 * 33);
-        EXPECT_EQ(w.last_result, result::ok);
     }
 }
 
@@ -107,8 +106,6 @@ TEST_F(Field, RedrawCoversTheBlockAroundTheCursorOrTheWholeField) {
         w.cursor_row = c.row;
         redraw_cells(w);
         EXPECT_EQ(drawn_cells(), c.expected);
-        // The border columns are skipped, not tried and refused.
-        EXPECT_EQ(w.last_result, result::ok);
     }
 }
 }  // namespace

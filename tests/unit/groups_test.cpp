@@ -21,7 +21,7 @@ struct GroupCheck : ::testing::Test {
         w = GameWorld{};
         platform.sounds.clear();
         w.platform = &platform;
-        w.menu_se_checked = true;
+        w.menu_sound_checked = true;
         w.surf_sprites = make_surface(436, 490);
         w.surf_field = make_surface(231, 396);
         w.flyers.assign(1, Flyer{});
@@ -87,8 +87,8 @@ TEST_F(GroupCheck, RemovesMarkedBalloonsAndKeepsASnapshot) {
     EXPECT_EQ(w.grid[1][5], 13);
     EXPECT_EQ(w.grid[2][1], 1);
     EXPECT_EQ(w.grid_snapshot[2][1], 1);
-    EXPECT_EQ(w.item_counts[1], 4);  // red counts towards its next item balloon
-    EXPECT_EQ(w.item_counts[2], 0);
+    EXPECT_EQ(w.launched_by_colour[1], 4);  // red counts towards its next item balloon
+    EXPECT_EQ(w.launched_by_colour[2], 0);
 }
 
 TEST_F(GroupCheck, ACheckThatFindsNothingChangesOnlyItsResults) {
@@ -121,7 +121,7 @@ TEST_F(GroupCheck, PointsAndGasGrowWithGroupSizeAndChain) {
         run_group_check(w);
         EXPECT_EQ(w.launch_points, c.points) << c.picture;
         EXPECT_EQ(w.gas, c.gas_after) << c.picture;
-        EXPECT_TRUE(task_on(w, 8)) << "the gauge follows the gas";
+        EXPECT_TRUE(task_on(w, Task::gauge)) << "the gauge follows the gas";
     }
 }
 
@@ -130,14 +130,14 @@ TEST_F(GroupCheck, GasIsCappedAtAFullCylinder) {
     w.gas = w.gauge_gas = 97;
     run_group_check(w);
     EXPECT_EQ(w.gas, 100);
-    EXPECT_TRUE(task_on(w, 8));
+    EXPECT_TRUE(task_on(w, Task::gauge));
 
     SetUp();
     set_field(w, {"R3 R3 R3 R3 .. .. .."});
     w.gas = w.gauge_gas = 100;
     run_group_check(w);
     EXPECT_EQ(w.gas, 100);
-    EXPECT_TRUE(task_off(w, 8)) << "a gauge already showing the gas stays still";
+    EXPECT_FALSE(task_on(w, Task::gauge)) << "a gauge already showing the gas stays still";
 }
 
 TEST_F(GroupCheck, FlyingBalloonsMultiplyThePoints) {
@@ -164,7 +164,7 @@ TEST_F(GroupCheck, TwoColoursInOneCheckScoreEachWithTheSameChain) {
     set_field(w, {"G3 G3 G3 G3 .. .. ..", "R3 R3 R3 R3 .. .. .."});
     w.item_stock[3] = 3;
     w.item_grid[1][2] = item_mark_refill;
-    w.item_counts[0] = 1;
+    w.item_balloons = 1;
     w.chain_count = 1;
     run_group_check(w);
     EXPECT_EQ(w.chain_count, 2);
@@ -210,7 +210,7 @@ TEST_F(GroupCheck, ItemBalloonsFillTheStockOrEarnABonus) {
         set_field(w, {"R3 R3 R3 R3 .. .. .."});
         for (int32_t i = 1; i <= 3; ++i) w.item_stock[i] = c.stock_before[i];
         for (const Item& item : c.items) w.item_grid[1][item.col] = w.sign_grid[1][item.col] = item.mark;
-        w.item_counts[0] = int32_t(c.items.size()) + 1;  // one more item balloon elsewhere
+        w.item_balloons = int32_t(c.items.size()) + 1;  // one more item balloon elsewhere
         run_group_check(w);
         for (int32_t i = 1; i <= 3; ++i) {
             EXPECT_EQ(w.item_new[i], c.item_new[i]) << c.name << " item " << i;
@@ -219,7 +219,7 @@ TEST_F(GroupCheck, ItemBalloonsFillTheStockOrEarnABonus) {
         EXPECT_EQ(w.bonus_items, c.bonus_items) << c.name;
         EXPECT_EQ(w.launch_points, c.points) << c.name;
         EXPECT_EQ(w.item_got, 1) << c.name;
-        EXPECT_EQ(w.item_counts[0], 1) << c.name;
+        EXPECT_EQ(w.item_balloons, 1) << c.name;
         for (const Item& item : c.items) EXPECT_EQ(w.item_grid[1][item.col], 0) << c.name;
         for (int32_t col : c.bonus_columns) EXPECT_EQ(w.sign_grid[1][col], bonus_mark) << c.name << " col " << col;
         EXPECT_EQ(platform.sounds, (std::vector<std::string>{"COMPLETE", "ITEMGET"})) << c.name;
@@ -229,30 +229,30 @@ TEST_F(GroupCheck, ItemBalloonsFillTheStockOrEarnABonus) {
 TEST_F(GroupCheck, LaunchingTheLastItemBalloonStopsTheItemBlink) {
     set_field(w, {"R3 R3 R3 R3 .. .. .."});
     w.item_grid[1][3] = item_mark_freeze;
-    w.item_counts[0] = 1;
+    w.item_balloons = 1;
     w.item_blink = 1;
-    switch_task(w, 9, true);
+    switch_task(w, Task::item_blink, true);
     check_groups(w);
-    EXPECT_EQ(w.item_counts[0], 0);
+    EXPECT_EQ(w.item_balloons, 0);
     EXPECT_EQ(w.item_blink, 0);
-    EXPECT_TRUE(task_off(w, 9));
+    EXPECT_FALSE(task_on(w, Task::item_blink));
 }
 
 TEST_F(GroupCheck, AFindStartsTheBlinkAndNothingEndsTheChain) {
     set_field(w, {"R3 R3 R3 R3 .. .. .."});
     run_group_check(w);
     EXPECT_EQ(w.chain_count, 1);
-    EXPECT_TRUE(task_on(w, 6));
-    EXPECT_TRUE(task_off(w, 2));
+    EXPECT_TRUE(task_on(w, Task::launch_blink));
+    EXPECT_FALSE(task_on(w, Task::row_timer));
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"COMPLETE"}));
 
     // The fall closed the gaps and nothing matches: the chain ends and rows come again.
-    switch_task(w, 6, false);
+    switch_task(w, Task::launch_blink, false);
     set_field(w, {"R3 R3 R3 .. .. .. .."});
     run_group_check(w);
     EXPECT_EQ(w.chain_count, 0);
-    EXPECT_TRUE(task_on(w, 2));
-    EXPECT_TRUE(task_off(w, 6));
+    EXPECT_TRUE(task_on(w, Task::row_timer));
+    EXPECT_FALSE(task_on(w, Task::launch_blink));
     EXPECT_EQ(platform.sounds.size(), 1u);
 }
 

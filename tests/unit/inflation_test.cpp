@@ -14,7 +14,7 @@ struct Inflation : ::testing::Test {
     void press_space_on(int c, int r) {
         w.cursor_col = c;
         w.cursor_row = r;
-        switch_task(w, 4, true);
+        switch_task(w, Task::inflation, true);
     }
     // Runs frames 0..last, calling check(frame) after each.
     template <class Check>
@@ -26,7 +26,7 @@ struct Inflation : ::testing::Test {
     }
 };
 
-bool check_ran(const GameWorld& w) { return task_on(w, 2) || task_on(w, 6); }
+bool check_ran(const GameWorld& w) { return task_on(w, Task::row_timer) || task_on(w, Task::launch_blink); }
 }  // namespace
 
 TEST_F(Inflation, InflatingGrowsTheBalloonInFrame12AndEndsInFrame13) {
@@ -46,10 +46,10 @@ TEST_F(Inflation, InflatingGrowsTheBalloonInFrame12AndEndsInFrame13) {
         FieldWorld g;
         GameWorld& v = g.w;
         g.set({c.row});
-        switch_task(v, 2, false);
+        switch_task(v, Task::row_timer, false);
         v.cursor_col = 4;
         v.cursor_row = 1;
-        switch_task(v, 4, true);
+        switch_task(v, Task::inflation, true);
         std::string before = text_of(v.grid[1][4]);
         for (int frame = 0; frame <= 11; ++frame) {
             g.frames(1);
@@ -66,15 +66,15 @@ TEST_F(Inflation, InflatingGrowsTheBalloonInFrame12AndEndsInFrame13) {
         EXPECT_EQ(v.nozzle_visible, 0);
         EXPECT_EQ(v.inflate_step, 16);
         EXPECT_EQ(v.gas, 99);
-        EXPECT_TRUE(task_on(v, 8));
+        EXPECT_TRUE(task_on(v, Task::gauge));
         EXPECT_FALSE(check_ran(v));
 
         g.frames(1);  // frame 13
         EXPECT_EQ(v.inflate_step, -1);
-        EXPECT_TRUE(task_off(v, 4));
-        EXPECT_TRUE(task_off(v, 5));
+        EXPECT_FALSE(task_on(v, Task::inflation));
+        EXPECT_FALSE(task_on(v, Task::fall));
         EXPECT_EQ(check_ran(v), c.checks);
-        EXPECT_EQ(task_on(v, 6), c.launches);
+        EXPECT_EQ(task_on(v, Task::launch_blink), c.launches);
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
            ".. .. B1 .. .. .. ..",
            ".. .. G0 .. .. .. ..",
            ".. .. R3 .. .. .. .."});
-    switch_task(w, 2, false);
+    switch_task(w, Task::row_timer, false);
     press_space_on(3, 1);
     // The picture at the cursor's burst corner, as sheet coordinates, by frame.
     struct Burst {
@@ -108,21 +108,21 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
             EXPECT_EQ(w.grid[1][3], cell_empty);
             EXPECT_EQ(w.released_code, 3);
             EXPECT_EQ(w.fall_pending, 1);
-            EXPECT_EQ(w.task_period[4], 5);
+            EXPECT_EQ(w.tasks[Task::inflation].period, 5);
             EXPECT_EQ(w.gas, 100);  // the release is paid at its end
         }
         if (frame == 17) {
-            EXPECT_EQ(w.task_period[4], 1);
+            EXPECT_EQ(w.tasks[Task::inflation].period, 1);
         }
         if (frame <= 18) {
-            EXPECT_TRUE(task_on(w, 4));
+            EXPECT_TRUE(task_on(w, Task::inflation));
         }
     });
     EXPECT_EQ(pan_frames, std::vector<int>{17});
     EXPECT_EQ(w.gas, 97);
     EXPECT_EQ(w.inflate_step, -1);
     EXPECT_EQ(w.fall_pending, 0);
-    EXPECT_TRUE(task_off(w, 4));
+    EXPECT_FALSE(task_on(w, Task::inflation));
     EXPECT_EQ(w.fall_offset[3], 3);  // the fall took its first step in frame 19
 
     f.frames(9);  // frames 20..28
@@ -136,11 +136,11 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
                            ".. .. G0 .. .. .. .."};
     EXPECT_EQ(field_picture(w, 5, 1), landed);
     EXPECT_EQ(drawn_field(w.surf_field, 5, 1), landed);
-    EXPECT_TRUE(task_on(w, 5));
+    EXPECT_TRUE(task_on(w, Task::fall));
     EXPECT_FALSE(check_ran(w));
     f.frames(1);  // frame 30 finds nothing to move
     EXPECT_EQ(w.fall_busy, 0);
-    EXPECT_TRUE(task_off(w, 5));
+    EXPECT_FALSE(task_on(w, Task::fall));
     EXPECT_TRUE(check_ran(w));
 }
 
@@ -161,7 +161,6 @@ TEST_F(Inflation, BurstPiecesAreCutToTheSurfaceInTheOuterColumns) {
         v.released_code = c.code;
         v.inflate_step = 13;
         inflate_task_step(v);
-        EXPECT_EQ(v.last_result, result::ok);
         EXPECT_EQ(sheet_point(v.surf_field.pixel(c.x, y)), (SheetPoint{c.source_left, top}));
         EXPECT_EQ(sheet_point(v.surf_field.pixel(c.x + c.width - 1, y + 42)),
                   (SheetPoint{c.source_left + c.width - 1, top + 42}));
@@ -186,17 +185,17 @@ TEST_F(Inflation, ReleasedItemBalloonLosesItsItem) {
         GameWorld& v = g.w;
         g.set({".. B3 .. .. .. .. .."});
         v.item_grid[1][2] = v.sign_grid[1][2] = item_mark_refill;
-        v.item_counts[0] = c.items_on_field;
+        v.item_balloons = c.items_on_field;
         v.item_blink = 1;
-        switch_task(v, 9, true);
+        switch_task(v, Task::item_blink, true);
         v.cursor_col = 2;
         v.cursor_row = 1;
-        switch_task(v, 4, true);
+        switch_task(v, Task::inflation, true);
         g.frames(13);  // through frame 12
         EXPECT_EQ(v.item_grid[1][2], 0);
         EXPECT_EQ(v.sign_grid[1][2], item_mark_refill);
-        EXPECT_EQ(v.item_counts[0], c.items_on_field - 1);
-        EXPECT_EQ(task_on(v, 9), c.blink_goes_on);
+        EXPECT_EQ(v.item_balloons, c.items_on_field - 1);
+        EXPECT_EQ(task_on(v, Task::item_blink), c.blink_goes_on);
         EXPECT_EQ(v.item_blink, c.blink_goes_on ? 1 : 0);
     }
 }
@@ -212,11 +211,11 @@ TEST_F(Inflation, ReleaseCostsThreeGasButNeverBelowEmpty) {
         g.set({"G3 .. .. .. .. .. .."});
         v.gas = v.gauge_gas = c.gas;
         v.cursor_col = v.cursor_row = 1;
-        switch_task(v, 4, true);
+        switch_task(v, Task::inflation, true);
         g.frames(20);  // through frame 19, the end of the release
         EXPECT_EQ(v.gas, c.gas_after);
-        EXPECT_TRUE(task_on(v, 8));
-        EXPECT_TRUE(task_off(v, 4));
+        EXPECT_TRUE(task_on(v, Task::gauge));
+        EXPECT_FALSE(task_on(v, Task::inflation));
     }
 }
 
@@ -232,18 +231,18 @@ TEST_F(Inflation, SequenceCountsNoFrameWhileFieldRisesFallsOrBlinks) {
             GameWorld& v = g.w;
             g.set({"R3 .. .. .. .. .. .."});
             g.steps = TaskSteps{};
-            g.steps.step[4] = inflate_task_step;
+            g.steps[Task::inflation] = inflate_task_step;
             v.cursor_col = v.cursor_row = 1;
             v.released_code = 3;
             v.inflate_step = p.step;
-            v.task_period[4] = p.period;
-            v.task_counter[4] = p.counter;
-            switch_task(v, 4, true);
-            switch_task(v, other, true);
+            v.tasks[Task::inflation].period = p.period;
+            v.tasks[Task::inflation].counter = p.counter;
+            switch_task(v, Task::inflation, true);
+            switch_task(v, Task(other), true);
             g.frames(10);
             EXPECT_EQ(v.inflate_step, p.step);
-            EXPECT_EQ(v.task_counter[4], p.counter);
-            switch_task(v, other, false);
+            EXPECT_EQ(v.tasks[Task::inflation].counter, p.counter);
+            switch_task(v, Task(other), false);
             g.frames(p.frames_to_next - 1);
             EXPECT_EQ(v.inflate_step, p.step);
             g.frames(1);
@@ -256,7 +255,7 @@ TEST_F(Inflation, RiseDuringTheHoseCarriesTheCursorAndTheCheckWaitsForTheEnd) {
            ".. R0 .. .. .. .. ..",
            ".. B0 .. .. .. .. .."});
     w.row_timer = w.row_interval - 1;
-    w.task_counter[2] = 3;  // task 2 steps in frames 0 and 4; the row starts in frame 4
+    w.tasks[Task::row_timer].counter = 3;  // task 2 steps in frames 0 and 4; the row starts in frame 4
     press_space_on(2, 3);
     frames_through(15, [&](int frame) {
         if (frame == 4 || frame == 5) {
@@ -275,7 +274,7 @@ TEST_F(Inflation, RiseDuringTheHoseCarriesTheCursorAndTheCheckWaitsForTheEnd) {
     });
     EXPECT_EQ(w.check_pending, 0);
     EXPECT_TRUE(check_ran(w));
-    EXPECT_TRUE(task_off(w, 4));
+    EXPECT_FALSE(task_on(w, Task::inflation));
 }
 
 TEST_F(Inflation, ColumnsCloseTheirLowestGapEachInElevenSteps) {

@@ -29,10 +29,10 @@ struct Listener {
 
 // A fill of colour c just begun, with nothing else running.
 void start_fill(FieldWorld& g, int32_t c) {
-    g.steps.step[11] = colour_fill_step;
-    switch_task(g.w, 2, false);
+    g.steps[Task::colour_fill] = colour_fill_step;
+    switch_task(g.w, Task::row_timer, false);
     g.w.fill_colour = c;
-    switch_task(g.w, 11, true);
+    switch_task(g.w, Task::colour_fill, true);
 }
 
 uint32_t white_look(int32_t stage) { return sheet_pixel(397, 33 * stage); }
@@ -42,10 +42,10 @@ uint32_t corner(const GameWorld& w, int c, int r, int dy = 0) { return w.surf_fi
 TEST(Freeze, CountsDownTwentySecondsWithItsSounds) {
     FieldWorld g;
     GameWorld& w = g.w;
-    g.steps.step[10] = freeze_step;
-    switch_task(w, 2, false);
+    g.steps[Task::freeze] = freeze_step;
+    switch_task(w, Task::row_timer, false);
     w.freeze_active = 1;
-    switch_task(w, 10, true);
+    switch_task(w, Task::freeze, true);
     Listener ear{g};
     ear.frames(799);
     EXPECT_EQ(w.freeze_active, 1);
@@ -60,7 +60,7 @@ TEST(Freeze, CountsDownTwentySecondsWithItsSounds) {
     EXPECT_EQ(w.freeze_active, 0);
     EXPECT_EQ(w.countdown, 0);
     EXPECT_EQ(w.countdown_blink, 0);
-    EXPECT_TRUE(task_off(w, 10));
+    EXPECT_FALSE(task_on(w, Task::freeze));
 }
 
 TEST(ColourFill, EachPassOfThirteenFramesAddsOneStage) {
@@ -77,11 +77,11 @@ TEST(ColourFill, EachPassOfThirteenFramesAddsOneStage) {
         EXPECT_EQ(field_picture(w, 1, 1), FieldPicture{line}) << "frame " << ear.frame;
         EXPECT_EQ(drawn_field(w.surf_field, 1, 1), FieldPicture{line});
     }
-    EXPECT_TRUE(task_on(w, 11));
+    EXPECT_TRUE(task_on(w, Task::colour_fill));
     ear.frames(1);
-    EXPECT_TRUE(task_off(w, 11));
+    EXPECT_FALSE(task_on(w, Task::colour_fill));
     EXPECT_EQ(w.fill_done, 0);
-    EXPECT_TRUE(task_on(w, 2));  // the group check found nothing and restarted the row timer
+    EXPECT_TRUE(task_on(w, Task::row_timer));  // the group check found nothing and restarted the row timer
     EXPECT_EQ(ear.heard, (Heard{{1, "GAS"}, {13, "EXPANSION"}, {14, "GAS"}, {26, "EXPANSION"}, {27, "GAS"},
                                 {39, "EXPANSION"}}));
 }
@@ -115,9 +115,9 @@ TEST(ColourFill, EndsTheFrameAfterThePassThatLeftNothingBelowFull) {
         start_fill(g, c.fill_colour);
         Listener ear{g};
         ear.frames(13 * c.passes);
-        EXPECT_TRUE(task_on(g.w, 11));
+        EXPECT_TRUE(task_on(g.w, Task::colour_fill));
         ear.frames(1);
-        EXPECT_TRUE(task_off(g.w, 11));
+        EXPECT_FALSE(task_on(g.w, Task::colour_fill));
         EXPECT_EQ(field_picture(g.w, c.lowest_row + int(c.after.size()) - 1, c.lowest_row), c.after);
         Heard expected;
         for (int pass = 0; pass < c.passes; ++pass) {

@@ -13,7 +13,7 @@ constexpr uint32_t back_colour = 0xFFFFFF;
 // A game on test surfaces whose task step also runs the item interlude.
 struct ItemGame : FieldWorld {
     ItemGame() {
-        steps.step[12] = item_interlude_step;
+        steps[Task::item_interlude] = item_interlude_step;
         w.surf_back = make_surface(265, 490, back_colour);
     }
     // The panel's stock icon of kind k, as the sheet surface now holds it.
@@ -23,12 +23,14 @@ struct ItemGame : FieldWorld {
 
 TEST(Interlude, LastsFortyFramesThenSpendsTheItemAndStartsItsEffect) {
     struct Case {
-        int32_t item, effect_task, item_active_after, freeze_active, fill_colour, gas;
+        int32_t item;
+        Task effect_task;
+        int32_t item_active_after, freeze_active, fill_colour, gas;
     };
     const Case cases[] = {
-        {1, 10, 0, 1, -1, 20},
-        {2, 11, 0, 0, 1, 20},
-        {3, 8, 4, 0, -1, 100},  // the refill stays active until the gauge has climbed
+        {1, Task::freeze, 0, 1, -1, 20},
+        {2, Task::colour_fill, 0, 0, 1, 20},
+        {3, Task::gauge, item_refilling, 0, -1, 100},  // the refill stays active until the gauge has climbed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -41,20 +43,20 @@ TEST(Interlude, LastsFortyFramesThenSpendsTheItemAndStartsItsEffect) {
         w.item_stock[c.item] = 1;
         draw_item_stock(w);
         int32_t icon_top = 198 + 31 * (c.item - 1);
-        ASSERT_TRUE(task_on(w, 2));
+        ASSERT_TRUE(task_on(w, Task::row_timer));
 
         start_item_use(w, c.item);
         g.frames(39);
-        EXPECT_TRUE(task_on(w, 12));
-        EXPECT_TRUE(task_off(w, 2));
+        EXPECT_TRUE(task_on(w, Task::item_interlude));
+        EXPECT_FALSE(task_on(w, Task::row_timer));
         EXPECT_EQ(w.item_active, c.item);
         EXPECT_EQ(w.item_stock[c.item], 1);
         EXPECT_EQ(g.stock_icon(c.item), sheet_pixel(405, icon_top));  // still lit
 
         g.frames(1);
-        EXPECT_TRUE(task_off(w, 12));
+        EXPECT_FALSE(task_on(w, Task::item_interlude));
         EXPECT_EQ(w.item_anim, 0);
-        EXPECT_TRUE(task_on(w, 2));
+        EXPECT_TRUE(task_on(w, Task::row_timer));
         EXPECT_TRUE(task_on(w, c.effect_task));
         EXPECT_EQ(w.item_stock[c.item], 0);
         EXPECT_EQ(g.stock_icon(c.item), sheet_pixel(374, icon_top));  // unlit
@@ -144,7 +146,7 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         g.set(c.before);
         w.cursor_col = 1, w.cursor_row = 1;
         w.item_stock[1] = w.item_stock[3] = 1;
-        switch_task(w, 2, false);  // no row comes meanwhile
+        switch_task(w, Task::row_timer, false);  // no row comes meanwhile
         auto frame = [&](std::initializer_list<std::pair<Key, bool>> keys = {}) {
             for (auto [key, down] : keys) down ? key_went_down(w, key) : key_went_up(w, key);
             keyboard_step(w);
@@ -155,7 +157,7 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         for (int f = 2; f < c.item_frame; ++f) frame();
         frame({{c.item_key, true}});
         frame();  // the item key acts on its second poll
-        ASSERT_TRUE(task_on(w, 12));
+        ASSERT_TRUE(task_on(w, Task::item_interlude));
         frame({{c.item_key, false}, {c.arrow, true}});
         for (int f = 0; f < 100 && w.inflate_step != -1; ++f) frame();
 

@@ -22,9 +22,9 @@ struct Keyboard : PlatformFixture {
         w.gas = 100;
         w.inflate_step = -1;
         w.row_interval = 120;
-        w.task_period[4] = 1;
-        switch_task(w, 1, true);
-        switch_task(w, 2, true);
+        w.tasks[Task::inflation].period = 1;
+        switch_task(w, Task::sky, true);
+        switch_task(w, Task::row_timer, true);
         for (int i = 1; i <= 3; ++i) w.item_stock[i] = 1;
     }
 };
@@ -119,13 +119,13 @@ TEST_F(Keyboard, ArrowsWaitForTheInflationAndAreResetAfterIt) {
     key_went_down(w, key_right);
     keyboard_step(w);
     ASSERT_EQ(w.cursor_col, 5);
-    switch_task(w, 4, true);
+    switch_task(w, Task::inflation, true);
     key_went_up(w, key_right);
     for (int frame = 0; frame < 12; ++frame) keyboard_step(w);
     EXPECT_EQ(w.held_right, 1);
     EXPECT_EQ(w.repeat_delay_right, 8);
 
-    switch_task(w, 4, false);
+    switch_task(w, Task::inflation, false);
     keyboard_step(w);
     EXPECT_EQ(w.held_right, 0);
     EXPECT_EQ(w.repeat_delay_right, 1);
@@ -135,12 +135,12 @@ TEST_F(Keyboard, ArrowsWaitForTheInflationAndAreResetAfterIt) {
 }
 
 TEST_F(Keyboard, ArrowTapDuringTheInflationMovesTheCursorAfterIt) {
-    switch_task(w, 4, true);
+    switch_task(w, Task::inflation, true);
     key_went_down(w, key_left);
     key_went_up(w, key_left);
     keyboard_step(w);
     EXPECT_EQ(w.cursor_col, 4);
-    switch_task(w, 4, false);
+    switch_task(w, Task::inflation, false);
     keyboard_step(w);
     EXPECT_EQ(w.cursor_col, 3);
 }
@@ -161,10 +161,10 @@ TEST_F(Keyboard, SpaceStartsAnInflationOnAFreshPressOnly) {
         {"paused", [](GameWorld& w) { w.paused = 1; }, fresh, false},
         {"idle", [](GameWorld& w) { w.stopped = 1; }, fresh, false},
         {"no gas", [](GameWorld& w) { w.gas = 0; }, fresh, false},
-        {"falling", [](GameWorld& w) { switch_task(w, 5, true); }, fresh, false},
-        {"launch blinking", [](GameWorld& w) { switch_task(w, 6, true); }, fresh, false},
-        {"filling", [](GameWorld& w) { switch_task(w, 11, true); }, fresh, false},
-        {"item interlude", [](GameWorld& w) { switch_task(w, 12, true); }, fresh, false},
+        {"falling", [](GameWorld& w) { switch_task(w, Task::fall, true); }, fresh, false},
+        {"launch blinking", [](GameWorld& w) { switch_task(w, Task::launch_blink, true); }, fresh, false},
+        {"filling", [](GameWorld& w) { switch_task(w, Task::colour_fill, true); }, fresh, false},
+        {"item interlude", [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, fresh, false},
         {"empty cell", [](GameWorld& w) { w.grid[3][4] = cell_empty; }, fresh, false},
     };
     for (const Case& c : cases) {
@@ -173,30 +173,30 @@ TEST_F(Keyboard, SpaceStartsAnInflationOnAFreshPressOnly) {
         c.setup(w);
         w.keys[key_space] = c.space;
         keyboard_step(w);
-        EXPECT_EQ(task_on(w, 4), c.starts);
+        EXPECT_EQ(task_on(w, Task::inflation), c.starts);
         EXPECT_EQ(platform.sounds, c.starts ? std::vector<std::string>{"GAS"} : std::vector<std::string>{});
         // The inflation finds its sequence at rest, counted from its first frame.
         EXPECT_EQ(w.inflate_step, -1);
-        EXPECT_EQ(w.task_period[4], 1);
-        EXPECT_EQ(w.task_counter[4], 0);
+        EXPECT_EQ(w.tasks[Task::inflation].period, 1);
+        EXPECT_EQ(w.tasks[Task::inflation].counter, 0);
     }
 }
 
 TEST_F(Keyboard, SpaceHeldDownInflatesOnceAndAPressDuringTheInflationWaitsForItsEnd) {
     key_went_down(w, key_space);
     keyboard_step(w);
-    ASSERT_TRUE(task_on(w, 4));
-    switch_task(w, 4, false);  // the inflation ends with the key still down
+    ASSERT_TRUE(task_on(w, Task::inflation));
+    switch_task(w, Task::inflation, false);  // the inflation ends with the key still down
     keyboard_step(w);
-    EXPECT_TRUE(task_off(w, 4));
+    EXPECT_FALSE(task_on(w, Task::inflation));
 
-    switch_task(w, 4, true);
+    switch_task(w, Task::inflation, true);
     key_went_up(w, key_space);
     key_went_down(w, key_space);
     keyboard_step(w);
-    switch_task(w, 4, false);
+    switch_task(w, Task::inflation, false);
     keyboard_step(w);
-    EXPECT_TRUE(task_on(w, 4));
+    EXPECT_TRUE(task_on(w, Task::inflation));
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"GAS", "GAS"}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(Keyboard, EnterCallsOneRowPerPress) {
         for (int frame = 1; frame <= int(c.calls.size()); ++frame) {
             for (const KeyEvent& e : c.events)
                 if (e.frame == frame) (e.down ? key_went_down : key_went_up)(w, e.key);
-            switch_task(w, 3, std::find(c.gate_frames.begin(), c.gate_frames.end(), frame) != c.gate_frames.end());
+            switch_task(w, Task::rise, std::find(c.gate_frames.begin(), c.gate_frames.end(), frame) != c.gate_frames.end());
             w.row_timer = 0;
             keyboard_step(w);
             calls.push_back(w.row_timer == w.row_interval);
@@ -244,22 +244,22 @@ TEST_F(Keyboard, ItemKeysStartTheirItemOnAHeldPressWhenAllowed) {
     const Case cases[] = {
         {"V", key_v, [](GameWorld&) {}, 1},
         {"V during a freeze", key_v, [](GameWorld& w) { w.freeze_active = 1; }, 0},
-        {"V during an interlude", key_v, [](GameWorld& w) { switch_task(w, 12, true); }, 0},
+        {"V during an interlude", key_v, [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, 0},
         {"V without stock", key_v, [](GameWorld& w) { w.item_stock[1] = 0; }, 0},
         {"V paused", key_v, [](GameWorld& w) { w.paused = 1; }, 0},
         {"B", key_b, [](GameWorld&) {}, 2},
         {"B during a freeze", key_b, [](GameWorld& w) { w.freeze_active = 1; }, 2},
         {"B on an empty cell", key_b, [](GameWorld& w) { w.grid[3][4] = cell_empty; }, 0},
-        {"B during a rise", key_b, [](GameWorld& w) { switch_task(w, 3, true); }, 0},
-        {"B during an inflation", key_b, [](GameWorld& w) { switch_task(w, 4, true); }, 0},
-        {"B during a fall", key_b, [](GameWorld& w) { switch_task(w, 5, true); }, 0},
-        {"B during a launch blink", key_b, [](GameWorld& w) { switch_task(w, 6, true); }, 0},
-        {"B during a fill", key_b, [](GameWorld& w) { switch_task(w, 11, true); }, 0},
-        {"B during an interlude", key_b, [](GameWorld& w) { switch_task(w, 12, true); }, 0},
+        {"B during a rise", key_b, [](GameWorld& w) { switch_task(w, Task::rise, true); }, 0},
+        {"B during an inflation", key_b, [](GameWorld& w) { switch_task(w, Task::inflation, true); }, 0},
+        {"B during a fall", key_b, [](GameWorld& w) { switch_task(w, Task::fall, true); }, 0},
+        {"B during a launch blink", key_b, [](GameWorld& w) { switch_task(w, Task::launch_blink, true); }, 0},
+        {"B during a fill", key_b, [](GameWorld& w) { switch_task(w, Task::colour_fill, true); }, 0},
+        {"B during an interlude", key_b, [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, 0},
         {"B without stock", key_b, [](GameWorld& w) { w.item_stock[2] = 0; }, 0},
         {"N", key_n, [](GameWorld&) {}, 3},
         {"N during a freeze", key_n, [](GameWorld& w) { w.freeze_active = 1; }, 3},
-        {"N during an interlude", key_n, [](GameWorld& w) { switch_task(w, 12, true); }, 0},
+        {"N during an interlude", key_n, [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, 0},
         {"N without stock", key_n, [](GameWorld& w) { w.item_stock[3] = 0; }, 0},
         {"N idle", key_n, [](GameWorld& w) { w.stopped = 1; }, 0},
     };
@@ -267,18 +267,18 @@ TEST_F(Keyboard, ItemKeysStartTheirItemOnAHeldPressWhenAllowed) {
         SCOPED_TRACE(c.name);
         reset();
         c.setup(w);
-        bool interlude_before = task_on(w, 12);
+        bool interlude_before = task_on(w, Task::item_interlude);
         const std::vector<int32_t> stock(w.item_stock + 1, w.item_stock + 4);
         key_went_down(w, c.key);
         keyboard_step(w);  // a fresh press is not enough
         EXPECT_EQ(w.item_active, 0);
         keyboard_step(w);
         EXPECT_EQ(w.item_active, c.item);
-        EXPECT_EQ(task_on(w, 12), c.item != 0 || interlude_before);
+        EXPECT_EQ(task_on(w, Task::item_interlude), c.item != 0 || interlude_before);
         EXPECT_EQ(platform.sounds, c.item ? std::vector<std::string>{"ITEM"} : std::vector<std::string>{});
         if (c.item != 0) {
-            EXPECT_EQ(w.held_tasks[2], -1);  // the row timer is held, not lost
-            EXPECT_TRUE(task_off(w, 2));
+            EXPECT_TRUE(w.tasks[Task::row_timer].on_when_held);  // the row timer is held, not lost
+            EXPECT_FALSE(task_on(w, Task::row_timer));
         }
         // The item is spent only when its interlude has run to the end.
         EXPECT_EQ(std::vector<int32_t>(w.item_stock + 1, w.item_stock + 4), stock);

@@ -16,7 +16,7 @@ int fall_frame = 0;
 // The fall only notes when it first runs.
 void note_fall(GameWorld& w) {
     if (fall_frame == 0) fall_frame = frame_no;
-    switch_task(w, 5, false);
+    switch_task(w, Task::fall, false);
 }
 
 struct LaunchBlink : ::testing::Test, FieldWorld {
@@ -24,9 +24,9 @@ struct LaunchBlink : ::testing::Test, FieldWorld {
     void SetUp() override {
         frame_no = fall_frame = 0;
         steps = TaskSteps{};
-        steps.step[5] = note_fall;
-        steps.step[6] = launch_blink_step;
-        steps.step[13] = game_over_step;
+        steps[Task::fall] = note_fall;
+        steps[Task::launch_blink] = launch_blink_step;
+        steps[Task::game_over] = game_over_step;
         blank = w;
     }
     GameWorld blank;  // the world as set up, for table cases to start from
@@ -49,9 +49,9 @@ struct LaunchBlink : ::testing::Test, FieldWorld {
         w.launch_points = points;
         w.launch_balloons = 4;
         w.launch_blink = 6;
-        w.task_period[6] = 6;
-        w.task_counter[6] = 5;
-        switch_task(w, 6, true);
+        w.tasks[Task::launch_blink].period = 6;
+        w.tasks[Task::launch_blink].counter = 5;
+        switch_task(w, Task::launch_blink, true);
     }
 
     // 'E' for an empty cell, 'F' for a full red balloon.
@@ -63,7 +63,7 @@ struct LaunchBlink : ::testing::Test, FieldWorld {
 
 TEST_F(LaunchBlink, SevenPhasesThirtySixFramesApartThenTheLaunchIsBooked) {
     launch_red_row();
-    ASSERT_TRUE(task_on(w, 6));
+    ASSERT_TRUE(task_on(w, Task::launch_blink));
     std::string shown;
     for (int f = 1; f <= 40; ++f) {
         frame();
@@ -78,9 +78,9 @@ TEST_F(LaunchBlink, SevenPhasesThirtySixFramesApartThenTheLaunchIsBooked) {
     EXPECT_EQ(w.balloons_flown[0], 4);
     EXPECT_EQ(w.fly_max, 4);
     EXPECT_EQ(w.launch_blink, 0);
-    EXPECT_EQ(w.task_period[6], 1);
-    EXPECT_TRUE(task_off(w, 6));
-    EXPECT_TRUE(task_on(w, 7));
+    EXPECT_EQ(w.tasks[Task::launch_blink].period, 1);
+    EXPECT_FALSE(task_on(w, Task::launch_blink));
+    EXPECT_TRUE(task_on(w, Task::flight));
     EXPECT_EQ(fall_frame, 38) << "task 5 runs before task 6, so the fall starts the frame after";
 }
 
@@ -119,18 +119,18 @@ TEST_F(LaunchBlink, AScorePastTheCapIsHeldThereAndEndsTheGameInTheSameFrame) {
         w = blank;
         w.grid[5][5] = 33;  // a full balloon for the game-over sequence to burst
         w.score = c.score_before;
-        switch_task(w, 2, true);
+        switch_task(w, Task::row_timer, true);
         ready_to_book(c.points);
         frame();
         EXPECT_EQ(w.score, c.score_after) << c.score_before;
         EXPECT_EQ(w.score_capped, c.capped ? 1 : 0) << c.score_before;
         EXPECT_EQ(w.game_over, c.capped ? 1 : 0) << c.score_before;
         EXPECT_EQ(w.stopped, c.capped ? 1 : 0) << c.score_before;
-        EXPECT_EQ(task_on(w, 2), !c.capped) << "a lost game clears the play tasks";
-        EXPECT_EQ(task_on(w, 5), !c.capped) << "no fall after the cap";
-        EXPECT_EQ(task_on(w, 13), c.capped) << c.score_before;
-        EXPECT_EQ(w.over_mode, c.capped ? 1 : 0) << "the game-over sequence collects in the same frame";
-        EXPECT_TRUE(task_on(w, 7)) << "launched balloons fly off in any case";
+        EXPECT_EQ(task_on(w, Task::row_timer), !c.capped) << "a lost game clears the play tasks";
+        EXPECT_EQ(task_on(w, Task::fall), !c.capped) << "no fall after the cap";
+        EXPECT_EQ(task_on(w, Task::game_over), c.capped) << c.score_before;
+        EXPECT_EQ(w.over_mode, c.capped ? OverMode::bursting : OverMode::collect) << "the game-over sequence collects in the same frame";
+        EXPECT_TRUE(task_on(w, Task::flight)) << "launched balloons fly off in any case";
     }
 }
 

@@ -16,23 +16,23 @@
 #include "test_dir.h"
 
 namespace {
-int notices(const Form1& form1) {
+int notices(const MainWindow& form1) {
     int shown = 0;
     for (const QLabel* label : form1.findChildren<QLabel*>()) shown += label->isVisibleTo(&form1) ? 1 : 0;
     return shown;
 }
 
 // A game that beats the record by the given score and ends.
-void play_game_to(GameWorld& w, Form1& form1, int32_t score) {
-    w.menu_startg_enabled = false;
+void play_game_to(GameWorld& w, MainWindow& form1, int32_t score) {
+    w.menu_start_enabled = false;
     form1.present(RowSpan{});
     w.best_score = score;
-    w.menu_startg_enabled = true;
+    w.menu_start_enabled = true;
     form1.present(RowSpan{});
 }
 }  // namespace
 
-TEST(Form1, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
+TEST(MainWindow, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
     start_application();
     const auto dir = fresh_test_dir("korvane_notice");
     for (const bool kept : {true, false}) {
@@ -45,7 +45,7 @@ TEST(Form1, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
         read_settings(w, &preferences);
         preferences.position = {{0, 0}};  // where the window, never shown, stays: no other choice is lost
         SoundPlayer sound;
-        Form1 form1(w, sound, preferences);
+        MainWindow form1(w, sound, preferences);
         ::testing::internal::CaptureStderr();
         play_game_to(w, form1, 500);
         // The write runs beside the frames: its outcome shows at a frame after it.
@@ -68,7 +68,7 @@ TEST(Form1, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
 
 // A game under way that makes the table is in the file's table while it climbs, so an end that
 // runs none of the game's code keeps it; the table the window shows waits for the game's end.
-TEST(Form1, AGameUnderWayThatMakesTheTableIsInTheFileBeforeItEnds) {
+TEST(MainWindow, AGameUnderWayThatMakesTheTableIsInTheFileBeforeItEnds) {
     start_application();
     const auto dir = fresh_test_dir("korvane_table_game");
     const ScopedEnv xdg("XDG_CONFIG_HOME", dir.c_str());
@@ -77,8 +77,8 @@ TEST(Form1, AGameUnderWayThatMakesTheTableIsInTheFileBeforeItEnds) {
     Preferences preferences;
     read_settings(w, &preferences);
     SoundPlayer sound;
-    Form1 form1(w, sound, preferences);
-    w.menu_startg_enabled = false;
+    MainWindow form1(w, sound, preferences);
+    w.menu_start_enabled = false;
     form1.present(RowSpan{});
     w.score = 500;
     const auto file = dir / "korvane" / "Korvane.ini";

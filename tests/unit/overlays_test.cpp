@@ -151,7 +151,7 @@ TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fill_step);
         w.surf_back = make_surface(265, 490, 0xFFFFFF);
-        switch_task(w, 11, true);
+        switch_task(w, Task::colour_fill, true);
         w.fill_colour = 2;
         w.fill_step = c.fill_step;
         w.cursor_col = 2;
@@ -166,7 +166,7 @@ TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
 }
 
 TEST_F(Overlays, FillOfTheEmptyColourMarksNoEmptyCell) {
-    switch_task(w, 11, true);
+    switch_task(w, Task::colour_fill, true);
     w.fill_colour = 5;  // the cursor stood on an empty cell when the interlude ended
     w.fill_step = 0;
     w.cursor_col = 3;

@@ -36,7 +36,7 @@ struct Panel : PlatformFixture {
             w.game_over = 1;
             clear_play_tasks(w);
             w.stopped = 1;
-            switch_task(w, 13, true);
+            switch_task(w, Task::game_over, true);
         }
         platform.sounds.clear();
         platform.timers.clear();
@@ -45,7 +45,7 @@ struct Panel : PlatformFixture {
 
     int state_now() {
         update_game_state(w);
-        return w.game_state;
+        return int(w.game_state);
     }
 };
 
@@ -131,16 +131,16 @@ TEST_F(Panel, SecondTimerRaisesTheStopButtonAgain) {
     enter(2);
     panel_mouse_down(w, stop_x, buttons_y);
     ASSERT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed);
-    on_timer2(w);
+    raise_stop_button(w);
     EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_raised);
     EXPECT_EQ(w.surf_sprites.pixel(71, 479), stop_raised);
 }
 
 TEST_F(Panel, SoundMenuFlipsItsCheckMark) {
     on_se_menu(w);
-    EXPECT_FALSE(w.menu_se_checked);
+    EXPECT_FALSE(w.menu_sound_checked);
     on_se_menu(w);
-    EXPECT_TRUE(w.menu_se_checked);
+    EXPECT_TRUE(w.menu_sound_checked);
 }
 
 TEST_F(Panel, TooltipRulesLaterMatchesWinAndGapsKeepTheOldText) {
@@ -192,7 +192,7 @@ TEST_F(Panel, TooltipRulesLaterMatchesWinAndGapsKeepTheOldText) {
         w.stopped = c.state == 1 || c.state == 4;
         w.paused = c.state == 3;
         w.game_over = c.state == 4;
-        w.game_state = c.state % 4 + 1;  // stale: the rules must derive the state afresh
+        w.game_state = GameState(c.state % 4 + 1);  // stale: the rules must derive the state afresh
         w.show_best = c.show_best;
         w.gas = c.gas;
         w.tooltip = old;

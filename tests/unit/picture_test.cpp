@@ -9,7 +9,7 @@
 #include "core/surface.h"
 #include "qt_application.h"
 #include "core/world.h"
-#include "shell/picture1.h"
+#include "shell/play_area.h"
 
 namespace {
 struct PaintLog : QObject {
@@ -21,11 +21,11 @@ struct PaintLog : QObject {
 };
 }  // namespace
 
-TEST(Picture1, SendsOnlyTheRowsAFrameChanged) {
+TEST(PlayArea, SendsOnlyTheRowsAFrameChanged) {
     start_application();
     GameWorld w;  // not set up for drawing: a paint request composes nothing
     w.surf_primary = make_surface(265, 490, 0x123456);
-    Picture1 picture(w, nullptr);
+    PlayArea picture(w, nullptr);
     picture.resize(265, 490);
     picture.show();
     QApplication::processEvents();
@@ -56,13 +56,13 @@ TEST(Picture1, SendsOnlyTheRowsAFrameChanged) {
     EXPECT_EQ(picture.grab().toImage().pixel(0, 0), qRgb(0, 0, 0));
 }
 
-TEST(Picture1, ShowsWholePixelSquaresCentredAndMapsThePointerBack) {
+TEST(PlayArea, ShowsWholePixelSquaresCentredAndMapsThePointerBack) {
     start_application();
     GameWorld w;
     w.surf_primary = make_surface(265, 490, 0x123456);
     w.surf_primary.set_pixel(0, 0, 0xFF0000);
     w.surf_primary.set_pixel(264, 489, 0x00FF00);
-    Picture1 picture(w, nullptr);
+    PlayArea picture(w, nullptr);
     picture.resize(600, 1000);
     picture.set_scale(2, false);
     picture.show();

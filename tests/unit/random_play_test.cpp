@@ -31,17 +31,16 @@ long env_number(const char* name, long fallback) {
 bool valid_code(int32_t code) { return code == cell_empty || (code >= 0 && code <= 43 && code % 10 <= 3); }
 
 // A task that runs, or will run again once the pause or the item's interlude is over.
-bool task_pending(const GameWorld& w, int n) {
-    bool held = w.item_active >= 1 && w.item_active <= 3 && n <= 11 && w.held_tasks[n] == -1;
-    return task_on(w, n) || held || (w.paused == 1 && w.paused_tasks[n] == -1);
+bool task_pending(const GameWorld& w, Task t) {
+    return task_on(w, t) || task_held_for_item(w, t) || (w.paused == 1 && w.tasks[t].on_when_paused);
 }
 
 // The field surface shows the grid unless a rise, a burst, a fall or a launch blink is under way.
 bool field_at_rest(const GameWorld& w) {
     if (w.stopped != 0 || w.rise_step != 0) return false;
     if (w.inflate_step >= 12 && w.inflate_step <= 15) return false;
-    for (int n : {3, 5, 6})
-        if (task_pending(w, n)) return false;
+    for (Task t : {Task::rise, Task::fall, Task::launch_blink})
+        if (task_pending(w, t)) return false;
     return true;
 }
 
@@ -63,9 +62,6 @@ std::string broken_rule(const GameWorld& w) {
             if (edge ? code != cell_empty : !valid_code(code))
                 why << "cell (" << c << "," << r << ") holds " << code << "; ";
         }
-    for (int n = 1; n <= 13; ++n)
-        for (int16_t flag : {w.task_active[n], w.paused_tasks[n], w.held_tasks[n]})
-            if (flag != 0 && flag != -1) why << "a flag of task " << n << " is " << flag << "; ";
     if (w.gas < 0 || w.gas > 100) why << "gas " << w.gas << "; ";
     if (w.gauge_gas < 0 || w.gauge_gas > 100) why << "gauge " << w.gauge_gas << "; ";
     for (int32_t score : {w.score, w.best_score})
@@ -74,8 +70,8 @@ std::string broken_rule(const GameWorld& w) {
         if (w.item_stock[i] < 0 || w.item_stock[i] > 3) why << "item " << i << " stock " << w.item_stock[i] << "; ";
     bool flying = false;
     for (int32_t i = 0; i < w.flyer_count; ++i) flying = flying || w.flyers[size_t(i)].flying == 1;
-    if (flying && !task_pending(w, 7)) why << "the flyers hang in the sky; ";
-    if (task_on(w, 7) && w.flyer_count == 0) why << "the flight runs without flyers; ";
+    if (flying && !task_pending(w, Task::flight)) why << "the flyers hang in the sky; ";
+    if (task_on(w, Task::flight) && w.flyer_count == 0) why << "the flight runs without flyers; ";
     if (w.stopped == 0) {
         if (w.cursor_col < 1 || w.cursor_col > 7 || w.cursor_row < 1 || w.cursor_row > 10)
             why << "cursor at (" << w.cursor_col << "," << w.cursor_row << "); ";
@@ -88,7 +84,7 @@ std::string broken_rule(const GameWorld& w) {
                 if (item_kind(mark) == 0 || w.grid[r][c] == cell_empty)
                     why << "item mark " << mark << " on cell " << w.grid[r][c] << " at (" << c << "," << r << "); ";
             }
-        if (marks != w.item_counts[0]) why << marks << " item marks, counted " << w.item_counts[0] << "; ";
+        if (marks != w.item_balloons) why << marks << " item marks, counted " << w.item_balloons << "; ";
     }
     if (field_at_rest(w))
         for (int r = 1; r <= 10; ++r)
@@ -113,7 +109,7 @@ std::string field_text(const GameWorld& w) {
         out << '\n';
     }
     out << "tasks";
-    for (int n = 1; n <= 13; ++n) out << ' ' << w.task_active[n];
+    for (Task t : every_task) out << ' ' << w.tasks[t].on;
     out << " | inflate_step " << w.inflate_step << " item_active " << w.item_active << " cursor " << w.cursor_col
         << "," << w.cursor_row << " stopped/paused/over " << w.stopped << w.paused << w.game_over;
     return out.str();
@@ -151,11 +147,11 @@ struct Player {
         }
         // The buttons of the panel, and now and then the same actions from the menu.
         bool idle = w.stopped == 1 && w.game_over == 0;
-        if (idle && chance(1.0 / 40)) chance(0.5) ? panel_mouse_down(w, 100, 469) : on_startg(w);
-        if (chance(1.0 / 600)) chance(0.5) ? panel_mouse_down(w, 220, 469) : on_pauseg(w);
+        if (idle && chance(1.0 / 40)) chance(0.5) ? panel_mouse_down(w, 100, 469) : on_menu_start(w);
+        if (chance(1.0 / 600)) chance(0.5) ? panel_mouse_down(w, 220, 469) : on_menu_pause(w);
         if (w.paused == 1 && chance(1.0 / 20)) panel_mouse_down(w, 220, 469);
-        if (chance(1.0 / 3000)) chance(0.5) ? panel_mouse_down(w, 40, 469) : on_stopg(w);
-        if (chance(1.0 / 100)) on_timer2(w);
+        if (chance(1.0 / 3000)) chance(0.5) ? panel_mouse_down(w, 40, 469) : on_menu_stop(w);
+        if (chance(1.0 / 100)) raise_stop_button(w);
         if (chance(1.0 / 200)) panel_mouse_down(w, 40, 49);  // the score switch
         if (chance(1.0 / 20)) panel_mouse_move(w, number(0, 264), number(0, 489));
         if (chance(1.0 / 700)) w.surf_primary.lost = true;

@@ -35,7 +35,7 @@ struct Rows : ::testing::Test {
     // A row is due and task 2 steps in the next frame.
     void row_due_next_frame() {
         w.row_timer = w.row_interval;
-        w.task_counter[2] = 3;
+        w.tasks[Task::row_timer].counter = 3;
     }
 
     // Takes trial rows, the clock a millisecond on each time, and keeps the first that fits.
@@ -96,7 +96,7 @@ TEST_F(Rows, RowStartsAtTheStepThatFindsTheTimerAtItsInterval) {
         SCOPED_TRACE(c.name);
         FieldWorld g;
         g.w.row_timer = c.row_timer;
-        g.w.task_counter[2] = c.counter;
+        g.w.tasks[Task::row_timer].counter = c.counter;
         int frame = 0;
         while (frame < 1000 && g.w.rise_step == 0) {
             g.frames(1);
@@ -106,7 +106,7 @@ TEST_F(Rows, RowStartsAtTheStepThatFindsTheTimerAtItsInterval) {
         EXPECT_EQ(frame, c.frame);
         EXPECT_EQ(g.w.rise_step, 1);  // the rise runs in the frame its row starts
         EXPECT_EQ(g.w.row_timer, 0);
-        EXPECT_TRUE(task_off(g.w, 2));
+        EXPECT_FALSE(task_on(g.w, Task::row_timer));
     }
 }
 
@@ -114,30 +114,30 @@ TEST_F(Rows, DueRowWaitsWhileFallBlinkOrFillRuns) {
     for (int blocker : {5, 6, 11}) {
         SCOPED_TRACE(blocker);
         FieldWorld g;
-        g.steps.step[blocker] = nullptr;  // the blocker stays on until the test ends it
+        g.steps[Task(blocker)] = nullptr;  // the blocker stays on until the test ends it
         g.w.row_timer = g.w.row_interval;
-        switch_task(g.w, blocker, true);
+        switch_task(g.w, Task(blocker), true);
         g.frames(40);
         EXPECT_EQ(g.w.row_timer, 120);
-        EXPECT_TRUE(task_off(g.w, 3));
-        EXPECT_TRUE(task_on(g.w, 2));
-        switch_task(g.w, blocker, false);
+        EXPECT_FALSE(task_on(g.w, Task::rise));
+        EXPECT_TRUE(task_on(g.w, Task::row_timer));
+        switch_task(g.w, Task(blocker), false);
         g.frames(4);
-        EXPECT_TRUE(task_on(g.w, 3));
+        EXPECT_TRUE(task_on(g.w, Task::rise));
     }
 }
 
 TEST_F(Rows, DueRowStartsAtFirstTimerStepAfterTheFallAndItsCheck) {
     f.set({"R0 .. .. .. .. .. ..",
            ".. .. .. .. .. .. .."});
-    switch_task(w, 5, true);
+    switch_task(w, Task::fall, true);
     row_due_next_frame();  // task 2 steps in frames 1, 5, 9, 13, ...
     int fall_end = 0, row_start = 0;
     for (int frame = 1; frame <= 30 && row_start == 0; ++frame) {
         f.frames(1);
         ASSERT_LE(w.row_timer, 120);
-        if (fall_end == 0 && task_off(w, 5)) fall_end = frame;
-        if (task_on(w, 3)) row_start = frame;
+        if (fall_end == 0 && !task_on(w, Task::fall)) fall_end = frame;
+        if (task_on(w, Task::rise)) row_start = frame;
     }
     EXPECT_EQ(fall_end, 12);  // 11 frames of moving, then the frame that finds nothing
     EXPECT_EQ(row_start, 13);
@@ -147,7 +147,7 @@ TEST_F(Rows, RiseShowsTwoOffsetFramesThenShiftsGridItemsAndPicture) {
     f.set({".. .. G3 .. .. .. ..",
            "R3 B2 Y1 M0 R0 G0 B0"});
     w.item_grid[2][3] = w.sign_grid[2][3] = item_mark_fill;
-    w.item_counts[1] = w.item_counts[2] = w.item_counts[3] = w.item_counts[4] = w.item_counts[5] = 16;
+    w.launched_by_colour[1] = w.launched_by_colour[2] = w.launched_by_colour[3] = w.launched_by_colour[4] = w.launched_by_colour[5] = 16;
     row_due_next_frame();
 
     f.frames(1);
@@ -161,7 +161,7 @@ TEST_F(Rows, RiseShowsTwoOffsetFramesThenShiftsGridItemsAndPicture) {
     EXPECT_EQ(field_picture(w, 10, 0), before);
     f.frames(1);
     EXPECT_EQ(w.rise_step, 0);
-    EXPECT_TRUE(task_off(w, 3));
+    EXPECT_FALSE(task_on(w, Task::rise));
 
     FieldPicture after = field_picture(w, 11, 1);
     EXPECT_EQ(after, before);
@@ -185,10 +185,10 @@ TEST_F(Rows, RiseAddsOneGasUpToAFullCylinder) {
         g.set({"R0 G0 .. .. .. .. .."});
         g.w.gas = c.gas;
         g.w.gauge_gas = c.gauge_gas;
-        switch_task(g.w, 3, true);
+        switch_task(g.w, Task::rise, true);
         for (int i = 0; i < 3; ++i) rise_task_step(g.w);
         EXPECT_EQ(g.w.gas, c.gas_after);
-        EXPECT_EQ(task_on(g.w, 8), c.gauge_on);
+        EXPECT_EQ(task_on(g.w, Task::gauge), c.gauge_on);
     }
 }
 
@@ -206,21 +206,21 @@ TEST_F(Rows, BalloonPushedIntoRowElevenEndsTheGameInTheThirdRiseFrame) {
         SCOPED_TRACE(c.name);
         FieldWorld g;
         g.set(c.picture);
-        switch_task(g.w, 8, true);
+        switch_task(g.w, Task::gauge, true);
         g.w.row_timer = g.w.row_interval;
-        g.w.task_counter[2] = 3;
+        g.w.tasks[Task::row_timer].counter = 3;
         g.frames(2);
         EXPECT_EQ(g.w.game_over, 0);
         g.frames(1);
         EXPECT_EQ(g.w.game_over, c.lost);
         EXPECT_EQ(g.w.stopped, c.lost);
-        EXPECT_EQ(task_on(g.w, 13), c.lost);
+        EXPECT_EQ(task_on(g.w, Task::game_over), c.lost);
         for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
             if (c.lost) {
-                EXPECT_TRUE(task_off(g.w, n)) << "task " << n;
+                EXPECT_FALSE(task_on(g.w, Task(n))) << "task " << n;
             }
         // A check that ran would have switched task 2 (no group) or task 6 (a group) on.
-        EXPECT_EQ(task_on(g.w, 2) || task_on(g.w, 6), !c.lost);
+        EXPECT_EQ(task_on(g.w, Task::row_timer) || task_on(g.w, Task::launch_blink), !c.lost);
     }
 }
 
@@ -244,10 +244,10 @@ TEST_F(Rows, CursorRidesWithTheInflatedBalloonBelowRowTen) {
         int32_t balloon = v.grid[c.row][4];
         if (c.inflating) {
             v.inflate_step = 3;
-            switch_task(v, 4, true);
+            switch_task(v, Task::inflation, true);
         }
         v.row_timer = v.row_interval;
-        v.task_counter[2] = 3;
+        v.tasks[Task::row_timer].counter = 3;
         for (int32_t lift : {11, 22}) {
             g.frames(1);
             EXPECT_EQ(v.cursor_rides, c.rides);
@@ -261,7 +261,7 @@ TEST_F(Rows, CursorRidesWithTheInflatedBalloonBelowRowTen) {
         EXPECT_EQ(v.cursor_row, c.row + c.rides);
         EXPECT_EQ(v.grid[c.row + 1][4], balloon);
         EXPECT_EQ(v.check_pending, c.inflating && !c.lost);
-        EXPECT_EQ(task_on(v, 2) || task_on(v, 6), !c.inflating);  // a check without inflation runs at once
+        EXPECT_EQ(task_on(v, Task::row_timer) || task_on(v, Task::launch_blink), !c.inflating);  // a check without inflation runs at once
     }
 }
 
@@ -289,15 +289,15 @@ TEST_F(Rows, NewRowTakesColourAndStageByScoreBandAndDrawsIt) {
         }
         EXPECT_EQ(colour_draws.size(), 10u);
         EXPECT_EQ(stage_draws.size(), 10u);
-        EXPECT_TRUE(task_off(w, 9));
+        EXPECT_FALSE(task_on(w, Task::item_blink));
     }
 }
 
 TEST_F(Rows, FirstQualifyingColumnGetsItemMarkByDraw) {
     std::set<int> mark_draws;
     for (int row = 0; row < 60; ++row) {
-        for (int k = 1; k <= 5; ++k) w.item_counts[k] = 16;
-        int32_t items_before = w.item_counts[0];
+        for (int k = 1; k <= 5; ++k) w.launched_by_colour[k] = 16;
+        int32_t items_before = w.item_balloons;
         ++f.platform.now;
         DrawMirror draws = mirror();
         new_row(w);
@@ -307,36 +307,36 @@ TEST_F(Rows, FirstQualifyingColumnGetsItemMarkByDraw) {
         EXPECT_EQ(w.item_grid[0][1], mark_table[d]);
         EXPECT_EQ(w.sign_grid[0][1], mark_table[d]);
         EXPECT_EQ(item_columns(w), 1);
-        EXPECT_EQ(w.item_counts[0], items_before + 1);
-        for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.item_counts[k], 0);
+        EXPECT_EQ(w.item_balloons, items_before + 1);
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.launched_by_colour[k], 0);
     }
     EXPECT_EQ(mark_draws.size(), 10u);
-    EXPECT_TRUE(task_on(w, 9));
+    EXPECT_TRUE(task_on(w, Task::item_blink));
 }
 
 TEST_F(Rows, ItemWaitsForTheFirstBalloonOfItsColour) {
     const int blue = 2;
-    w.item_counts[blue + 1] = 16;
+    w.launched_by_colour[blue + 1] = 16;
     new_row_until([&](const GameWorld& t) { return !row_has_colour(t, blue); });
     EXPECT_EQ(item_columns(w), 0);
-    EXPECT_EQ(w.item_counts[0], 0);
-    EXPECT_EQ(w.item_counts[blue + 1], 16);
-    EXPECT_TRUE(task_off(w, 9));
+    EXPECT_EQ(w.item_balloons, 0);
+    EXPECT_EQ(w.launched_by_colour[blue + 1], 16);
+    EXPECT_FALSE(task_on(w, Task::item_blink));
 
     new_row_until([&](const GameWorld& t) { return row_has_colour(t, blue); });
     int first_blue = 1;
     while (colour_at(w, first_blue) != blue) ++first_blue;
     EXPECT_NE(w.item_grid[0][first_blue], 0);
     EXPECT_EQ(item_columns(w), 1);
-    EXPECT_EQ(w.item_counts[0], 1);
-    EXPECT_EQ(w.item_counts[blue + 1], 0);
-    EXPECT_TRUE(task_on(w, 9));
+    EXPECT_EQ(w.item_balloons, 1);
+    EXPECT_EQ(w.launched_by_colour[blue + 1], 0);
+    EXPECT_TRUE(task_on(w, Task::item_blink));
 }
 
 TEST_F(Rows, OnlyTheFirstOfTwoQualifyingColumnsGetsAnItem) {
     const int red = 0, yellow = 3;
-    w.item_counts[red + 1] = 16;
-    w.item_counts[yellow + 1] = 20;
+    w.launched_by_colour[red + 1] = 16;
+    w.launched_by_colour[yellow + 1] = 20;
     auto qualifies = [&](const GameWorld& t, int c) { return colour_at(t, c) == red || colour_at(t, c) == yellow; };
     new_row_until([&](const GameWorld& t) {
         int n = 0;
@@ -347,8 +347,8 @@ TEST_F(Rows, OnlyTheFirstOfTwoQualifyingColumnsGetsAnItem) {
     while (!qualifies(w, first)) ++first;
     EXPECT_NE(w.item_grid[0][first], 0);
     EXPECT_EQ(item_columns(w), 1);
-    EXPECT_EQ(w.item_counts[red + 1], 0);
-    EXPECT_EQ(w.item_counts[yellow + 1], 0);
+    EXPECT_EQ(w.launched_by_colour[red + 1], 0);
+    EXPECT_EQ(w.launched_by_colour[yellow + 1], 0);
 }
 
 TEST_F(Rows, RowStartChoosesTheNextTimerBalloonColumn) {

@@ -118,7 +118,7 @@ TEST_F(ScorePanel, BadgeOnlyWhileFlyersMoveInARunningGame) {
     for (const Case& c : cases) {
         wipe_back();
         w.stopped = c.stopped;
-        switch_task(w, 7, c.task7);
+        switch_task(w, Task::flight, c.task7);
         w.flyer_low = 3;
         w.badge_phase = 0;  // y 46
         draw_score_panel(w);
@@ -128,7 +128,7 @@ TEST_F(ScorePanel, BadgeOnlyWhileFlyersMoveInARunningGame) {
 
 TEST_F(ScorePanel, BadgeBobsUpToSixteenFlyersAndCirclesAbove) {
     w.stopped = 0;
-    switch_task(w, 7, true);
+    switch_task(w, Task::flight, true);
     struct Case {
         int32_t flyer_low, badge_phase;
         bool circles;
@@ -150,7 +150,7 @@ TEST_F(ScorePanel, BadgeBobsUpToSixteenFlyersAndCirclesAbove) {
 
 TEST_F(ScorePanel, BadgeDigitsStartByTheirCountAndTurnRedForARecord) {
     w.stopped = 0;
-    switch_task(w, 7, true);
+    switch_task(w, Task::flight, true);
     struct Case {
         int32_t flyer_low, fly_max_new, first_offset;
         std::vector<std::string> digits;
@@ -178,7 +178,7 @@ TEST_F(ScorePanel, BadgeDigitsStartByTheirCountAndTurnRedForARecord) {
 
 TEST_F(ScorePanel, BadgeShadowStopsAtTheTopOfTheSky) {
     w.stopped = 0;
-    switch_task(w, 7, true);
+    switch_task(w, Task::flight, true);
     w.flyer_low = 4;
     w.badge_phase = 0;  // cosine 1: y = 46, the lowest place
     draw_score_panel(w);
@@ -189,7 +189,7 @@ TEST_F(ScorePanel, BadgeShadowStopsAtTheTopOfTheSky) {
 
 TEST_F(ScorePanel, BadgePhaseAdvancesEveryFourthCallAndWraps) {
     w.stopped = 0;
-    switch_task(w, 7, true);
+    switch_task(w, Task::flight, true);
     w.flyer_low = 1;
     w.badge_phase = std::numeric_limits<int32_t>::max() - 1;
     w.badge_divider = 0;
@@ -204,7 +204,7 @@ TEST_F(ScorePanel, BadgePhaseAdvancesEveryFourthCallAndWraps) {
 
 TEST_F(ScorePanel, LaunchPointsAreCentredOverTheField) {
     w.stopped = 0;
-    switch_task(w, 6, true);
+    switch_task(w, Task::launch_blink, true);
     struct Case {
         int32_t points, x0;
         std::string text;
@@ -240,7 +240,7 @@ TEST_F(ScorePanel, TheNextGroupShowsItsPointsSteadily) {
     w.last_launch_points = 400;
     w.launch_points = 1600;
     w.points_blink = 10;
-    switch_task(w, 6, true);  // the second group of the chain blinks
+    switch_task(w, Task::launch_blink, true);  // the second group of the chain blinks
     for (int frame = 0; frame < 3; ++frame) {
         wipe_back();
         draw_score_panel(w);
@@ -259,7 +259,7 @@ TEST_F(ScorePanel, PointsHiddenAndHeldWhilePausedOrStopped) {
         w.paused = c.paused;
         w.last_launch_points = 400;
         w.points_blink = 0;
-        switch_task(w, 6, false);
+        switch_task(w, Task::launch_blink, false);
         draw_score_panel(w);
         EXPECT_EQ(points_at(100), "") << c.stopped << c.paused;
         EXPECT_EQ(w.points_blink, 0);

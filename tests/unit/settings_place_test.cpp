@@ -51,7 +51,7 @@ TEST_F(SettingsPlace, BesideTheProgramWhereThatFileCanBeWritten) {
     w.app_dir = program;
     read_settings(w);
     EXPECT_EQ(w.ini_path, program + "Korvane.ini");
-    EXPECT_FALSE(w.menu_se_checked);
+    EXPECT_FALSE(w.menu_sound_checked);
 }
 
 TEST_F(SettingsPlace, ThePlayersOwnFileWhereTheProgramsCannotBeWritten) {
@@ -94,7 +94,7 @@ TEST_F(SettingsPlace, TheFileBesideTheProgramIsReadUntilThePlayerHasOne) {
     GameWorld w;
     w.app_dir = program;
     read_settings(w);
-    EXPECT_FALSE(w.menu_se_checked);
+    EXPECT_FALSE(w.menu_sound_checked);
     EXPECT_EQ(w.best_score, 800);
     w.best_score = 900;
     write_settings(w);
@@ -118,21 +118,20 @@ TEST_F(SettingsPlace, AReadOnlyProgramDirectoryKeepsTheRecordAcrossRuns) {
     GameWorld first;
     first.app_dir = "/proc/";
     read_settings(first);
-    EXPECT_TRUE(first.menu_se_checked);
+    EXPECT_TRUE(first.menu_sound_checked);
     EXPECT_EQ(first.best_score, 0);
-    first.menu_se_checked = false;
+    first.menu_sound_checked = false;
     first.best_score = 800;
     first.best_balloons = 25;
     first.best_fly_max = 7;
-    write_settings(first);
-    EXPECT_EQ(first.last_result, 1);
+    EXPECT_TRUE(write_settings(first));
     EXPECT_EQ(text_of(players_file), written_settings(false, 800, 25, 7));
 
     GameWorld second;
     second.app_dir = "/proc/";
     read_settings(second);
     EXPECT_EQ(second.ini_path, players_file.string());
-    EXPECT_FALSE(second.menu_se_checked);
+    EXPECT_FALSE(second.menu_sound_checked);
     EXPECT_EQ(second.best_score, 800);
     EXPECT_EQ(second.best_balloons, 25);
     EXPECT_EQ(second.best_fly_max, 7);
@@ -174,8 +173,7 @@ TEST_F(SettingsPlace, APlaceThatTakesNoWriteHandsTheSettingsOn) {
         w.app_dir = program;
         read_settings(w);
         w.best_score = 700;
-        write_settings(w);
-        EXPECT_EQ(w.last_result, 1);
+        EXPECT_TRUE(write_settings(w));
         EXPECT_EQ(w.ini_path, c.expected.string());
         EXPECT_NE(text_of(c.expected).find("HISCORE=700"), std::string::npos);
     }
@@ -196,9 +194,9 @@ TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
     preferences.best_ten.push_back({300, 10, 2, "2026-12-01", "Ann"});
     ::testing::internal::CaptureStderr();
     write_settings(w, &preferences);
-    write_settings(w, &preferences);
+    const bool written = write_settings(w, &preferences);
     std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(w.last_result, 0);
+    EXPECT_FALSE(written);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("ベスト10を"), std::string::npos) << said;
     EXPECT_EQ(said.find("記録"), std::string::npos) << "the record is not lost: " << said;
@@ -206,7 +204,7 @@ TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
         EXPECT_NE(said.find(place), std::string::npos) << place << " in " << said;
 
     w.best_score = 300;
-    w.menu_se_checked = false;
+    w.menu_sound_checked = false;
     ::testing::internal::CaptureStderr();
     write_settings(w, &preferences);
     said = ::testing::internal::GetCapturedStderr();

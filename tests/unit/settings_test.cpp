@@ -41,12 +41,12 @@ public:
     void put(const std::string& text) const { std::ofstream(ini(), std::ios::binary) << text; }
     std::string file_text() const { return text_of(ini()); }
     // The end of a run whose record is 800, 25, 7.
-    void write_800_25_7(bool se) {
-        w.menu_se_checked = se;
+    bool write_800_25_7(bool se) {
+        w.menu_sound_checked = se;
         w.best_score = 800;
         w.best_balloons = 25;
         w.best_fly_max = 7;
-        write_settings(w);
+        return write_settings(w);
     }
     // What the next run reads from the file now there.
     GameWorld next_run() const {
@@ -66,15 +66,14 @@ TEST_F(SettingsFile, NoFileGivesSoundOnAndZeroRecord) {
     w.best_score = 5;
     read_settings(w);
     EXPECT_EQ(w.ini_path, w.app_dir + "Korvane.ini");
-    EXPECT_TRUE(w.menu_se_checked);
+    EXPECT_TRUE(w.menu_sound_checked);
     EXPECT_EQ(w.ini_se, "1 ");
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.ini_records[i], "0         ") << i;
     EXPECT_EQ(w.best_score, 0);
     EXPECT_EQ(w.best_balloons, 0);
     EXPECT_EQ(w.best_fly_max, 0);
 
-    write_settings(w);
-    EXPECT_EQ(w.last_result, 1);
+    EXPECT_TRUE(write_settings(w));
     EXPECT_EQ(file_text(), written_settings(true, 0, 0, 0));
 }
 
@@ -91,9 +90,9 @@ TEST_F(SettingsFile, SeValueSetsTheCheckMark) {
     };
     for (const auto& c : cases) {
         put("[status]\n" + c.line + "\n");
-        w.menu_se_checked = !c.checked;
+        w.menu_sound_checked = !c.checked;
         read_settings(w);
-        EXPECT_EQ(w.menu_se_checked, c.checked) << c.line;
+        EXPECT_EQ(w.menu_sound_checked, c.checked) << c.line;
         EXPECT_EQ(w.ini_se.size(), 2u) << c.line;
     }
 }
@@ -143,7 +142,7 @@ TEST_F(SettingsFile, KeysAreFoundOnlyInTheirOwnSection) {
     for (const auto& c : cases) {
         put(c.text);
         read_settings(w);
-        EXPECT_EQ(w.menu_se_checked, c.se) << c.name;
+        EXPECT_EQ(w.menu_sound_checked, c.se) << c.name;
         EXPECT_EQ(w.best_score, c.score) << c.name;
         EXPECT_EQ(w.best_balloons, c.balloons) << c.name;
         EXPECT_EQ(w.best_fly_max, c.fly_max) << c.name;
@@ -162,7 +161,7 @@ TEST_F(SettingsFile, WriteStoresThePaddedValues) {
     // Every exit writes all four keys again, changed or not; a record lower than the file's
     // (another run's since) never goes over it.
     put("[STATUS]\nSE=1\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n");
-    w.menu_se_checked = false;
+    w.menu_sound_checked = false;
     write_settings(w);
     EXPECT_EQ(file_text(), written_settings(false, 800, 25, 7));
     put(written_settings(true, 900, 1, 2));
@@ -180,13 +179,13 @@ TEST_F(SettingsFile, WrittenValuesReadBackAsTheyWere) {
     };
     for (const auto& c : cases) {
         fs::remove(ini());
-        w.menu_se_checked = c.se;
+        w.menu_sound_checked = c.se;
         w.best_score = c.score;
         w.best_balloons = c.balloons;
         w.best_fly_max = c.fly_max;
         write_settings(w);
         const GameWorld next = next_run();
-        EXPECT_EQ(next.menu_se_checked, c.se) << c.score;
+        EXPECT_EQ(next.menu_sound_checked, c.se) << c.score;
         EXPECT_EQ(next.best_score, c.score);
         EXPECT_EQ(next.best_balloons, c.balloons);
         EXPECT_EQ(next.best_fly_max, c.fly_max);
@@ -198,7 +197,7 @@ TEST_F(SettingsFile, SeTwoIsWrittenBackAsZero) {
     read_settings(w);
     write_settings(w);
     EXPECT_EQ(w.ini_se, "0 ");
-    EXPECT_FALSE(next_run().menu_se_checked);
+    EXPECT_FALSE(next_run().menu_sound_checked);
 }
 
 TEST_F(SettingsFile, WriteKeepsEverythingElseInTheFile) {
@@ -229,10 +228,9 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
     for (const auto& c : cases) {
         put(c.text);
         read_settings(w);
-        write_800_25_7(false);
-        EXPECT_EQ(w.last_result, 1) << c.name;
+        EXPECT_TRUE(write_800_25_7(false)) << c.name;
         const GameWorld next = next_run();
-        EXPECT_FALSE(next.menu_se_checked) << c.name;
+        EXPECT_FALSE(next.menu_sound_checked) << c.name;
         EXPECT_EQ(next.best_score, 800) << c.name;
         EXPECT_EQ(next.best_balloons, 25) << c.name;
         EXPECT_EQ(next.best_fly_max, 7) << c.name;
@@ -244,8 +242,7 @@ TEST_F(SettingsFile, WithoutRoomForTheTemporaryFileTheFileIsWrittenInPlace) {
     // Line ends of two characters: the new text is shorter, so the old one must be cut.
     put("[STATUS]\r\nSE=0 \r\n[RECORD]\r\nHISCORE=12        \r\nBALLOON=0         \r\nFLY_MAX=0         \r\n; a long tail\r\n");
     fs::create_directory(dir / "Korvane.ini.tmp");  // the temporary file's place is taken
-    write_800_25_7(true);
-    EXPECT_EQ(w.last_result, 1);
+    EXPECT_TRUE(write_800_25_7(true));
     EXPECT_EQ(file_text(), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \nFLY_MAX=7         \n; a long tail\n");
 }
 
@@ -255,8 +252,7 @@ TEST_F(SettingsFile, ReadOnlyFileIsKept) {
     put(written_800_25_7);
     fs::permissions(ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     w.best_score = 1;
-    write_settings(w);
-    EXPECT_EQ(w.last_result, 1);
+    EXPECT_TRUE(write_settings(w));
     EXPECT_EQ(w.ini_path, (dir / "config" / "korvane" / "Korvane.ini").string());
     EXPECT_EQ(file_text(), written_800_25_7);
     EXPECT_FALSE(fs::exists(dir / "Korvane.ini.tmp"));
@@ -266,11 +262,10 @@ TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "config").c_str());
     fs::create_directories(ini() / "inside");  // the settings file's place is taken
     read_settings(w);
-    EXPECT_TRUE(w.menu_se_checked);
+    EXPECT_TRUE(w.menu_sound_checked);
     EXPECT_EQ(w.best_score, 0);
     w.ini_path = ini().string();  // as a run that chose it before the folder took its place
-    write_800_25_7(true);
-    EXPECT_EQ(w.last_result, 1);  // the player's own file took the write
+    EXPECT_TRUE(write_800_25_7(true));  // the player's own file took the write
     EXPECT_EQ(w.ini_path, (dir / "config" / "korvane" / "Korvane.ini").string());
     std::vector<std::string> entries;
     for (const auto& entry : fs::directory_iterator(dir)) entries.push_back(entry.path().filename().string());
@@ -329,8 +324,7 @@ TEST_F(SettingsFile, WriteKeepsWhatThePlayerHas) {
         fs::create_directories(dir);
         c.prepare(*this);
         read_settings(w);
-        write_800_25_7(true);
-        EXPECT_EQ(w.last_result, 1);
+        EXPECT_TRUE(write_800_25_7(true));
         EXPECT_EQ(file_text(), written_800_25_7);
         c.check(*this);
     }
@@ -350,12 +344,11 @@ TEST_F(SettingsFile, Utf16FileIsReadAndWrittenBackWholeInUtf16) {
         SCOPED_TRACE(little_endian ? "little-endian" : "big-endian");
         put(utf16(u"[STATUS]\r\nSE=0\r\n[RECORD]\r\nHISCORE=800\r\nBALLOON=25\r\n[メモ]\r\n名前=風船\r\n", little_endian));
         read_settings(w);
-        EXPECT_FALSE(w.menu_se_checked);
+        EXPECT_FALSE(w.menu_sound_checked);
         EXPECT_EQ(w.best_score, 800);
         EXPECT_EQ(w.best_balloons, 25);
         w.best_fly_max = 7;
-        write_settings(w);
-        EXPECT_EQ(w.last_result, 1);
+        EXPECT_TRUE(write_settings(w));
         EXPECT_EQ(file_text(), utf16(u"[STATUS]\nSE=0 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \n"
                                      u"FLY_MAX=7         \n[メモ]\n名前=風船\n",
                                      little_endian));
@@ -384,13 +377,12 @@ TEST_F(SettingsFile, SpecialFilesReadAsNone) {
         const auto kind = fs::symlink_status(ini()).type();
         w = GameWorld();
         w.app_dir = dir.string() + "/";
-        w.menu_se_checked = false;
+        w.menu_sound_checked = false;
         w.best_score = 1;
         read_settings(w);  // would hang on the pipe or fill the memory from /dev/zero
-        EXPECT_TRUE(w.menu_se_checked);
+        EXPECT_TRUE(w.menu_sound_checked);
         EXPECT_EQ(w.best_score, 0);
-        write_800_25_7(true);
-        EXPECT_EQ(w.last_result, 1);
+        EXPECT_TRUE(write_800_25_7(true));
         EXPECT_EQ(fs::symlink_status(ini()).type(), kind);  // the thing stays as it is
         EXPECT_EQ(text_of(players_file), written_800_25_7);
         EXPECT_FALSE(fs::exists(dir / "Korvane.ini.tmp"));
@@ -491,9 +483,9 @@ TEST_F(SettingsFile, WhatTheGameWritesItReadsBackEvenAtTheBound) {
     ASSERT_EQ(w.best_score, 800);
     w.best_score = 900;
     ::testing::internal::CaptureStderr();
-    write_settings(w);
+    const bool written = write_settings(w);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(w.last_result, 1);
+    EXPECT_TRUE(written);
     EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
     EXPECT_NE(said.find("他のプログラムの"), std::string::npos) << said;
     const GameWorld next = next_run();
@@ -527,17 +519,17 @@ TEST_F(SettingsFile, AFileOverTheBoundKeepsItsRecordAndStaysWholeBesideTheNewOne
     put(text);
     read_settings(w);
     EXPECT_EQ(w.best_score, 123400);
-    EXPECT_FALSE(w.menu_se_checked);
+    EXPECT_FALSE(w.menu_sound_checked);
     ::testing::internal::CaptureStderr();
     write_settings(w);
-    write_settings(w);  // a second write finds a file it reads whole, and keeps no second copy
+    const bool written = write_settings(w);  // a second write finds a file it reads whole, and keeps no second copy
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(w.last_result, 1);
+    EXPECT_TRUE(written);
     EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
     const GameWorld next = next_run();
     EXPECT_EQ(next.best_score, 123400);
     EXPECT_EQ(next.best_balloons, 25);
-    EXPECT_FALSE(next.menu_se_checked);
+    EXPECT_FALSE(next.menu_sound_checked);
     const auto aside = files_starting(dir, "Korvane.ini.unreadable-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(text_of(aside[0]), text);
@@ -593,7 +585,7 @@ TEST_F(SettingsFile, AnyEncodingTheDesktopWritesReadsTheSameKeys) {
         put(c.text);
         Preferences preferences;
         read_settings(w, &preferences);
-        EXPECT_FALSE(w.menu_se_checked);
+        EXPECT_FALSE(w.menu_sound_checked);
         EXPECT_EQ(w.best_score, 800);
         EXPECT_EQ(w.best_fly_max, 7);
         EXPECT_EQ(preferences.scale, 2);

@@ -273,11 +273,9 @@ TEST(PlaySound, PlaysOnlyTheExactNameWhileSeIsChecked) {
         TestPlatform platform;
         GameWorld w;
         w.platform = &platform;
-        w.menu_se_checked = c.se_checked;
-        w.last_result = 7;
+        w.menu_sound_checked = c.se_checked;
         play_sound(w, c.name);
         EXPECT_EQ(platform.sounds, c.played) << c.name << " with SE " << c.se_checked;
-        EXPECT_EQ(w.last_result, c.played.empty() ? 7 : 0) << c.name;
     }
 }
 

@@ -111,10 +111,10 @@ TEST_F(Surfaces, RestoreDuringAFallKeepsTheColumnsOnTheirWay) {
         w.redraw_whole = 1;
         redraw_cells(w);
         TaskSteps steps = field_task_steps();
-        for (int n : {4, 6}) steps.step[n] = nullptr;  // the check after the fall is not wanted here
-        steps.step[5] = settle_columns;
-        switch_task(w, 5, true);
-        w.task_period[5] = 1;
+        for (int n : {4, 6}) steps[Task(n)] = nullptr;  // the check after the fall is not wanted here
+        steps[Task::fall] = settle_columns;
+        switch_task(w, Task::fall, true);
+        w.tasks[Task::fall].period = 1;
         for (int f = 0; f < frames_before; ++f) run_task_step(w, steps);
         w.surf_primary.lost = true;
         restore_surfaces(w);

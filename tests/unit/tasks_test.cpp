@@ -20,10 +20,10 @@ void record(GameWorld& w) {
 
 TaskSteps recording_steps() {
     TaskSteps s;
-    s.step[1] = record<1>, s.step[2] = record<2>, s.step[3] = record<3>, s.step[4] = record<4>;
-    s.step[5] = record<5>, s.step[6] = record<6>, s.step[7] = record<7>, s.step[8] = record<8>;
-    s.step[9] = record<9>, s.step[10] = record<10>, s.step[11] = record<11>, s.step[12] = record<12>;
-    s.step[13] = record<13>;
+    s[Task::sky] = record<1>, s[Task::row_timer] = record<2>, s[Task::rise] = record<3>, s[Task::inflation] = record<4>;
+    s[Task::fall] = record<5>, s[Task::launch_blink] = record<6>, s[Task::flight] = record<7>, s[Task::gauge] = record<8>;
+    s[Task::item_blink] = record<9>, s[Task::freeze] = record<10>, s[Task::colour_fill] = record<11>, s[Task::item_interlude] = record<12>;
+    s[Task::game_over] = record<13>;
     return s;
 }
 
@@ -35,7 +35,7 @@ struct Scheduler : ::testing::Test {
         ran.clear();
         behaviour = nullptr;
         int periods[14] = {0, 4, 4, 1, 1, 1, 1, 2, 1, 2, 40, 1, 2, 1};
-        for (int n = 1; n <= 13; ++n) w.task_period[n] = periods[n];
+        for (int n = 1; n <= 13; ++n) w.tasks[Task(n)].period = periods[n];
     }
     void TearDown() override { behaviour = nullptr; }
     void frames(int count) {
@@ -54,8 +54,8 @@ struct Scheduler : ::testing::Test {
 }  // namespace
 
 TEST_F(Scheduler, SkyStartsInFirstFrameThenEveryFourth) {
-    w.task_counter[1] = 3;
-    switch_task(w, 1, true);
+    w.tasks[Task::sky].counter = 3;
+    switch_task(w, Task::sky, true);
     frames(9);
     EXPECT_EQ(frames_of(1), (std::vector<int>{1, 5, 9}));
 }
@@ -63,20 +63,20 @@ TEST_F(Scheduler, SkyStartsInFirstFrameThenEveryFourth) {
 TEST_F(Scheduler, PeriodOneTaskSwitchedOnByLowerTaskRunsSameFrameByHigherNextFrame) {
     // Task 2 switches on task 3 (lower to higher); task 13 switches on task 5 (higher to lower).
     behaviour = [](GameWorld& w, int n) {
-        if (n == 2) switch_task(w, 3, true), switch_task(w, 2, false);
-        if (n == 3 || n == 5) switch_task(w, n, false);
-        if (n == 13) switch_task(w, 5, true), switch_task(w, 13, false);
+        if (n == 2) switch_task(w, Task::rise, true), switch_task(w, Task::row_timer, false);
+        if (n == 3 || n == 5) switch_task(w, Task(n), false);
+        if (n == 13) switch_task(w, Task::fall, true), switch_task(w, Task::game_over, false);
     };
-    w.task_counter[2] = 3;
-    switch_task(w, 2, true);
-    switch_task(w, 13, true);
+    w.tasks[Task::row_timer].counter = 3;
+    switch_task(w, Task::row_timer, true);
+    switch_task(w, Task::game_over, true);
     frames(3);
     EXPECT_EQ(frames_of(3), (std::vector<int>{1}));
     EXPECT_EQ(frames_of(5), (std::vector<int>{2}));
 }
 
 TEST_F(Scheduler, CounterSurvivesPauseSoResumedTaskFinishesItsPeriod) {
-    switch_task(w, 7, true);
+    switch_task(w, Task::flight, true);
     frames(1);  // counter 1 of 2
     suspend_tasks(w);
     frames(5);
@@ -90,10 +90,10 @@ TEST_F(Scheduler, LaunchBlinkMakesSevenStepsThirtySixFramesFirstToLast) {
     int steps_done = 0;
     behaviour = [&steps_done](GameWorld& w, int n) {
         if (n != 6) return;
-        w.task_period[6] = 6;
-        if (++steps_done == 7) w.task_period[6] = 1, switch_task(w, 6, false);
+        w.tasks[Task::launch_blink].period = 6;
+        if (++steps_done == 7) w.tasks[Task::launch_blink].period = 1, switch_task(w, Task::launch_blink, false);
     };
-    switch_task(w, 6, true);
+    switch_task(w, Task::launch_blink, true);
     frames(50);
     auto f = frames_of(6);
     ASSERT_EQ(f.size(), 7u);
@@ -108,9 +108,9 @@ TEST_F(Scheduler, InterludeAndFreezeLengths) {
         SetUp();
         int n = 0;
         behaviour = [&n, c](GameWorld& w, int task) {
-            if (task == c.task && ++n == c.steps) switch_task(w, task, false);
+            if (task == c.task && ++n == c.steps) switch_task(w, Task(task), false);
         };
-        switch_task(w, c.task, true);
+        switch_task(w, Task(c.task), true);
         frames(c.frames + 50);
         auto f = frames_of(c.task);
         ASSERT_EQ(int(f.size()), c.steps) << "task " << c.task;
@@ -119,61 +119,61 @@ TEST_F(Scheduler, InterludeAndFreezeLengths) {
 }
 
 TEST_F(Scheduler, TaskWithoutRoutineStillCounts) {
-    steps.step[8] = nullptr;
-    switch_task(w, 8, true);
-    w.task_period[8] = 3;
+    steps[Task::gauge] = nullptr;
+    switch_task(w, Task::gauge, true);
+    w.tasks[Task::gauge].period = 3;
     frames(4);
-    EXPECT_EQ(w.task_counter[8], 1);
+    EXPECT_EQ(w.tasks[Task::gauge].counter, 1);
 }
 
 TEST(TaskBulk, ClearPlayTasksLeavesSkyFlyersAndEndingAndEndsFreezeAndItem) {
     GameWorld w;
-    for (int n = 1; n <= 13; ++n) switch_task(w, n, true);
+    for (int n = 1; n <= 13; ++n) switch_task(w, Task(n), true);
     w.freeze_active = w.countdown = w.countdown_blink = 1;
     w.item_active = 2;
-    w.paused_tasks[5] = -1;
+    w.tasks[Task::fall].on_when_paused = true;
     clear_play_tasks(w);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w, n), n == 1 || n == 7 || n == 13) << "task " << n;
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w, Task(n)), n == 1 || n == 7 || n == 13) << "task " << n;
     EXPECT_EQ(w.freeze_active + w.countdown + w.countdown_blink + w.item_active, 0);
-    EXPECT_EQ(w.paused_tasks[5], -1);
+    EXPECT_TRUE(w.tasks[Task::fall].on_when_paused);
 }
 
 TEST(TaskBulk, HoldForItemRestoresFlagsAsTheyWereWhateverHappenedMeanwhile) {
     GameWorld w;
-    for (int n : {1, 2, 7, 12}) switch_task(w, n, true);
+    for (int n : {1, 2, 7, 12}) switch_task(w, Task(n), true);
     w.item_active = 3;
     hold_tasks_for_item(w);
-    for (int n = 2; n <= 11; ++n) EXPECT_TRUE(task_off(w, n)) << n;
-    EXPECT_TRUE(task_on(w, 1) && task_on(w, 12));
-    switch_task(w, 5, true);  // an inflation started during the interlude switches on the fall
-    w.item_active = 4;        // the refill's gauge state neither holds nor restores
+    for (int n = 2; n <= 11; ++n) EXPECT_FALSE(task_on(w, Task(n))) << n;
+    EXPECT_TRUE(task_on(w, Task::sky) && task_on(w, Task::item_interlude));
+    switch_task(w, Task::fall, true);  // an inflation started during the interlude switches on the fall
+    w.item_active = item_refilling;  // the refill's gauge state neither holds nor restores
     hold_tasks_for_item(w);
-    EXPECT_TRUE(task_on(w, 5));
+    EXPECT_TRUE(task_on(w, Task::fall));
     w.item_active = 0;
     hold_tasks_for_item(w);
-    for (int n = 2; n <= 11; ++n) EXPECT_EQ(task_on(w, n), n == 2 || n == 7) << n;
+    for (int n = 2; n <= 11; ++n) EXPECT_EQ(task_on(w, Task(n)), n == 2 || n == 7) << n;
 }
 
 TEST(TaskBulk, SuspendAndResumeCoverTasksTwoToThirteen) {
     GameWorld w;
-    for (int n : {1, 3, 13}) switch_task(w, n, true);
+    for (int n : {1, 3, 13}) switch_task(w, Task(n), true);
     suspend_tasks(w);
-    EXPECT_TRUE(task_on(w, 1));
-    EXPECT_TRUE(task_off(w, 3) && task_off(w, 13));
+    EXPECT_TRUE(task_on(w, Task::sky));
+    EXPECT_TRUE(!task_on(w, Task::rise) && !task_on(w, Task::game_over));
     resume_tasks(w);
-    EXPECT_TRUE(task_on(w, 3) && task_on(w, 13) && task_off(w, 2));
+    EXPECT_TRUE(task_on(w, Task::rise) && task_on(w, Task::game_over) && !task_on(w, Task::row_timer));
 }
 
 TEST_F(Scheduler, InflationCounterStandsWhileTheFieldRisesFallsOrBlinks) {
     for (int blocker : {3, 5, 6}) {
         SetUp();
-        steps.step[blocker] = nullptr;
-        w.task_period[4] = 2;
-        switch_task(w, 4, true);
-        switch_task(w, blocker, true);
+        steps[Task(blocker)] = nullptr;
+        w.tasks[Task::inflation].period = 2;
+        switch_task(w, Task::inflation, true);
+        switch_task(w, Task(blocker), true);
         frames(3);
-        EXPECT_EQ(w.task_counter[4], 0) << "task " << blocker;
-        switch_task(w, blocker, false);
+        EXPECT_EQ(w.tasks[Task::inflation].counter, 0) << "task " << blocker;
+        switch_task(w, Task(blocker), false);
         frames(2);
         EXPECT_EQ(frames_of(4), (std::vector<int>{5})) << "task " << blocker;
     }

@@ -75,7 +75,7 @@ TEST(Translation, MenusHaveUniqueAccessKeysInBothLanguages) {
         GameWorld w;
         SoundPlayer sound;
         Preferences preferences;
-        Form1 form1(w, sound, preferences);
+        MainWindow form1(w, sound, preferences);
         const std::string language = english ? "English" : "Japanese";
         expect_unique_access_keys(*form1.menuBar(), language);
         const QString first_menu = form1.menuBar()->actions().front()->text();

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About Korvane</translation>
+    </message>
+</context>
+<context>
     <name>BestTenDialog</name>
     <message>
         <source>ベスト10</source>
@@ -66,92 +73,6 @@ in the game, and man korvane.
 </source>
         <translation>korvane: unknown option &apos;%1&apos;
 </translation>
-    </message>
-</context>
-<context>
-    <name>Form1</name>
-    <message>
-        <source>ｹﾞｰﾑ(&amp;G)</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <source>ｽﾀｰﾄ(&amp;S)</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
-        <source>ﾎﾟｰｽﾞ(&amp;P)</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>ｹﾞｰﾑ中止(&amp;Q)</source>
-        <translation>S&amp;top Game</translation>
-    </message>
-    <message>
-        <source>Korvane の終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>効果音(&amp;S)</source>
-        <translation>&amp;Sound Effects</translation>
-    </message>
-    <message>
-        <source>他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&amp;I)</source>
-        <translation>Pause When &amp;Inactive</translation>
-    </message>
-    <message>
-        <source>ｳｨﾝﾄﾞｳｻｲｽﾞ(&amp;W)</source>
-        <translation>&amp;Window Size</translation>
-    </message>
-    <message>
-        <source>×%1(&amp;%1)</source>
-        <translation>×&amp;%1</translation>
-    </message>
-    <message>
-        <source>全画面表示(&amp;F)</source>
-        <translation>&amp;Full Screen</translation>
-    </message>
-    <message>
-        <source>遊び方(&amp;H)</source>
-        <translation>&amp;How to Play</translation>
-    </message>
-    <message>
-        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
-        <translation>&amp;About Korvane</translation>
-    </message>
-    <message>
-        <source>音量(&amp;V)</source>
-        <translation>&amp;Volume</translation>
-    </message>
-    <message>
-        <source>ｷｰ設定(&amp;K)</source>
-        <translation>&amp;Keys...</translation>
-    </message>
-    <message>
-        <source>ﾍﾞｽﾄ10(&amp;B)</source>
-        <translation>&amp;Best Ten</translation>
-    </message>
-    <message>
-        <source>色の印(&amp;C)</source>
-        <translation>&amp;Colour Marks</translation>
-    </message>
-    <message>
-        <source>この%1は保存できません。理由はターミナルに出ています。</source>
-        <translation>This %1 cannot be saved; the terminal says why.</translation>
-    </message>
-    <message>
-        <source>▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。</source>
-        <translation>Click ▶ or press F2 to start a game; F1 shows how to play.</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation>About Korvane</translation>
     </message>
 </context>
 <context>
@@ -408,6 +329,85 @@ in the game, and man korvane.
     <message>
         <source>Korvane: ロックを持つもう一つのコピーが応答しません。</source>
         <translation>Korvane: the other copy that holds the lock does not answer.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>ｹﾞｰﾑ(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>ｽﾀｰﾄ(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰｽﾞ(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ中止(&amp;Q)</source>
+        <translation>S&amp;top Game</translation>
+    </message>
+    <message>
+        <source>Korvane の終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>効果音(&amp;S)</source>
+        <translation>&amp;Sound Effects</translation>
+    </message>
+    <message>
+        <source>他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&amp;I)</source>
+        <translation>Pause When &amp;Inactive</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳｻｲｽﾞ(&amp;W)</source>
+        <translation>&amp;Window Size</translation>
+    </message>
+    <message>
+        <source>×%1(&amp;%1)</source>
+        <translation>×&amp;%1</translation>
+    </message>
+    <message>
+        <source>全画面表示(&amp;F)</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;H)</source>
+        <translation>&amp;How to Play</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About Korvane</translation>
+    </message>
+    <message>
+        <source>音量(&amp;V)</source>
+        <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>ｷｰ設定(&amp;K)</source>
+        <translation>&amp;Keys...</translation>
+    </message>
+    <message>
+        <source>ﾍﾞｽﾄ10(&amp;B)</source>
+        <translation>&amp;Best Ten</translation>
+    </message>
+    <message>
+        <source>色の印(&amp;C)</source>
+        <translation>&amp;Colour Marks</translation>
+    </message>
+    <message>
+        <source>この%1は保存できません。理由はターミナルに出ています。</source>
+        <translation>This %1 cannot be saved; the terminal says why.</translation>
+    </message>
+    <message>
+        <source>▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。</source>
+        <translation>Click ▶ or press F2 to start a game; F1 shows how to play.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
 #pragma once
-// Picture1: the play area of the main window.
+// PlayArea: the play area of the main window.
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -15,9 +15,9 @@ void read_opaque(const Surface& surface, Rect r, QImage& image);
 // request of the window system composes a fresh frame first, as the game does on a repaint.
 // Each play-area pixel shows as a sharp square of whole screen pixels, centred on black when
 // the widget is larger than the picture.
-class Picture1 : public QWidget {
+class PlayArea : public QWidget {
 public:
-    Picture1(GameWorld& w, QWidget* parent);
+    PlayArea(GameWorld& w, QWidget* parent);
     void show_frame(RowSpan changed);  // the rows of w.surf_primary that differ from the last frame
 
     // The picture is shown at `scale`, or smaller where the widget is too small for it; with

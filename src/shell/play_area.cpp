@@ -1,4 +1,4 @@
-#include "shell/picture1.h"
+#include "shell/play_area.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,39 +15,39 @@ void read_opaque(const Surface& surface, Rect r, QImage& image) {
         for (int x = 0; x < r.width(); ++x) first[size_t(y) * stride + size_t(x)] |= 0xFF000000u;
 }
 
-Picture1::Picture1(GameWorld& w, QWidget* parent)
+PlayArea::PlayArea(GameWorld& w, QWidget* parent)
     : QWidget(parent), w_(w), strip_(play_width, 32, QImage::Format_RGB32) {
     setMinimumSize(play_width, play_height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Picture1::set_scale(int scale, bool fill) {
+void PlayArea::set_scale(int scale, bool fill) {
     chosen_scale_ = scale;
     fill_ = fill;
     update();
 }
 
-int Picture1::scale() const {
+int PlayArea::scale() const {
     const int fitting = std::max(1, std::min(width() / play_width, height() / play_height));
     return fill_ ? fitting : std::min(chosen_scale_, fitting);
 }
 
-QRect Picture1::picture_rect() const {
+QRect PlayArea::picture_rect() const {
     QRect picture(0, 0, play_width * scale(), play_height * scale());
     picture.moveCenter(rect().center());
     picture.moveTopLeft(QPoint(std::max(0, picture.left()), std::max(0, picture.top())));
     return picture;
 }
 
-std::optional<QPoint> Picture1::play_point(QPointF widget_point) const {
+std::optional<QPoint> PlayArea::play_point(QPointF widget_point) const {
     const QRect picture = picture_rect();
     const QPointF p = (widget_point - picture.topLeft()) / scale();
     if (p.x() < 0 || p.y() < 0 || p.x() >= play_width || p.y() >= play_height) return std::nullopt;
     return QPoint(int(p.x()), int(p.y()));
 }
 
-void Picture1::show_frame(RowSpan changed) {
+void PlayArea::show_frame(RowSpan changed) {
     // A frame equal to the one on screen is not sent to the window system again.
     if (changed.empty()) return;
     const QRect picture = picture_rect();
@@ -61,7 +61,7 @@ void Picture1::show_frame(RowSpan changed) {
     painting_ = false;
 }
 
-void Picture1::paintEvent(QPaintEvent* event) {
+void PlayArea::paintEvent(QPaintEvent* event) {
     // A paint request of the window system composes, as a frame does; none after the unload,
     // when the surfaces are gone.
     if (!painting_ && w_.quit_requested == 0) {

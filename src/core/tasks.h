@@ -5,6 +5,10 @@
 
 using TaskStep = void (*)(GameWorld&);
 
+// What a step of the field or of the items leaves to the game to do at once: the field and
+// the items do not know each other, nor the sky.
+enum class StepThen { nothing, look_for_groups, redraw_field };
+
 // The step routine of each task; a task without a routine only counts.
 using TaskSteps = ByTask<TaskStep>;
 

@@ -1,5 +1,7 @@
 #include "field/grid.h"
 
+#include "gfx/sheet.h"
+
 namespace {
 // Opaque copy of a code's sprite onto cell (c, r) of the field surface; the border
 // columns 0 and 8 lie outside it and are skipped.
@@ -8,11 +10,6 @@ void copy_cell(GameWorld& w, int32_t c, int32_t r, int32_t code) {
     blt_fast(w.surf_field, 33 * c - 33, 363 - 33 * r, w.surf_sprites, cell_sprite(code), Copy::opaque);
 }
 }  // namespace
-
-Rect cell_sprite(int32_t code) {
-    int32_t left = 265 + 33 * (code % 10), top = 33 * (code / 10);
-    return Rect{left, top, left + 33, top + 33};
-}
 
 void draw_cell(GameWorld& w) { copy_cell(w, w.cell_args[1], w.cell_args[2], w.cell_args[3]); }
 

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/sound.h"
 #include "core/tasks.h"
-#include "items/item_stock.h"
-#include "sky/flyers.h"
 
 namespace {
 enum Dir { left, down, right, up };
@@ -124,61 +121,19 @@ void score_colours(GameWorld& w, const int32_t (&per_colour)[6]) {
     }
 }
 
-void stock_items(GameWorld& w) {
-    bool added = false;
-    for (int32_t i = 1; i <= 3; ++i) {
-        if (w.item_new[i] <= 0) continue;
-        w.item_stock[i] = std::min(w.item_stock[i] + w.item_new[i], 3);
-        added = true;
-    }
-    if (added) draw_item_stock(w);
-}
-
-void cap_gas(GameWorld& w) {
-    if (w.gas > 100) w.gas = 100;
-    if (w.gas != w.gauge_gas) switch_task(w, Task::gauge, true);
-}
-
-// Column by column, top row first: the flight draws them in this order.
-void add_flyers(GameWorld& w) {
-    for (int32_t c = 1; c <= 7; ++c)
-        for (int32_t r = 10; r >= 1; --r) {
-            if (w.launch_marks[r][c] != 1) continue;
-            int32_t v = int32_t(std::floor(100 * random_draw(w)));
-            add_flyer(w, Flyer{.flyer_x = 33 * c - 33,
-                               .flyer_y = 330 - 33 * r,
-                               .sway_dir = v % 2 == 0 ? 1 : -1,
-                               .flyer_code = w.grid_snapshot[r][c]});
-        }
-}
 }  // namespace
 
-void check_groups(GameWorld& w) {
+bool check_groups(GameWorld& w) {
     for (int32_t r = 1; r <= 10; ++r)
         for (int32_t c = 1; c <= 7; ++c) w.launch_marks[r][c] = 0;
     for (int32_t i = 1; i <= 3; ++i) w.item_new[i] = 0;
     w.launch_points = w.launch_balloons = w.bonus_items = w.launch_found = 0;
 
     mark_groups(w);
-    if (w.launch_found != 1) return;
+    if (w.launch_found != 1) return false;
 
     int32_t per_colour[6] = {};  // marked balloons by colour, 1..5
     remove_marked(w, per_colour);
     score_colours(w, per_colour);
-    stock_items(w);
-    cap_gas(w);
-    add_flyers(w);
-}
-
-void run_group_check(GameWorld& w) {
-    w.chain_count += 1;
-    check_groups(w);
-    if (w.launch_found == 0) {
-        w.chain_count = 0;
-        switch_task(w, Task::row_timer, true);
-        return;
-    }
-    play_sound(w, "COMPLETE");
-    if (w.item_got == 1) play_sound(w, "ITEMGET");
-    switch_task(w, Task::launch_blink, true);
+    return true;
 }

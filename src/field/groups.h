@@ -1,6 +1,7 @@
 #pragma once
 #include "core/world.h"
 
-// Counts the chain on and searches the field for groups; a find starts the launch blink.
-void run_group_check(GameWorld& w);
-void check_groups(GameWorld& w);
+// Searches the field for groups: a find is marked for the launch (launch_marks, grid_snapshot),
+// taken off the grid and scored, its items counted in item_new and its gas given back into gas.
+// True when a group was found.
+bool check_groups(GameWorld& w);

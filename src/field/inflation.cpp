@@ -5,7 +5,6 @@
 #include "core/sound.h"
 #include "core/tasks.h"
 #include "field/grid.h"
-#include "field/groups.h"
 
 namespace {
 constexpr int32_t burst_wait_frames = 5;  // the whole balloon shows this long before it splits
@@ -63,7 +62,7 @@ void grow_or_release(GameWorld& w) {
     w.tasks[Task::inflation].period = burst_wait_frames;
 }
 
-void end_inflation(GameWorld& w) {
+StepThen end_inflation(GameWorld& w) {
     w.inflate_step = -1;
     switch_task(w, Task::inflation, false);
     if (w.fall_pending == 1) {
@@ -72,8 +71,9 @@ void end_inflation(GameWorld& w) {
         w.fall_pending = 0;
     } else if (is_full(w.grid[w.cursor_row][w.cursor_col]) || w.check_pending == 1) {
         w.check_pending = 0;
-        run_group_check(w);
+        return StepThen::look_for_groups;
     }
+    return StepThen::nothing;
 }
 
 int32_t lowest_gap(const GameWorld& w, int c) {
@@ -97,7 +97,7 @@ void close_gap(GameWorld& w, int c, int gap) {
 }
 }  // namespace
 
-void inflate_task_step(GameWorld& w) {
+StepThen inflate_task_step(GameWorld& w) {
     w.inflate_step += 1;
     if (w.inflate_step == 12) w.nozzle_visible = 0;
     switch (w.inflate_step) {
@@ -125,15 +125,14 @@ void inflate_task_step(GameWorld& w) {
         default:
             break;  // 1..11: the hose shows the gas flowing; 16: the inflated balloon rests a frame
     }
-    if (w.inflate_step == 17) end_inflation(w);
+    return w.inflate_step == 17 ? end_inflation(w) : StepThen::nothing;
 }
 
-void fall_task_step(GameWorld& w) {
+StepThen fall_task_step(GameWorld& w) {
     settle_columns(w);
-    if (w.fall_busy == 0) {
-        switch_task(w, Task::fall, false);
-        run_group_check(w);
-    }
+    if (w.fall_busy != 0) return StepThen::nothing;
+    switch_task(w, Task::fall, false);
+    return StepThen::look_for_groups;
 }
 
 void settle_columns(GameWorld& w) {

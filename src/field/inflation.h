@@ -1,10 +1,11 @@
 #pragma once
+#include "core/tasks.h"
 #include "core/world.h"
 
 // Task 4: gas through the hose, then the balloon grows a stage or bursts.
-void inflate_task_step(GameWorld& w);
+StepThen inflate_task_step(GameWorld& w);
 // Task 5: columns close their gaps, 3 pixels a frame.
-void fall_task_step(GameWorld& w);
+StepThen fall_task_step(GameWorld& w);
 void settle_columns(GameWorld& w);
 // After a restore has drawn the grid afresh: the columns in the middle of a fall move down
 // as far as the fall had brought them, so that they still land on their cells.

@@ -6,7 +6,6 @@
 #include "core/random.h"
 #include "core/tasks.h"
 #include "field/grid.h"
-#include "field/groups.h"
 
 namespace {
 constexpr int32_t cursor_lift_per_step = 11;
@@ -85,10 +84,10 @@ void new_row(GameWorld& w) {
     if (w.item_balloons != 0) switch_task(w, Task::item_blink, true);
 }
 
-void rise_task_step(GameWorld& w) {
+StepThen rise_task_step(GameWorld& w) {
     w.rise_step += 1;
     if (w.cursor_rides == 1) w.cursor_lift = cursor_lift_per_step * w.rise_step;
-    if (w.rise_step != 3) return;
+    if (w.rise_step != 3) return StepThen::nothing;
 
     switch_task(w, Task::rise, false);
     w.rise_step = 0;
@@ -106,11 +105,10 @@ void rise_task_step(GameWorld& w) {
     }
     if (overflow_row_taken(w)) {
         lose_game(w);
-        return;
+        return StepThen::nothing;
     }
     // An inflation in progress owes the check and runs it when it ends.
-    if (task_on(w, Task::inflation))
-        w.check_pending = 1;
-    else
-        run_group_check(w);
+    if (!task_on(w, Task::inflation)) return StepThen::look_for_groups;
+    w.check_pending = 1;
+    return StepThen::nothing;
 }

@@ -11,10 +11,10 @@ void stop_game(GameWorld& w);
 void show_result_picture(GameWorld& w);
 void return_to_idle(GameWorld& w);
 
-// The GAME menu: STARTG, PAUSEG, STOPG.
+// The Game menu: Start, Pause, Stop.
 void on_menu_start(GameWorld& w);
 void on_menu_pause(GameWorld& w);
 void on_menu_stop(GameWorld& w);
 
-// "CLICK" and the Stop/Quit button's pressed look, for STOPG, QUIT and the panel.
+// "CLICK" and the Stop/Quit button's pressed look, for Stop, Quit and the panel.
 void press_stop_button(GameWorld& w);

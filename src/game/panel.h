@@ -6,6 +6,6 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y);
 void panel_mouse_up(GameWorld& w, int32_t x, int32_t y);
 void panel_mouse_move(GameWorld& w, int32_t x, int32_t y);  // sets w.tooltip
 
-void on_quit_menu(GameWorld& w);  // "CLICK", Stop/Quit pressed, Timer1 started
+void on_quit_menu(GameWorld& w);  // "CLICK", Stop/Quit pressed, the quit timer started
 void on_se_menu(GameWorld& w);    // flips the check mark
 void raise_stop_button(GameWorld& w);     // Stop/Quit raised again

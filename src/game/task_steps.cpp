@@ -1,6 +1,8 @@
 #include "game/task_steps.h"
 
+#include "field/grid.h"
 #include "game/game_over.h"
+#include "game/group_check.h"
 #include "field/inflation.h"
 #include "field/launch.h"
 #include "field/rows.h"
@@ -10,20 +12,25 @@
 #include "sky/flyers.h"
 #include "sky/sky.h"
 
+void carry_out(GameWorld& w, StepThen then) {
+    if (then == StepThen::look_for_groups) run_group_check(w);
+    if (then == StepThen::redraw_field) redraw_cells(w);
+}
+
 const TaskSteps& game_task_steps() {
     static const TaskSteps steps = [] {
         TaskSteps s;
         s[Task::sky] = sky_step;
         s[Task::row_timer] = row_timer_step;
-        s[Task::rise] = rise_task_step;
-        s[Task::inflation] = inflate_task_step;
-        s[Task::fall] = fall_task_step;
+        s[Task::rise] = step_and_carry_out<rise_task_step>;
+        s[Task::inflation] = step_and_carry_out<inflate_task_step>;
+        s[Task::fall] = step_and_carry_out<fall_task_step>;
         s[Task::launch_blink] = launch_blink_step;
         s[Task::flight] = flight_step;
         s[Task::gauge] = gauge_step;
         s[Task::item_blink] = item_blink_step;
         s[Task::freeze] = freeze_step;
-        s[Task::colour_fill] = colour_fill_step;
+        s[Task::colour_fill] = step_and_carry_out<colour_fill_step>;
         s[Task::item_interlude] = item_interlude_step;
         s[Task::game_over] = game_over_step;
         return s;

@@ -6,6 +6,11 @@
 namespace {
 }
 
+void cap_gas(GameWorld& w) {
+    if (w.gas > 100) w.gas = 100;
+    if (w.gas != w.gauge_gas) switch_task(w, Task::gauge, true);
+}
+
 void gauge_step(GameWorld& w) {
     int32_t d = w.gas - w.gauge_gas;
     if (d == 0) {

@@ -2,9 +2,8 @@
 
 #include "core/sound.h"
 #include "core/tasks.h"
-#include "field/grid.h"
-#include "field/groups.h"
 #include "core/surface.h"
+#include "gfx/sheet.h"
 
 namespace {
 // Item k flashes k times per cycle, at phases 1, 4 and 7.
@@ -61,20 +60,19 @@ void freeze_step(GameWorld& w) {
     }
 }
 
-void colour_fill_step(GameWorld& w) {
+StepThen colour_fill_step(GameWorld& w) {
     // The frame after the last pass ends the fill and looks for groups.
     if (w.fill_done == 1) {
         w.fill_done = 0;
         switch_task(w, Task::colour_fill, false);
-        run_group_check(w);
-        return;
+        return StepThen::look_for_groups;
     }
     w.fill_step += 1;
     if (w.fill_step == 0) play_sound(w, "GAS");
-    if (w.fill_step != 12) return;
+    if (w.fill_step != 12) return StepThen::nothing;
     w.fill_step = -1;
     if (!inflate_fill_colour(w)) w.fill_done = 1;
     play_sound(w, "EXPANSION");
     w.redraw_whole = 1;
-    redraw_cells(w);
+    return StepThen::redraw_field;
 }

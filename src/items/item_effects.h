@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tasks.h"
 #include "core/world.h"
 
 // Task 9: item balloons flash white by kind.
@@ -7,4 +8,4 @@ void draw_item_blink(GameWorld& w);
 // Task 10: the freeze countdown.
 void freeze_step(GameWorld& w);
 // Task 11: the colour fill.
-void colour_fill_step(GameWorld& w);
+StepThen colour_fill_step(GameWorld& w);

@@ -1,8 +1,20 @@
 #include "items/item_stock.h"
 
+#include <algorithm>
+
 #include "gfx/panel_look.h"
 #include "core/sound.h"
 #include "core/tasks.h"
+
+void stock_won_items(GameWorld& w) {
+    bool added = false;
+    for (int32_t i = 1; i <= 3; ++i) {
+        if (w.item_new[i] <= 0) continue;
+        w.item_stock[i] = std::min(w.item_stock[i] + w.item_new[i], 3);
+        added = true;
+    }
+    if (added) draw_item_stock(w);
+}
 
 void start_item_use(GameWorld& w, int32_t k) {
     // The stock goes down only when the interlude has run to its end.

@@ -3,5 +3,7 @@
 
 // Starts the one-second interlude of item k (1 freeze, 2 colour fill, 3 refill).
 void start_item_use(GameWorld& w, int32_t k);
+// The items a launch won (item_new) go into the stock, three of a kind at most.
+void stock_won_items(GameWorld& w);
 // Paints the three stock icons, lit with their count or unlit, into the panel.
 void draw_item_stock(GameWorld& w);

@@ -1,10 +1,12 @@
 #include "sky/flyers.h"
 
+#include <cmath>
+
 #include "core/random.h"
 #include "core/rounding.h"
 #include "core/tasks.h"
-#include "field/grid.h"
 #include "gfx/layout.h"
+#include "gfx/sheet.h"
 
 namespace {
 constexpr int32_t sky_right = sky_left + sky_width, sky_bottom = sky_top + sky_height;
@@ -90,4 +92,16 @@ void add_flyer(GameWorld& w, const Flyer& flyer) {
     w.flyer_count += 1;
     w.flyers.resize(size_t(w.flyer_count));
     w.flyers.back() = flyer;
+}
+
+void launch_flyers(GameWorld& w) {
+    for (int32_t c = 1; c <= 7; ++c)
+        for (int32_t r = 10; r >= 1; --r) {
+            if (w.launch_marks[r][c] != 1) continue;
+            int32_t v = int32_t(std::floor(100 * random_draw(w)));
+            add_flyer(w, Flyer{.flyer_x = 33 * c - 33,
+                               .flyer_y = 330 - 33 * r,
+                               .sway_dir = v % 2 == 0 ? 1 : -1,
+                               .flyer_code = w.grid_snapshot[r][c]});
+        }
 }

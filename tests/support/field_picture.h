@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/group_check.h"
+#include "game/task_steps.h"
 #include "game/game_states.h"
 #include "core/tasks.h"
 #include "core/world.h"
@@ -84,9 +86,9 @@ inline FieldPicture drawn_field(const Surface& field, int top = 10, int bottom =
 inline TaskSteps field_task_steps() {
     TaskSteps s;
     s[Task::row_timer] = row_timer_step;
-    s[Task::rise] = rise_task_step;
-    s[Task::inflation] = inflate_task_step;
-    s[Task::fall] = fall_task_step;
+    s[Task::rise] = step_and_carry_out<rise_task_step>;
+    s[Task::inflation] = step_and_carry_out<inflate_task_step>;
+    s[Task::fall] = step_and_carry_out<fall_task_step>;
     s[Task::launch_blink] = launch_blink_step;
     s[Task::gauge] = gauge_step;
     return s;

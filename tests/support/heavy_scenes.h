@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/group_check.h"
+#include "game/task_steps.h"
 #include "game/frame_loop.h"
 #include "game/game_states.h"
 #include "core/platform.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "field/grid.h"
+#include "gfx/sheet.h"
 
 namespace {
 constexpr uint32_t untouched = 0xFFFFFF;

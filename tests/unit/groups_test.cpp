@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/group_check.h"
+#include "game/task_steps.h"
 #include "core/tasks.h"
 #include "field/groups.h"
 #include "field_picture.h"
@@ -260,7 +262,7 @@ TEST_F(GroupCheck, FlyersAreAppendedColumnByColumnTopRowFirst) {
     set_field(w, {"B3 B3 .. .. .. .. ..", "B3 B3 .. .. .. .. .."});
     w.flyer_count = 1;
     w.flyers.assign(1, Flyer{.flyer_x = 7, .flyer_code = 43, .flying = 1});
-    check_groups(w);
+    run_group_check(w);
     ASSERT_EQ(w.flyer_count, 5);
     ASSERT_EQ(w.flyers.size(), 5u);
     EXPECT_EQ(w.flyers[0].flyer_x, 7) << "older flyers are kept";
@@ -286,7 +288,7 @@ TEST_F(GroupCheck, SwayDirectionIsDrawnAtRandom) {
         SetUp();
         platform.now = 5000 + 37 * run;
         set_field(w, {"R3 R3 R3 R3 .. .. .."});
-        check_groups(w);
+        run_group_check(w);
         for (int32_t i = 0; i < w.flyer_count; ++i) seen.insert(w.flyers[size_t(i)].sway_dir);
     }
     EXPECT_EQ(seen, (std::set<int32_t>{-1, 1}));

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/group_check.h"
+#include "game/task_steps.h"
 #include "field_picture.h"
 
 namespace {
@@ -231,7 +233,7 @@ TEST_F(Inflation, SequenceCountsNoFrameWhileFieldRisesFallsOrBlinks) {
             GameWorld& v = g.w;
             g.set({"R3 .. .. .. .. .. .."});
             g.steps = TaskSteps{};
-            g.steps[Task::inflation] = inflate_task_step;
+            g.steps[Task::inflation] = step_and_carry_out<inflate_task_step>;
             v.cursor_col = v.cursor_row = 1;
             v.released_code = 3;
             v.inflate_step = p.step;

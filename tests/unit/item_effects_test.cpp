@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/group_check.h"
+#include "game/task_steps.h"
 #include "core/tasks.h"
 #include "field_picture.h"
 #include "items/item_effects.h"
@@ -29,7 +31,7 @@ struct Listener {
 
 // A fill of colour c just begun, with nothing else running.
 void start_fill(FieldWorld& g, int32_t c) {
-    g.steps[Task::colour_fill] = colour_fill_step;
+    g.steps[Task::colour_fill] = step_and_carry_out<colour_fill_step>;
     switch_task(g.w, Task::row_timer, false);
     g.w.fill_colour = c;
     switch_task(g.w, Task::colour_fill, true);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/group_check.h"
+#include "game/task_steps.h"
 #include "game/game_over.h"
 #include "core/tasks.h"
 #include "field/grid.h"

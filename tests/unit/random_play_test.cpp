@@ -15,6 +15,7 @@
 #include "game/game_states.h"
 #include "core/tasks.h"
 #include "field/grid.h"
+#include "gfx/sheet.h"
 #include "items/item_stock.h"
 #include "game/panel.h"
 #include "game/surfaces.h"

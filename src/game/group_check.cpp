@@ -1,0 +1,23 @@
+#include "game/group_check.h"
+
+#include "core/sound.h"
+#include "core/tasks.h"
+#include "field/groups.h"
+#include "items/gas.h"
+#include "items/item_stock.h"
+#include "sky/flyers.h"
+
+void run_group_check(GameWorld& w) {
+    w.chain_count += 1;
+    if (!check_groups(w)) {
+        w.chain_count = 0;
+        switch_task(w, Task::row_timer, true);
+        return;
+    }
+    stock_won_items(w);
+    cap_gas(w);
+    launch_flyers(w);
+    play_sound(w, "COMPLETE");
+    if (w.item_got == 1) play_sound(w, "ITEMGET");
+    switch_task(w, Task::launch_blink, true);
+}

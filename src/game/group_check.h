@@ -1,0 +1,6 @@
+#pragma once
+#include "core/world.h"
+
+// Counts the chain on and looks for groups; a find hands its items to the stock, its gas to
+// the cylinder and its balloons to the sky, and starts the launch blink; none lets the rows come.
+void run_group_check(GameWorld& w);

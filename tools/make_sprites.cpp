@@ -294,11 +294,11 @@ void cell_balloons(Canvas& c) {
     View v = view(c, silhouette(s));
     balloon_body(v, stage_shape(s), {White, White}, White, true);
   }
-  View badge = view(c, kBadgeBalloon);
+  View badge = view(c, badge_balloon);
   balloon_body(badge, stage_shape(3), {Silver, White}, White, true);
-  View grey = view(c, kGreyBalloon);
+  View grey = view(c, grey_balloon);
   balloon_body(grey, stage_shape(3), {Grey, Silver}, White, true);
-  View shadow = view(c, kNavyBalloon);
+  View shadow = view(c, navy_balloon);
   balloon_body(shadow, stage_shape(3), {Navy, Navy}, Navy, true);
 }
 
@@ -382,7 +382,7 @@ void bursts(Canvas& c) {
 void numbers(Canvas& c) {
   for (int d = 0; d <= 10; ++d) {
     // Large launch points: yellow with a red and a maroon ring, readable over sky and balloons.
-    View v = view(c, d < 10 ? large_digit(d) : kLargePlus);
+    View v = view(c, d < 10 ? large_digit(d) : large_plus);
     const Mask m = styled(d < 10 ? char('0' + d) : '+', Style::Big);
     stamp(v, grow(grow(m)), 0, 1, Maroon);
     stamp(v, grow(m), 1, 2, Red);
@@ -448,7 +448,7 @@ void cylinder(View& v, int x, int y, int w, int h) {
 }
 
 void cursor_cylinder(Canvas& c) {
-  View v = view(c, kCylinder);
+  View v = view(c, sheet::cylinder);
   cylinder(v, 13, 2, 15, 41);
   v.fill(12, 7, 15, 9, Grey);  // the outlet the hose is fixed to
   v.set(12, 7, Silver);
@@ -462,8 +462,8 @@ void cursor_cylinder(Canvas& c) {
       const bool valve = y >= 1 && y < 8 && x >= 5 && x <= 9;
       if (body || valve) shape.set(x, y, Navy);
     }
-  copy(shape, {0, 0, 15, 40}, c, kShadowRight.left, kShadowRight.top, false);
-  copy(shape, {0, 30, 15, 40}, c, kShadowBottom.left, kShadowBottom.top, false);
+  copy(shape, {0, 0, 15, 40}, c, shadow_right.left, shadow_right.top, false);
+  copy(shape, {0, 30, 15, 40}, c, shadow_bottom.left, shadow_bottom.top, false);
 }
 
 // The hose leaves the valve outlet, runs down beside the balloon and bends
@@ -516,8 +516,8 @@ void stopwatch_face(View& v, double cx, double cy, double r) {
   v.set(ix - int(r) + 2, iy, Grey);
 }
 
-void timer_balloon(Canvas& c) {
-  View v = view(c, kTimerBalloon);
+void draw_timer_balloon(Canvas& c) {
+  View v = view(c, sheet::timer_balloon);
   const Shape s = stage_shape(3);
   for (int y = 0; y < 33; ++y)
     for (int x = 0; x < 33; ++x) {
@@ -570,11 +570,11 @@ void cloud(Canvas& c, Rect where, const std::vector<Puff>& puffs, double base) {
 }
 
 void clouds(Canvas& c) {
-  cloud(c, kSmallCloud,
+  cloud(c, small_cloud,
         {{22, 34, 11}, {38, 24, 14}, {58, 27, 13}, {74, 35, 9}, {140, 38, 9}, {156, 29, 13},
          {176, 22, 16}, {198, 30, 12}, {214, 38, 8}},
         47);
-  cloud(c, kBigCloud,
+  cloud(c, big_cloud,
         {{26, 44, 13}, {46, 32, 17}, {72, 22, 20}, {100, 28, 18}, {124, 20, 17}, {148, 30, 19},
          {174, 38, 15}, {196, 45, 12}, {118, 44, 14}, {210, 50, 8}},
         59);
@@ -622,11 +622,11 @@ void items(Canvas& c) {
     framed.fill(0, 0, 33, 33, Yellow);
     copy(c, item_lit(i), c, framed.r.left + 1, framed.r.top + 1, false);
   }
-  View box = view(c, kFramedBox);
+  View box = view(c, framed_box);
   box.fill(0, 0, 33, 33, Yellow);
   box.fill(1, 1, 32, 32, Olive);
   box.fill(2, 2, 31, 31, White);
-  View flash = view(c, kFlashSquare);
+  View flash = view(c, flash_square);
   flash.fill(0, 0, 31, 31, White);
   for (int i = 0; i < 5; ++i)
     for (auto [x, y] : {std::pair{1 + i, 1}, {1, 1 + i}, {29 - i, 1}, {29, 1 + i}, {1 + i, 29},
@@ -637,14 +637,14 @@ void items(Canvas& c) {
 // Lettering and signs.
 
 void signs(Canvas& c) {
-  View item = view(c, kItemSign);
+  View item = view(c, item_sign);
   const Mask item_word = text("ITEM", Style::Big, 2);
   lettering(item, item_word, (59 - item_word.w) / 2, 1, Yellow, Red, Black);
-  View get = view(c, kWordGet);
+  View get = view(c, word_get);
   const Mask get_word = text("GET!!", Style::Big, 2);
   lettering(get, get_word, (57 - get_word.w) / 2, 1, Yellow, Red, Black);
   // BON and US meet at the split so that together they read BONUS.
-  View bon = view(c, kWordBon), us = view(c, kWordUs);
+  View bon = view(c, word_bon), us = view(c, word_us);
   const Mask bon_word = text("BON", Style::Big, 2), us_word = text("US", Style::Big, 2);
   lettering(bon, bon_word, 48 - 1 - bon_word.w, 1, Lime, Green, Black);
   lettering(us, us_word, 2, 1, Lime, Green, Black);
@@ -660,18 +660,18 @@ void board(View& v, std::uint8_t face) {
 }
 
 void boards_and_title(Canvas& c) {
-  View over = view(c, kWordGameOver);
+  View over = view(c, word_game_over);
   board(over, White);
   const Mask over_word = text("GAME OVER", Style::Wide, 2);
   stamp(over, over_word, (141 - over_word.w) / 2 + 1, 3, Maroon);
   stamp(over, over_word, (141 - over_word.w) / 2, 2, Red);
-  View pause = view(c, kWordPause);
+  View pause = view(c, word_pause);
   board(pause, White);
   const Mask pause_word = text("PAUSE", Style::Wide, 2);
   stamp(pause, pause_word, (68 - pause_word.w) / 2 + 1, 3, Navy);
   stamp(pause, pause_word, (68 - pause_word.w) / 2, 2, Blue);
 
-  View title = view(c, kTitle);
+  View title = view(c, sheet::title);
   const std::string name = "Korvane";
   int x = 46;
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -686,7 +686,7 @@ void boards_and_title(Canvas& c) {
 }
 
 void bars(Canvas& c) {
-  View lit = view(c, kDangerLit), unlit = view(c, kDangerUnlit);
+  View lit = view(c, danger_lit), unlit = view(c, danger_unlit);
   for (int y = 0; y < 5; ++y) {
     lit.fill(0, y, 71, y + 1, y == 0 || y == 4 ? Green : Lime);
     unlit.fill(0, y, 71, y + 1, y == 0 || y == 4 ? Grey : White);
@@ -768,15 +768,15 @@ void crown_button(Canvas& c, Rect r, bool pressed) {
 }
 
 void buttons(Canvas& c) {
-  button(c, kPauseInactive, false, Symbol::Pause, White);
-  button(c, kPauseAvailable, false, Symbol::Pause, Olive);
-  button(c, kPausePaused, true, Symbol::Pause, Yellow);
-  button(c, kStartReady, false, Symbol::Start, Green);
-  button(c, kStartPlaying, true, Symbol::Start, Lime);
-  button(c, kStopRaised, false, Symbol::Stop, Maroon);
-  button(c, kStopPressed, true, Symbol::Stop, Red);
-  crown_button(c, kCrownRaised, false);
-  crown_button(c, kCrownPressed, true);
+  button(c, pause_inactive, false, Symbol::Pause, White);
+  button(c, pause_available, false, Symbol::Pause, Olive);
+  button(c, pause_paused, true, Symbol::Pause, Yellow);
+  button(c, start_ready, false, Symbol::Start, Green);
+  button(c, start_playing, true, Symbol::Start, Lime);
+  button(c, stop_raised, false, Symbol::Stop, Maroon);
+  button(c, stop_pressed, true, Symbol::Stop, Red);
+  crown_button(c, crown_raised, false);
+  crown_button(c, crown_pressed, true);
 }
 
 // The panel.
@@ -818,18 +818,18 @@ void panel_background(Canvas& c) {
   bricks(c);
   plaque(c, {12, 4, 254, 36});
   plaque(c, {74, 35, 254, 67});
-  View top = view(c, kPanel);
+  View top = view(c, panel);
   const Mask score = text("Score", Style::Big, 1), balloon = text("Balloon", Style::Big, 1);
   lettering(top, score, 20, 13, White, Navy, Black);
   lettering(top, balloon, 82, 44, White, Navy, Black);
 
-  frame(c, kSkyWindow, 1, Navy);
-  frame(c, kSkyWindow, 2, Silver);
-  frame(c, kSkyWindow, 3, Navy);
+  frame(c, sky_window, 1, Navy);
+  frame(c, sky_window, 2, Silver);
+  frame(c, sky_window, 3, Navy);
 
   plaque(c, {12, 408, 254, 451});
   for (int i = 1; i <= kItems; ++i) frame(c, item_slot(i), 1, Navy);
-  View gas = view(c, kGaugeCylinder);
+  View gas = view(c, gauge_cylinder);
   cylinder(gas, 1, 0, 13, 31);
   View tube = view(c, {146, 419, 251, 439});
   tube.fill(0, 0, tube.w(), tube.h(), Silver);
@@ -839,16 +839,16 @@ void panel_background(Canvas& c) {
   frame(c, {15, 459, 250, 480}, 1, Navy);
 
   // The sky window only keeps sprites, on black.
-  View window = view(c, kSkyWindow);
+  View window = view(c, sky_window);
   window.fill(0, 0, window.w(), window.h(), Black);
 }
 
 // The looks the panel shows before any game, copied from the finished sprites.
 void idle_looks(Canvas& c) {
-  copy(c, kCrownRaised, c, kCrownPlace.left, kCrownPlace.top, false);
-  copy(c, kStopRaised, c, kStopPlace.left, kStopPlace.top, false);
-  copy(c, kStartReady, c, kStartPlace.left, kStartPlace.top, false);
-  copy(c, kPauseInactive, c, kPausePlace.left, kPausePlace.top, false);
+  copy(c, crown_raised, c, crown_place.left, crown_place.top, false);
+  copy(c, stop_raised, c, stop_place.left, stop_place.top, false);
+  copy(c, start_ready, c, start_place.left, start_place.top, false);
+  copy(c, pause_inactive, c, pause_place.left, pause_place.top, false);
   for (int i = 1; i <= kItems; ++i) copy(c, item_unlit(i), c, item_slot(i).left, item_slot(i).top, false);
   for (int i = 1; i <= kScorePlaces; ++i)
     copy(c, digit_balloon_blue(0), c, digit_place(1, i).left, digit_place(1, i).top, true);
@@ -943,7 +943,7 @@ int main(int argc, char** argv) {
   drooping(c);
   cursor_cylinder(c);
   hose(c);
-  timer_balloon(c);
+  draw_timer_balloon(c);
   clouds(c);
   items(c);
   signs(c);

@@ -1,5 +1,7 @@
 #include "field/inflation.h"
 
+#include "gfx/sheet.h"
+
 #include <algorithm>
 
 #include "core/sound.h"
@@ -168,11 +170,8 @@ void redraw_falling_columns(GameWorld& w) {
 // Stages 1 and 2 cover the cell and the lowest 4 pixels of the cell above; stage 3
 // spreads 5 pixels past every side and is cut at the surface's left and right edges.
 BurstPicture burst_picture(int32_t stage, int32_t k, int32_t c, int32_t r) {
-    if (stage < 3) {
-        int32_t left = stage == 1 ? 265 : 298;
-        return {Rect{left, 198 + 37 * k, left + 33, 235 + 37 * k}, 33 * c - 33, 359 - 33 * r};
-    }
-    BurstPicture pieces{Rect{331, 198 + 43 * k, 374, 241 + 43 * k}, 33 * c - 38, 358 - 33 * r};
+    if (stage < 3) return {stage == 1 ? sheet::burst_whole(k) : sheet::burst_split(k), 33 * c - 33, 359 - 33 * r};
+    BurstPicture pieces{sheet::burst_pieces(k), 33 * c - 38, 358 - 33 * r};
     if (c == 1) {
         pieces.src.left += 5;
         pieces.x = 0;

@@ -1,35 +1,26 @@
 #include "field/overlays.h"
 
 #include "core/tasks.h"
+#include "gfx/sheet.h"
 
 namespace {
-constexpr Rect shadow_bottom{407, 332, 422, 342}, shadow_right{407, 291, 422, 331};
-constexpr Rect cylinder{218, 187, 248, 230};
-constexpr Rect item_sign{265, 383, 324, 416};
-constexpr Rect bonus_bon{374, 390, 422, 407}, bonus_us{407, 373, 436, 390}, bonus_get{266, 400, 323, 416};
-constexpr Rect icon_flash{398, 133, 429, 164};
 
 void keyed(GameWorld& w, Rect source, int32_t x, int32_t y) {
     blt_fast(w.surf_back, x, y, w.surf_sprites, source, Copy::keyed);
-}
-
-Rect hose_frame(int32_t k) {
-    if (k == 11) return Rect{198, 187, 218, 230};
-    return Rect{17 + 20 * k, 144, 37 + 20 * k, 187};
 }
 
 // The shadow falls on the panel wall where the cylinder overhangs the field.
 void draw_cylinder(GameWorld& w, int32_t c, int32_t r) {
     int32_t lift = w.cursor_lift;
     if (c == 7)
-        keyed(w, shadow_right, 33 * c + 13, 404 - 33 * r - lift);
+        keyed(w, sheet::shadow_right, 33 * c + 13, 404 - 33 * r - lift);
     else if (r == 1)
-        keyed(w, shadow_bottom, 33 * c + 13, 434 - 33 * r - lift);
-    keyed(w, cylinder, 33 * c - 3, 401 - 33 * r - lift);
+        keyed(w, sheet::shadow_bottom, 33 * c + 13, 434 - 33 * r - lift);
+    keyed(w, sheet::cylinder, 33 * c - 3, 401 - 33 * r - lift);
 }
 
 void draw_hose(GameWorld& w, int32_t c, int32_t r, int32_t frame) {
-    if (frame >= 0 && frame <= 11) keyed(w, hose_frame(frame), 33 * c - 3, 401 - 33 * r - w.cursor_lift);
+    if (frame >= 0 && frame <= 11) keyed(w, sheet::hose_frame(frame), 33 * c - 3, 401 - 33 * r - w.cursor_lift);
 }
 
 // A balloon of the fill colour that the fill has still to make full.
@@ -62,19 +53,18 @@ void draw_launch_marks(GameWorld& w) {
             if (w.launch_marks[r][c] != 1) continue;
             int32_t sign = w.sign_grid[r][c];
             if (item_kind(sign) != 0) {
-                keyed(w, item_sign, 33 * c - 29, 401 - 33 * r);
+                keyed(w, sheet::item_sign, 33 * c - 29, 401 - 33 * r);
             } else if (sign == bonus_mark) {
                 // The 77-pixel sign is pushed back inside the play area at the outer columns.
                 int32_t b = c == 1 ? 0 : c == 7 ? 188 : 33 * c - 38;
-                keyed(w, bonus_bon, b, 401 - 33 * r);
-                keyed(w, bonus_us, b + 48, 401 - 33 * r);
-                keyed(w, bonus_get, b + 10, 418 - 33 * r);
+                keyed(w, sheet::word_bon, b, 401 - 33 * r);
+                keyed(w, sheet::word_us, b + 48, 401 - 33 * r);
+                keyed(w, sheet::word_get, b + 10, 418 - 33 * r);
             }
         }
     for (int32_t i = 1; i <= 3; ++i) {
         if (w.item_new[i] == 0) continue;
-        Rect lit{405, 167 + 31 * i, 436, 198 + 31 * i};
-        keyed(w, w.item_icon_blink <= 1 ? lit : icon_flash, 39 * i - 22, 414);
+        keyed(w, w.item_icon_blink <= 1 ? sheet::item_lit(i) : sheet::flash_square, 39 * i - 22, 414);
     }
     w.item_icon_blink = (w.item_icon_blink + 1) % 4;
 }

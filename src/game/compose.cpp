@@ -10,6 +10,7 @@
 #include "core/tasks.h"
 #include "field/overlays.h"
 #include "gfx/score_panel.h"
+#include "gfx/sheet.h"
 #include "game/surfaces.h"
 #include "items/gauge.h"
 #include "items/item_interlude.h"
@@ -36,8 +37,8 @@ void draw_sign(GameWorld& w, Rect sign) {
 }
 
 void draw_danger_warning(GameWorld& w) {
-    constexpr Rect unlit{265, 436, 336, 441}, lit{265, 431, 336, 436};
-    copy_to_back(w, w.surf_sprites, w.alert_blink <= 1 ? unlit : lit, 97, 467, Copy::keyed);
+    copy_to_back(w, w.surf_sprites, w.alert_blink <= 1 ? sheet::danger_unlit : sheet::danger_lit, sheet::danger_place.left,
+                 sheet::danger_place.top, Copy::keyed);
     w.alert_blink = (w.alert_blink + 1) % 4;
     if (w.alert_timer == 0) play_sound(w, "ALERT");
     w.alert_timer = (w.alert_timer + 1) % 61;
@@ -88,25 +89,25 @@ void launch_celebration_balloon(GameWorld& w) {
 }  // namespace
 
 void draw_pause_picture(GameWorld& w) {
-    draw_sign(w, Rect{365, 431, 433, 446});
+    draw_sign(w, sheet::word_pause);
     sway_step(w);
     Place p = string_balloon_place(w, 2000);
     restore_if_lost(w);
     draw_line(w.surf_back, p.x + 16, p.y + 32, 105, 233);
     int32_t c = w.string_balloon.code / 10;
-    copy_to_back(w, w.surf_sprites, Rect{364, 33 * c, 397, 33 * c + 33}, p.x, p.y, Copy::keyed);
+    copy_to_back(w, w.surf_sprites, sheet::cell_balloon(c, 3), p.x, p.y, Copy::keyed);
 }
 
 void draw_result_picture(GameWorld& w) {
     bool title = w.score >= 2'000'000;
-    draw_sign(w, title ? Rect{17, 199, 197, 218} : Rect{265, 416, 406, 431});
+    draw_sign(w, title ? sheet::title : sheet::word_game_over);
     if (w.score < 1'000'000) {
         sway_step(w);
         Place p = string_balloon_place(w, 500);
         restore_if_lost(w);
         draw_line(w.surf_back, p.x + 4, p.y, 70, 237);
         int32_t c = w.string_balloon.code / 10;
-        copy_to_back(w, w.surf_sprites, Rect{239, 71 + 23 * c, 248, 94 + 23 * c}, p.x, p.y, Copy::keyed);
+        copy_to_back(w, w.surf_sprites, sheet::drooping_balloon(c), p.x, p.y, Copy::keyed);
     } else if (w.score >= 3'000'000) {
         int32_t n = 1 + int32_t(20 * random_draw(w));
         if (n == 7 || n == 17) launch_celebration_balloon(w);

@@ -6,15 +6,11 @@
 #include "core/rounding.h"
 #include "core/tasks.h"
 #include "core/surface.h"
+#include "gfx/sheet.h"
 
 namespace {
 using DigitPicture = Rect (*)(int32_t digit);
 
-Rect blue_balloon(int32_t d) { return {17 + 22 * d, 92, 39 + 22 * d, 118}; }
-Rect red_balloon(int32_t d) { return {17 + 22 * d, 118, 39 + 22 * d, 144}; }
-Rect large_digit(int32_t d) { return {17 + 16 * d, 71, 33 + 16 * d, 92}; }
-Rect small_blue(int32_t d) { return {17 + 9 * d, 187, 26 + 9 * d, 199}; }
-Rect small_red(int32_t d) { return {107 + 9 * d, 187, 116 + 9 * d, 199}; }
 
 struct Row {
     int32_t top, places;
@@ -41,27 +37,28 @@ void draw_rows(GameWorld& w) {
     w.score_toggle = (w.score_toggle + 1) % (2 * frames_per_half);
     if (w.show_best == 0) {
         // The panel's own white balloons show 0 in the places left free.
-        draw_in_row(w, score_row, std::to_string(w.score), blue_balloon);
-        draw_in_row(w, second_row, std::to_string(flown_half ? w.balloons_flown[0] : w.fly_max), blue_balloon);
+        draw_in_row(w, score_row, std::to_string(w.score), sheet::digit_balloon_blue);
+        draw_in_row(w, second_row, std::to_string(flown_half ? w.balloons_flown[0] : w.fly_max), sheet::digit_balloon_blue);
         return;
     }
-    for (Row row : {score_row, second_row}) draw_in_row(w, row, std::string(size_t(row.places), '0'), red_balloon);
-    draw_in_row(w, score_row, std::to_string(w.best_score), red_balloon);
-    draw_in_row(w, second_row, std::to_string(flown_half ? w.best_balloons : w.best_fly_max), red_balloon);
+    for (Row row : {score_row, second_row}) draw_in_row(w, row, std::string(size_t(row.places), '0'), sheet::digit_balloon_red);
+    draw_in_row(w, score_row, std::to_string(w.best_score), sheet::digit_balloon_red);
+    draw_in_row(w, second_row, std::to_string(flown_half ? w.best_balloons : w.best_fly_max), sheet::digit_balloon_red);
 }
 
 void draw_badge(GameWorld& w) {
     int64_t angle = int64_t(w.badge_phase) * 100;
     int32_t x = 101 + (w.flyer_low > 16 ? sway_offset(angle, 2000) : 0);  // circles only above 16 flyers
     int32_t y = 35 + sway_offset_cos(angle, 2000);
-    int32_t shadow_bottom = y + 1 >= 39 ? 236 - (y + 1) : 198;  // the shadow stops at the top of the sky
-    blt_fast(w.surf_back, x + 1, y + 1, w.surf_sprites, Rect{364, 165, 397, shadow_bottom}, Copy::keyed);
-    blt_fast(w.surf_back, x, y, w.surf_sprites, Rect{298, 165, 331, 198}, Copy::keyed);
+    Rect shadow = sheet::navy_balloon;
+    if (y + 1 >= 39) shadow.bottom = 236 - (y + 1);  // the shadow stops at the top of the sky
+    blt_fast(w.surf_back, x + 1, y + 1, w.surf_sprites, shadow, Copy::keyed);
+    blt_fast(w.surf_back, x, y, w.surf_sprites, sheet::badge_balloon, Copy::keyed);
 
     std::string digits = std::to_string(w.flyer_low);
     constexpr int32_t indent[] = {0, 13, 8, 3};  // by the number of digits
     int32_t start = x + (digits.size() <= 3 ? indent[digits.size()] : 0);
-    draw_digits(w, digits, start, 9, y + 8, w.fly_max_new == 1 ? small_red : small_blue);
+    draw_digits(w, digits, start, 9, y + 8, w.fly_max_new == 1 ? sheet::small_digit_red : sheet::small_digit_blue);
 
     if (w.badge_divider == 0) {
         w.badge_phase = w.badge_phase == std::numeric_limits<int32_t>::max() ? 0 : w.badge_phase + 1;
@@ -76,8 +73,8 @@ void draw_points(GameWorld& w, int32_t points) {
     std::string digits = std::to_string(points);
     int32_t x0 = round_half_even(17 + (231 - 16 * (int32_t(digits.size()) + 1)) / 2.0);
     int32_t y = round_half_even(71 + 309 / 2.0);
-    blt_fast(w.surf_back, x0, y, w.surf_sprites, Rect{177, 71, 193, 92}, Copy::keyed);
-    draw_digits(w, digits, x0 + 16, 16, y, large_digit);
+    blt_fast(w.surf_back, x0, y, w.surf_sprites, sheet::large_plus, Copy::keyed);
+    draw_digits(w, digits, x0 + 16, 16, y, sheet::large_digit);
 }
 
 void draw_launch_points(GameWorld& w) {

@@ -1,10 +1,11 @@
 #include "items/gauge.h"
 
 #include "core/surface.h"
+#include "gfx/sheet.h"
 
 void draw_gauge(GameWorld& w) {
     if (w.gauge_gas == 0) return;
-    int32_t band_top = w.gauge_gas > 50 ? 442 : w.gauge_gas > 25 ? 458 : 474;  // green, yellow, red
-    blt_fast(w.surf_back, 148, 421, w.surf_sprites,
-                             Rect{265, band_top, 265 + w.gauge_gas, band_top + 16}, Copy::keyed);
+    Rect band = sheet::gauge_band(w.gauge_gas > 50 ? 0 : w.gauge_gas > 25 ? 1 : 2);  // green, yellow, red
+    band.right = band.left + w.gauge_gas;  // as long as the gas
+    blt_fast(w.surf_back, 148, 421, w.surf_sprites, band, Copy::keyed);
 }

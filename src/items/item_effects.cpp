@@ -40,7 +40,7 @@ void draw_item_blink(GameWorld& w) {
             int32_t kind = item_kind(w.item_grid[r][c]);
             if (kind == 0) continue;
             int32_t stage = code % 10;
-            Rect src = flashes_white(kind, w.item_blink) ? Rect{397, 33 * stage, 430, 33 * stage + 33} : cell_sprite(code);
+            Rect src = flashes_white(kind, w.item_blink) ? sheet::silhouette(stage) : sheet::cell_sprite(code);
             blt_fast(w.surf_field, 33 * c - 33, 363 - 33 * r + b, w.surf_sprites, src, Copy::keyed);
         }
     }

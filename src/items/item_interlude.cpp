@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "core/tasks.h"
 #include "core/surface.h"
+#include "gfx/sheet.h"
 #include "items/item_stock.h"
 
 void item_interlude_step(GameWorld& w) {
@@ -37,7 +38,6 @@ void draw_item_picture(GameWorld& w) {
     int32_t left = round_half_even(17 + 99 / 2.0), top = 71 + 198 / 2;
     w.dest_rect = Rect{left, top, left + 132, top + 132};
     // Every other step shows the empty frame instead of the item.
-    int32_t icon_top = 291 + 33 * (w.item_active - 1);
-    Rect src = w.item_anim % 2 == 0 ? Rect{374, icon_top, 407, icon_top + 33} : Rect{398, 165, 431, 198};
+    Rect src = w.item_anim % 2 == 0 ? sheet::item_framed(w.item_active) : sheet::framed_box;
     blt_stretch(w.surf_back, w.dest_rect, w.surf_sprites, src, Copy::keyed);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfx/panel_look.h"
+#include "gfx/sheet.h"
 #include "core/sound.h"
 #include "core/tasks.h"
 
@@ -26,14 +27,13 @@ void start_item_use(GameWorld& w, int32_t k) {
 
 void draw_item_stock(GameWorld& w) {
     for (int32_t i = 1; i <= 3; ++i) {
-        int32_t x = 17 + 39 * (i - 1), icon_top = 198 + 31 * (i - 1);
+        int32_t x = 17 + 39 * (i - 1);
         int32_t stock = w.item_stock[i];
         if (stock == 0) {
-            paint_panel(w, Rect{374, icon_top, 405, icon_top + 31}, x, 414);
+            paint_panel(w, sheet::item_unlit(i), x, 414);
             continue;
         }
-        paint_panel(w, Rect{405, icon_top, 436, icon_top + 31}, x, 414);
-        int32_t digit_left = 193 + 7 * (stock - 1);  // small digits 1, 2, 3
-        paint_panel(w, Rect{digit_left, 71, digit_left + 7, 81}, x + 23, 415);
+        paint_panel(w, sheet::item_lit(i), x, 414);
+        paint_panel(w, sheet::count_digit(stock), x + 23, 415);
     }
 }

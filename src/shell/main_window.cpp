@@ -30,7 +30,7 @@
 
 namespace {
 constexpr int timer_ms = 500;
-constexpr Rect icon_balloon{364, 0, 397, 33};  // the red full balloon
+constexpr Rect icon_balloon = sheet::cell_sprite(3);  // the red full balloon
 
 // Watches every event of the application for the first key or click.
 class FirstKeyOrClick : public QObject {

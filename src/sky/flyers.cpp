@@ -11,7 +11,6 @@
 namespace {
 constexpr int32_t sky_right = sky_left + sky_width, sky_bottom = sky_top + sky_height;
 constexpr int32_t balloon_size = 33;
-constexpr Rect grey_balloon{331, 165, 364, 198};
 
 int32_t draw_below_ten(GameWorld& w) { return int32_t(10 * random_draw(w)); }
 
@@ -39,7 +38,7 @@ bool hidden_by_freeze_blink(GameWorld& w) {
 void draw_flyer(GameWorld& w, const Flyer& f) {
     int32_t x = sky_left + f.flyer_x + sway_offset(f.sway_phase, 2000) * f.sway_dir;
     int32_t y = sky_top + f.flyer_y;
-    Rect src = w.freeze_active == 1 ? grey_balloon : cell_sprite(f.flyer_code);
+    Rect src = w.freeze_active == 1 ? sheet::grey_balloon : sheet::cell_sprite(f.flyer_code);
     if (x < sky_left) {
         src.left += sky_left - x;
         x = sky_left;

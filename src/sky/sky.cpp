@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/rounding.h"
 #include "gfx/layout.h"
+#include "gfx/sheet.h"
 
 namespace {
 constexpr int32_t free_slot = 999;
@@ -17,9 +18,10 @@ void fill_slot(Cloud& cloud, int32_t lane) {
     cloud.cloud_speed = lane == 7 ? 2 : 1;
     bool big = lane == 4 || lane == 5;
     cloud.cloud_dy = big ? 17 : 22;
-    cloud.cloud_src_left = 17;
-    cloud.cloud_src_top = big ? 336 : 283;
-    cloud.cloud_height = big ? 65 : 53;
+    const Rect& picture = big ? sheet::big_cloud : sheet::small_cloud;
+    cloud.cloud_src_left = picture.left;
+    cloud.cloud_src_top = picture.top;
+    cloud.cloud_height = picture.height();
 }
 
 // Pictures reaching past the sky are cut before the copy; a copy cut to nothing is not issued.
@@ -59,9 +61,8 @@ void draw_timer_balloon(GameWorld& w) {
     int32_t sway = sway_offset(int64_t(w.row_timer) * 100, 2000);
     w.timer_balloon_frame = w.timer_balloon_frame % 8 + 1;
     int32_t x = w.timer_balloon_x + sway;
-    copy_into_sky(w, Rect{198, 231, 231, 264}, x - 17, 330 - 3 * w.row_timer);
-    int32_t hand_left = 198 + 5 * (w.timer_balloon_frame - 1);
-    copy_into_sky(w, Rect{hand_left, 265, hand_left + 5, 270}, x - 3, 342 - 3 * w.row_timer);
+    copy_into_sky(w, sheet::timer_balloon, x - 17, 330 - 3 * w.row_timer);
+    copy_into_sky(w, sheet::stopwatch_hand(w.timer_balloon_frame), x - 3, 342 - 3 * w.row_timer);
 }
 }  // namespace
 

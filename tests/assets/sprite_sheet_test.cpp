@@ -78,12 +78,12 @@ TEST_F(SpriteSheet, HasTheSizeAndOnlyThePaletteColours) {
   EXPECT_EQ(foreign, 0);
 }
 
-TEST_F(SpriteSheet, EmptyCellIsPlainBlack) { EXPECT_EQ(painted(kEmptyCell), 0); }
+TEST_F(SpriteSheet, EmptyCellIsPlainBlack) { EXPECT_EQ(painted(empty_cell), 0); }
 
 // Keyed copies must show no square around a balloon: corners transparent,
 // a solid body in the middle.
 TEST_F(SpriteSheet, BalloonSpritesHaveTransparentCornersAndABody) {
-  std::vector<Rect> sprites = {kBadgeBalloon, kGreyBalloon, kNavyBalloon, kTimerBalloon};
+  std::vector<Rect> sprites = {badge_balloon, grey_balloon, navy_balloon, timer_balloon};
   for (int s = 0; s < kStages; ++s) sprites.push_back(silhouette(s));
   for (int k = 0; k < kColours; ++k) {
     for (int s = 0; s < kStages; ++s) sprites.push_back(cell_balloon(k, s));
@@ -157,9 +157,9 @@ TEST_F(SpriteSheet, HoseFramesCarryTheGasDotToTheNozzle) {
 
 TEST_F(SpriteSheet, LetteringAndDigitsArePainted) {
   const std::vector<std::pair<const char*, Rect>> words = {
-      {"title", kTitle},       {"GAME OVER", kWordGameOver}, {"PAUSE", kWordPause},
-      {"ITEM GET!!", kItemSign}, {"GET!!", kWordGet},         {"BON", kWordBon},
-      {"US", kWordUs}};
+      {"title", title},       {"GAME OVER", word_game_over}, {"PAUSE", word_pause},
+      {"ITEM GET!!", item_sign}, {"GET!!", word_get},         {"BON", word_bon},
+      {"US", word_us}};
   for (const auto& [name, r] : words) EXPECT_GT(painted(r), r.width() * r.height() / 5) << name;
 
   using Set = Rect (*)(int);
@@ -175,20 +175,20 @@ TEST_F(SpriteSheet, LetteringAndDigitsArePainted) {
     EXPECT_EQ(distinct.size(), 10u) << name;
   }
   for (int n = 1; n <= 3; ++n) EXPECT_GT(count(count_digit(n), White), 6) << "count digit " << n;
-  EXPECT_GT(painted(kLargePlus), 20);
-  EXPECT_GT(count(kSmallCloud, White), 1500);
-  EXPECT_GT(count(kBigCloud, White), 3000);
-  EXPECT_EQ(painted(kSmallCloud) + painted(kBigCloud),
-            count(kSmallCloud, White) + count(kBigCloud, White) + count(kSmallCloud, Silver) +
-                count(kBigCloud, Silver));
+  EXPECT_GT(painted(large_plus), 20);
+  EXPECT_GT(count(small_cloud, White), 1500);
+  EXPECT_GT(count(big_cloud, White), 3000);
+  EXPECT_EQ(painted(small_cloud) + painted(big_cloud),
+            count(small_cloud, White) + count(big_cloud, White) + count(small_cloud, Silver) +
+                count(big_cloud, Silver));
 }
 
 // Looks painted over the panel with a keyed copy must hide the previous look
 // completely, so they may not hold any black.
 TEST_F(SpriteSheet, PanelLooksAreOpaque) {
-  std::vector<Rect> looks = {kPauseInactive, kPauseAvailable, kPausePaused, kStartReady, kStartPlaying,
-                             kCrownRaised,   kCrownPressed,   kStopRaised,  kStopPressed, kFlashSquare,
-                             kFramedBox,     kDangerLit,      kDangerUnlit};
+  std::vector<Rect> looks = {pause_inactive, pause_available, pause_paused, start_ready, start_playing,
+                             crown_raised,   crown_pressed,   stop_raised,  stop_pressed, flash_square,
+                             framed_box,     danger_lit,      danger_unlit};
   for (int i = 1; i <= kItems; ++i) {
     looks.push_back(item_unlit(i));
     looks.push_back(item_lit(i));
@@ -202,27 +202,27 @@ TEST_F(SpriteSheet, ButtonLampsShowTheirStateColours) {
     Rect look;
     int lamp;
   };
-  const Case cases[] = {{kStopRaised, Maroon},     {kStopPressed, Red},   {kStartReady, Green},
-                        {kStartPlaying, Lime},     {kPauseInactive, White}, {kPauseAvailable, Olive},
-                        {kPausePaused, Yellow}};
+  const Case cases[] = {{stop_raised, Maroon},     {stop_pressed, Red},   {start_ready, Green},
+                        {start_playing, Lime},     {pause_inactive, White}, {pause_available, Olive},
+                        {pause_paused, Yellow}};
   for (const Case& c : cases) {
     const int mid = c.look.width() * 2 / 3;
     EXPECT_EQ(colour_in(c.look, mid, 11), c.lamp) << "look at (" << c.look.left << ", " << c.look.top << ")";
   }
   // The danger bar covers exactly the Start lamp, in both Start looks.
-  for (Rect look : {kStartReady, kStartPlaying}) {
-    const int x0 = kDangerPlace.left - kStartPlace.left, y0 = kDangerPlace.top - kStartPlace.top;
-    for (int x = x0; x < x0 + kDangerPlace.width(); ++x) {
+  for (Rect look : {start_ready, start_playing}) {
+    const int x0 = danger_place.left - start_place.left, y0 = danger_place.top - start_place.top;
+    for (int x = x0; x < x0 + danger_place.width(); ++x) {
       EXPECT_EQ(colour_in(look, x, y0 - 1), Navy);
-      EXPECT_EQ(colour_in(look, x, y0 + kDangerPlace.height()), Navy);
+      EXPECT_EQ(colour_in(look, x, y0 + danger_place.height()), Navy);
     }
   }
 }
 
 TEST_F(SpriteSheet, PanelShipsWithTheIdleLooks) {
   const std::pair<Rect, Rect> placed[] = {
-      {kCrownRaised, kCrownPlace}, {kStopRaised, kStopPlace}, {kStartReady, kStartPlace},
-      {kPauseInactive, kPausePlace}, {item_unlit(1), item_slot(1)}, {item_unlit(2), item_slot(2)},
+      {crown_raised, crown_place}, {stop_raised, stop_place}, {start_ready, start_place},
+      {pause_inactive, pause_place}, {item_unlit(1), item_slot(1)}, {item_unlit(2), item_slot(2)},
       {item_unlit(3), item_slot(3)}};
   for (const auto& [look, place] : placed) {
     ASSERT_EQ(look.width(), place.width());
@@ -255,11 +255,11 @@ TEST_F(SpriteSheet, GaugeBandsAreBarsWithARoundedEnd) {
 }
 
 TEST_F(SpriteSheet, CylinderShadowsAreNavySilhouettes) {
-  for (Rect r : {kShadowRight, kShadowBottom}) {
+  for (Rect r : {shadow_right, shadow_bottom}) {
     EXPECT_GT(painted(r), r.width() * r.height() / 2);
     EXPECT_EQ(painted(r), count(r, Navy));
   }
-  EXPECT_GT(painted(kCylinder), 300);
+  EXPECT_GT(painted(cylinder), 300);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(CellSprite, ColourPicksTheRowAndStageTheColumn) {
         {0, {265, 0, 298, 33}},     {3, {364, 0, 397, 33}},     {21, {298, 66, 331, 99}},
         {43, {364, 132, 397, 165}}, {50, {265, 165, 298, 198}},
     };
-    for (const Case& c : cases) EXPECT_EQ(cell_sprite(c.code), c.sprite) << c.code;
+    for (const Case& c : cases) EXPECT_EQ(sheet::cell_sprite(c.code), c.sprite) << c.code;
 }
 
 TEST_F(Field, DrawCellPaintsTheGivenCodeAtItsCell) {

@@ -50,7 +50,7 @@ bool field_at_rest(const GameWorld& w) {
 bool cell_shows(const GameWorld& w, int c, int r, Rect sprite) {
     int32_t x = 33 * c - 33, y = 363 - 33 * r;
     SheetPoint top_left = sheet_point(w.surf_field.pixel(x, y)), bottom_right = sheet_point(w.surf_field.pixel(x + 32, y + 32));
-    if (sprite == cell_sprite(cell_empty)) return inside(top_left, sprite) && inside(bottom_right, sprite);
+    if (sprite == sheet::cell_sprite(cell_empty)) return inside(top_left, sprite) && inside(bottom_right, sprite);
     return top_left == SheetPoint{sprite.left, sprite.top} && bottom_right == SheetPoint{sprite.right - 1, sprite.bottom - 1};
 }
 
@@ -95,7 +95,7 @@ std::string broken_rule(const GameWorld& w) {
                 // An item balloon may be in its white flash.
                 bool white = item_kind(w.item_grid[r][c]) != 0 &&
                              cell_shows(w, c, r, Rect{397, 33 * stage, 430, 33 * stage + 33});
-                if (!white && !cell_shows(w, c, r, cell_sprite(code)))
+                if (!white && !cell_shows(w, c, r, sheet::cell_sprite(code)))
                     why << "cell (" << c << "," << r << ") holds " << code << " but shows "
                         << sheet_point(w.surf_field.pixel(33 * c - 33, 363 - 33 * r)) << " to "
                         << sheet_point(w.surf_field.pixel(33 * c - 1, 395 - 33 * r)) << "; ";

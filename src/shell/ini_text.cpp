@@ -106,7 +106,11 @@ IniText parse_ini(std::string_view bytes, bool whole) {
 std::string ini_bytes(const IniText& file) {
     std::string text;
     for (const auto& line : file.lines) text.append(line).append("\n");
-    return file.encoding == Encoding::bytes ? text : utf8_to_utf16(text, file.encoding);
+    if (file.encoding != Encoding::bytes) return utf8_to_utf16(text, file.encoding);
+    // A first line that begins as a UTF-16 mark (it followed UTF-8's mark) would be read as
+    // UTF-16 next time: UTF-8's mark before it keeps it a line.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) text.insert(0, "\xEF\xBB\xBF");
+    return text;
 }
 
 std::string read_profile_string(const Lines& lines, std::string_view section, std::string_view key,

@@ -51,7 +51,11 @@ int failures = 0;
 void expect(bool holds, const std::string& what, const std::string& file) {
     if (holds) return;
     ++failures;
-    std::fprintf(stderr, "settings_fuzz: %s for a file of %zu bytes\n", what.c_str(), file.size());
+    // Kept for the one who reads the failure: the file as the fuzzer wrote it.
+    const fs::path kept = fs::temp_directory_path() / "korvane_settings_fuzz_failure.ini";
+    std::ofstream(kept, std::ios::binary | std::ios::trunc) << file;
+    std::fprintf(stderr, "settings_fuzz: %s for a file of %zu bytes, kept as %s\n", what.c_str(), file.size(),
+                 kept.c_str());
 }
 
 // Reads the file, writes it back and reads that again.

@@ -601,6 +601,19 @@ TEST_F(SettingsFile, AnyEncodingTheDesktopWritesReadsTheSameKeys) {
     }
 }
 
+// Bytes of a UTF-16 mark just after UTF-8's mark, as the fuzzer made them: read as a line of
+// the file, and written so that the next run reads them so again.
+TEST_F(SettingsFile, AUtf16MarkAfterTheUtf8MarkIsReadAsTheSameLineAgain) {
+    for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
+        put("\xEF\xBB\xBF" + mark + "; made by hand\n[RECORD]\nHISCORE=800\n[WINDOW]\nSCALE=2\n");
+        Preferences preferences;
+        read_settings(w, &preferences);
+        ASSERT_EQ(w.best_score, 800);
+        EXPECT_TRUE(write_settings(w, &preferences));
+        EXPECT_EQ(next_run().best_score, 800);
+    }
+}
+
 // A file that an older copy made twice of a section: the first is read, and the write leaves
 // one, with the keys only the repeat had.
 TEST_F(SettingsFile, RepeatedSectionsBecomeOne) {

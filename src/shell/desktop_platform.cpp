@@ -46,7 +46,7 @@ void DesktopPlatform::sleep_ms(uint32_t ms) { std::this_thread::sleep_for(std::c
 void DesktopPlatform::deliver_events() {
     sound_.rest_when_silent(clock_ms());
     // The pads before the window: once the window is unloaded nothing may reach the game.
-    gamepads_.deliver_events();
+    gamepads_.deliver_events(clock_ms());
     QApplication::processEvents();
     // While a menu is pulled down no frame runs: the game stands still until it closes.
     while (QApplication::activePopupWidget()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -1,5 +1,7 @@
 #include "shell/gamepads.h"
 
+#include <optional>
+
 #include <SDL.h>
 
 #include <bitset>
@@ -68,7 +70,7 @@ struct Gamepads::Impl {
     std::unique_ptr<SdlSubsystem> controllers;  // goes last, after the pads are closed
     GameWorld& w;
     std::vector<Pad> pads;
-    int frames_without_pads = 0;
+    std::optional<uint32_t> last_look_ms;  // without pads: when the game last looked for one
 
     Pad* find(SDL_JoystickID id) {
         for (Pad& pad : pads)
@@ -129,12 +131,16 @@ void Gamepads::open() {
     // A subsystem of its own, apart from the sound's: either works without the other.
     auto controllers = std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER);
     if (!controllers->ready()) return;
-    impl_ = std::make_unique<Impl>(Impl{std::move(controllers), w_, {}, 0});
+    impl_ = std::make_unique<Impl>(Impl{std::move(controllers), w_, {}, std::nullopt});
 }
 
-void Gamepads::deliver_events() {
+void Gamepads::deliver_events(uint32_t now_ms) {
     if (!impl_) return;
-    if (impl_->pads.empty() && impl_->frames_without_pads++ % frames_between_looks != 0) return;
+    // By the clock, not by frames: a game at rest wakes only for the frames it shows.
+    if (impl_->pads.empty()) {
+        if (impl_->last_look_ms && now_ms - *impl_->last_look_ms < look_interval_ms) return;
+        impl_->last_look_ms = now_ms;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

@@ -13,12 +13,12 @@ public:
     Gamepads& operator=(const Gamepads&) = delete;
     ~Gamepads();
 
-    // Without a pad the game looks for one plugged in only every this many frames, a fifth
-    // of a second: looking at every device is the dearest part of a frame at rest.
-    static constexpr int frames_between_looks = 8;
+    // Without a pad the game looks for one plugged in only this often: looking at every
+    // device is the dearest part of a frame at rest.
+    static constexpr uint32_t look_interval_ms = 200;
 
     void open();
-    void deliver_events();  // what the pads did since the last frame; window handlers' step
+    void deliver_events(uint32_t now_ms);  // what the pads did since the last frame; window handlers' step
     void close();           // every pad lets go of its keys
     bool is_open() const;
     int pad_count() const;

@@ -65,15 +65,19 @@ protected:
     void open_pads() {
         gamepads.open();
         ASSERT_TRUE(gamepads.is_open()) << SDL_GetError();
-        gamepads.deliver_events();
+        deliver();
     }
 
     // Frames until the game has found `count` pads; without a pad it looks only now and then.
     void find_pads(int count) {
-        for (int frame = 0; frame < Gamepads::frames_between_looks && gamepads.pad_count() != count; ++frame)
-            gamepads.deliver_events();
+        for (uint32_t waited = 0; waited <= Gamepads::look_interval_ms && gamepads.pad_count() != count; waited += 25)
+            deliver();
         ASSERT_EQ(gamepads.pad_count(), count);
     }
+
+    // A frame's events, 25 ms after the last.
+    void deliver() { gamepads.deliver_events(clock_ms += 25); }
+    uint32_t clock_ms = 0;
 
     // Runs frames of the real loop; `each` gets the frame's number in step 1, before the pads deliver.
     void play_frames(int frames, const std::function<void(int)>& each = {}) {
@@ -84,7 +88,7 @@ protected:
                 return;
             }
             if (each) each(frame);
-            gamepads.deliver_events();
+            gamepads.deliver_events(s.platform.now);
             ++frame;
         };
         frame_loop(s.w);
@@ -143,14 +147,25 @@ TEST_F(GamepadsTest, ButtonsAndLeftStickHoldTheKeys) {
     };
     for (const Case& c : cases) {
         c.take(pad);
-        gamepads.deliver_events();
+        deliver();
         EXPECT_EQ(keys_down(w), c.held) << c.name;
         for (int key = 0; key < key_count; ++key)
             EXPECT_EQ(poll_key(w, Key(key)).fresh_press(), w.keys[key].down) << c.name << " key " << key;
         c.let_go(pad);
-        gamepads.deliver_events();
+        deliver();
         EXPECT_EQ(keys_down(w), "") << c.name << " let go";
     }
+}
+
+// A game at rest wakes only for the frames it shows, four frames apart in the title screen:
+// a pad plugged in meanwhile is found within a fifth of a second all the same.
+TEST_F(GamepadsTest, APadIsFoundWithinAFifthOfASecondHoweverFewFramesWake) {
+    open_pads();
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    gamepads.deliver_events(clock_ms + 100);
+    gamepads.deliver_events(clock_ms + Gamepads::look_interval_ms);
+    EXPECT_EQ(gamepads.pad_count(), 1);
 }
 
 TEST_F(GamepadsTest, KeyStaysDownWhileKeyboardOrPadHoldsIt) {
@@ -160,15 +175,15 @@ TEST_F(GamepadsTest, KeyStaysDownWhileKeyboardOrPadHoldsIt) {
 
     key_went_down(w, key_left);
     pad.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    gamepads.deliver_events();
+    deliver();
     pad.release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    gamepads.deliver_events();
+    deliver();
     EXPECT_EQ(keys_down(w), "Left") << "the pad let go, the keyboard still holds";
     key_went_up(w, key_left);
     EXPECT_EQ(keys_down(w), "");
 
     pad.press(SDL_CONTROLLER_BUTTON_A);
-    gamepads.deliver_events();
+    deliver();
     key_went_down(w, key_space);
     key_went_up(w, key_space);
     EXPECT_EQ(keys_down(w), "Space") << "the keyboard let go, the pad still holds";
@@ -177,12 +192,12 @@ TEST_F(GamepadsTest, KeyStaysDownWhileKeyboardOrPadHoldsIt) {
     // On one pad the D-pad and the stick hold the same arrow.
     pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
     pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, -32768);
-    gamepads.deliver_events();
+    deliver();
     pad.release(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    gamepads.deliver_events();
+    deliver();
     EXPECT_EQ(keys_down(w), "Up Space");
     pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
-    gamepads.deliver_events();
+    deliver();
     EXPECT_EQ(keys_down(w), "Space");
 }
 
@@ -193,7 +208,7 @@ TEST_F(GamepadsTest, TapBetweenTwoFramesIsSeenLikeAKeyTap) {
     pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     SDL_JoystickUpdate();  // the press reaches SDL's queue before the release
     pad.release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    gamepads.deliver_events();
+    deliver();
     KeyPoll poll = poll_key(w, key_right);
     EXPECT_TRUE(poll.any());
     EXPECT_FALSE(poll.down);
@@ -210,16 +225,16 @@ TEST_F(GamepadsTest, UnpluggingLetsGoOfWhatThatPadHeld) {
     first.tilt(SDL_CONTROLLER_AXIS_LEFTX, 32767);
     second.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     second.press(SDL_CONTROLLER_BUTTON_Y);
-    gamepads.deliver_events();
+    deliver();
     EXPECT_EQ(keys_down(w), "Right Space Enter B");
 
     first.unplug();
-    gamepads.deliver_events();
+    deliver();
     EXPECT_EQ(gamepads.pad_count(), 1);
     EXPECT_EQ(keys_down(w), "Right Enter B") << "the keyboard's Enter and the second pad's keys stay";
 
     second.unplug();
-    gamepads.deliver_events();
+    deliver();
     EXPECT_EQ(gamepads.pad_count(), 0);
     EXPECT_EQ(keys_down(w), "Enter");
 
@@ -227,7 +242,7 @@ TEST_F(GamepadsTest, UnpluggingLetsGoOfWhatThatPadHeld) {
     VirtualPad third;
     find_pads(1);
     third.press(SDL_CONTROLLER_BUTTON_X);
-    gamepads.deliver_events();
+    deliver();
     EXPECT_EQ(keys_down(w), "Enter V");
 }
 
@@ -237,7 +252,7 @@ TEST_F(GamepadsTest, PadPluggedInBeforeTheStartSteers) {
     open_pads();
     EXPECT_EQ(gamepads.pad_count(), 1);
     pad.press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-    gamepads.deliver_events();
+    deliver();
     EXPECT_EQ(keys_down(w), "N");
 }
 
@@ -254,7 +269,7 @@ TEST_F(GamepadsTest, PadsNeedNoSoundAndLeaveTheSoundAlone) {
     VirtualPad pad;
     find_pads(1);
     pad.press(SDL_CONTROLLER_BUTTON_A);
-    gamepads.deliver_events();
+    deliver();
     EXPECT_EQ(keys_down(w), "Space");
 
     // Pads closed: the sound still opens and plays.

@@ -54,7 +54,7 @@ void book_launch(GameWorld& w) {
     w.tasks[Task::launch_blink].period = 1;
     switch_task(w, Task::launch_blink, false);
     if (w.score_capped == 0) switch_task(w, Task::fall, true);
-    if (!task_on(w, Task::flight)) switch_task(w, Task::flight, true);
+    switch_task(w, Task::flight, true);
 }
 }  // namespace
 

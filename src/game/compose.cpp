@@ -71,10 +71,6 @@ Place string_balloon_place(const GameWorld& w, double sway_scale) {
     return {sky_left + w.string_balloon.x + offset * w.string_balloon.sway_dir, sky_top + w.string_balloon.y};
 }
 
-void restore_if_lost(GameWorld& w) {
-    if (test_lost(w.surf_primary) == result::surface_lost) restore_surfaces(w);
-}
-
 void launch_celebration_balloon(GameWorld& w) {
     Flyer f;
     f.flyer_x = 33 * (1 + int32_t(7 * random_draw(w))) - 33;
@@ -84,7 +80,7 @@ void launch_celebration_balloon(GameWorld& w) {
     f.flyer_code = 10 * colour + 3;
     f.flying = 1;
     add_flyer(w, f);
-    if (!task_on(w, Task::flight)) switch_task(w, Task::flight, true);
+    switch_task(w, Task::flight, true);
 }
 }  // namespace
 

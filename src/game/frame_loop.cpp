@@ -24,7 +24,7 @@ void enter_idle_at_start_up(GameWorld& w) {
 }
 
 void run_frame(GameWorld& w, bool seen) {
-    if (test_lost(w.surf_primary) == result::surface_lost) restore_surfaces(w);
+    restore_if_lost(w);
     keyboard_step(w);
     run_task_step(w, game_task_steps());
     compose_frame(w, seen);

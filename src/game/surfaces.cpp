@@ -61,3 +61,7 @@ void set_colour_marks(GameWorld& w, bool on) {
 void release_surfaces(GameWorld& w) {
     for (Surface* s : all_surfaces(w)) release_surface(*s);
 }
+
+void restore_if_lost(GameWorld& w) {
+    if (test_lost(w.surf_primary) == result::surface_lost) restore_surfaces(w);
+}

@@ -11,6 +11,19 @@ uint64_t mix(uint64_t z) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
+
+// A replayed game takes the readings its record kept; a recorded one keeps each.
+uint32_t draw_clock(GameWorld& w) {
+    GameTape& tape = w.tape;
+    if (tape.mode == GameTape::Mode::replaying) {
+        if (tape.next_clock < tape.record.draw_clocks.size()) return tape.record.draw_clocks[tape.next_clock++];
+        tape.ran_out = true;
+        return 0;
+    }
+    const uint32_t clock = w.platform ? w.platform->clock_ms() : 0;
+    if (tape.mode == GameTape::Mode::recording) tape.record.draw_clocks.push_back(clock);
+    return clock;
+}
 }  // namespace
 
 void Random::reseed(uint32_t clock) { state = mix(state ^ (uint64_t(clock) * golden)); }
@@ -21,6 +34,6 @@ double Random::next() {
 }
 
 double random_draw(GameWorld& w) {
-    w.random.reseed(w.platform ? w.platform->clock_ms() : 0);
+    w.random.reseed(draw_clock(w));
     return w.random.next();
 }

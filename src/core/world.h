@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_record.h"
 #include "core/keys.h"
 #include "core/random.h"
 #include "core/surface.h"
@@ -35,11 +36,6 @@ struct Flyer {
     int32_t flyer_x = 0, flyer_y = 0, sway_phase = 0, sway_dir = 0, flyer_code = 0, sway_begun = 0, flying = 0;
 };
 
-struct Cloud {
-    int32_t cloud_x = 0, cloud_lane = 0, cloud_dy = 0, cloud_speed = 0, cloud_src_left = 0, cloud_src_top = 0,
-            cloud_height = 0;
-};
-
 struct BurstRecord {  // a balloon of the game-over sequence
     int32_t column = 0, row = 0, code = 0;
 };
@@ -67,6 +63,7 @@ constexpr int32_t item_refilling = 4;
 struct GameWorld {
     Platform* platform = nullptr;
     Random random;
+    GameTape tape;
     KeyBits keys[key_count];
 
     // Start-up and frame loop
@@ -168,6 +165,7 @@ struct GameWorld {
 
     // Mouse panel
     std::string tooltip;  // UTF-8
+    bool stop_looks_pressed = false, switch_looks_pressed = false;  // the two buttons a game may start with pressed
 
     // Settings and records
     std::string ini_path;

@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "core/tasks.h"
 #include "game/compose.h"
+#include "game/replay.h"
 #include "game/surfaces.h"
 #include "sky/sky.h"
 
@@ -25,9 +26,11 @@ void enter_idle_at_start_up(GameWorld& w) {
 
 void run_frame(GameWorld& w, bool seen) {
     restore_if_lost(w);
+    take_frame_inputs(w);
     keyboard_step(w);
     run_task_step(w, game_task_steps());
     compose_frame(w, seen);
+    end_tape_frame(w);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "core/tasks.h"
 #include "field/grid.h"
+#include "game/replay.h"
 #include "items/item_stock.h"
 
 namespace {
@@ -92,6 +93,7 @@ void set_up_tasks(GameWorld& w) {
 void press_stop_button(GameWorld& w) {
     play_sound(w, "CLICK");
     paint_panel(w, stop_pressed, stop_x, row_y);
+    w.stop_looks_pressed = true;
 }
 
 void update_game_state(GameWorld& w) {
@@ -104,6 +106,7 @@ void update_game_state(GameWorld& w) {
 }
 
 void start_new_game(GameWorld& w) {
+    begin_recording(w);
     play_sound(w, "CLICK");
     w.menu_start_enabled = false;
     w.menu_pause_enabled = true;
@@ -150,6 +153,7 @@ void apply_pause(GameWorld& w) {
 }
 
 void return_to_idle(GameWorld& w) {
+    end_of_game_on_tape(w);
     play_sound(w, "CLICK");
     w.game_over = 0;
     w.show_best = 0;

@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "core/sound.h"
 #include "game/panel_texts.h"
+#include "game/replay.h"
 
 namespace {
 // Areas of the play area, both ends included.
@@ -41,6 +42,7 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     if (score_switch.contains(x, y)) {
         play_sound(w, "CLICK");
         paint_panel(w, button::switch_pressed, button::switch_x, button::switch_y);
+        w.switch_looks_pressed = true;
         w.show_best = 1 - w.show_best;
     }
     if (stop_button.contains(x, y)) {
@@ -55,7 +57,9 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
 }
 
 void panel_mouse_up(GameWorld& w, int32_t x, int32_t y) {
-    if (score_switch.contains(x, y)) paint_panel(w, button::switch_raised, button::switch_x, button::switch_y);
+    if (!score_switch.contains(x, y)) return;
+    paint_panel(w, button::switch_raised, button::switch_x, button::switch_y);
+    w.switch_looks_pressed = false;
 }
 
 void panel_mouse_move(GameWorld& w, int32_t x, int32_t y) {
@@ -78,6 +82,18 @@ void panel_mouse_move(GameWorld& w, int32_t x, int32_t y) {
     if (gas_cylinder.contains(x, y) || gas_gauge.contains(x, y)) w.tooltip = gas_tip(w);
 }
 
+void take_command(GameWorld& w, Command command, int32_t x, int32_t y) {
+    record_command(w, command, x, y);
+    switch (command) {
+        case Command::menu_start: on_menu_start(w); break;
+        case Command::menu_pause: on_menu_pause(w); break;
+        case Command::menu_stop: on_menu_stop(w); break;
+        case Command::panel_down: panel_mouse_down(w, x, y); break;
+        case Command::panel_up: panel_mouse_up(w, x, y); break;
+        case Command::stop_raised: raise_stop_button(w); break;
+    }
+}
+
 void on_quit_menu(GameWorld& w) {
     press_stop_button(w);
     w.platform->start_timer(Timer::quit);
@@ -85,4 +101,7 @@ void on_quit_menu(GameWorld& w) {
 
 void on_se_menu(GameWorld& w) { w.menu_sound_checked = !w.menu_sound_checked; }
 
-void raise_stop_button(GameWorld& w) { paint_panel(w, button::stop_raised, button::stop_x, button::row_y); }
+void raise_stop_button(GameWorld& w) {
+    paint_panel(w, button::stop_raised, button::stop_x, button::row_y);
+    w.stop_looks_pressed = false;
+}

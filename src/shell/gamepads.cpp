@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_states.h"
+#include "game/panel.h"
 #include "shell/sdl_subsystem.h"
 
 namespace {
@@ -108,8 +109,8 @@ struct Gamepads::Impl {
         const bool down = event.state == SDL_PRESSED;
         pad->buttons[event.button] = down;
         // Start and Back press the panel's Pause and Start buttons.
-        if (down && event.button == SDL_CONTROLLER_BUTTON_START) on_menu_pause(w);
-        if (down && event.button == SDL_CONTROLLER_BUTTON_BACK) on_menu_start(w);
+        if (down && event.button == SDL_CONTROLLER_BUTTON_START) take_command(w, Command::menu_pause);
+        if (down && event.button == SDL_CONTROLLER_BUTTON_BACK) take_command(w, Command::menu_start);
         steer(w, *pad, pad->keys());
     }
 

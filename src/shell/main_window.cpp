@@ -78,7 +78,7 @@ MainWindow::MainWindow(GameWorld& w, SoundPlayer& sound, Preferences& preference
     }
     connect(&quit_timer_, &QTimer::timeout, this, [this] { close(); });
     connect(&stop_button_timer_, &QTimer::timeout, this, [this] {
-        raise_stop_button(w_);
+        take_command(w_, Command::stop_raised);
         mirror_menu_state();
     });
     // Only a change to another program counts: the game's own menus and boxes keep it active.
@@ -91,11 +91,11 @@ MainWindow::MainWindow(GameWorld& w, SoundPlayer& sound, Preferences& preference
 
 void MainWindow::build_menus() {
     QMenu* game = menuBar()->addMenu(tr("ｹﾞｰﾑ(&G)"));
-    startg_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { on_menu_start(w_); });
+    startg_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { take_command(w_, Command::menu_start); });
     startg_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { on_menu_pause(w_); });
+    pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { take_command(w_, Command::menu_pause); });
     pauseg_->setCheckable(true);
-    stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { on_menu_stop(w_); });
+    stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { take_command(w_, Command::menu_stop); });
     add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten(this, preferences_.best_ten); });
     game->addSeparator();
     add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_); });
@@ -289,7 +289,7 @@ bool MainWindow::hidden_at_rest() {
 void MainWindow::pause_while_away() {
     if (!preferences_.pause_when_inactive || w_.quit_requested != 0) return;
     update_game_state(w_);
-    if (w_.game_state == GameState::playing) on_menu_pause(w_);  // it stays paused until the player resumes
+    if (w_.game_state == GameState::playing) take_command(w_, Command::menu_pause);  // it stays paused until the player resumes
     mirror_menu_state();
 }
 
@@ -462,9 +462,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         panel_mouse_move(w_, p->x(), p->y());
         show_tooltip(mouse->globalPosition().toPoint());
     } else if (type == QEvent::MouseButtonRelease) {
-        panel_mouse_up(w_, p->x(), p->y());
+        take_command(w_, Command::panel_up, p->x(), p->y());
     } else {  // the second press of a double click is a press too
-        panel_mouse_down(w_, p->x(), p->y());
+        take_command(w_, Command::panel_down, p->x(), p->y());
     }
     mirror_menu_state();
     return true;

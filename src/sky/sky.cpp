@@ -40,21 +40,26 @@ void copy_into_sky(GameWorld& w, Rect src, int32_t x, int32_t y) {
     blt_fast(w.surf_sky, x, y, w.surf_sprites, src, Copy::keyed);
 }
 
-void drift_cloud(GameWorld& w, Cloud& cloud) {
+void draw_cloud(GameWorld& w, const Cloud& cloud) {
+    Rect src{cloud.cloud_src_left, cloud.cloud_src_top, cloud.cloud_src_left + sky_width,
+             cloud.cloud_src_top + cloud.cloud_height};
+    copy_into_sky(w, src, cloud.cloud_x, cloud.cloud_lane + cloud.cloud_dy);
+}
+
+// Whether the cloud is still in the sky, to be drawn where it moved to.
+bool drift_cloud(GameWorld& w, Cloud& cloud) {
     if (cloud.cloud_x == free_slot) {
         constexpr int32_t new_cloud_draws[] = {0, 1, 12, 23, 34, 45, 56, 67, 78, 89};  // one chance in ten
-        if (std::ranges::find(new_cloud_draws, draw_below(w, 100)) == std::end(new_cloud_draws)) return;
+        if (std::ranges::find(new_cloud_draws, draw_below(w, 100)) == std::end(new_cloud_draws)) return false;
         cloud.cloud_x = sky_width;
         fill_slot(cloud, draw_below(w, 10));
     }
     if (cloud.cloud_x <= -sky_width) {
         cloud.cloud_x = free_slot;
-        return;
+        return false;
     }
     cloud.cloud_x -= cloud.cloud_speed;
-    Rect src{cloud.cloud_src_left, cloud.cloud_src_top, cloud.cloud_src_left + sky_width,
-             cloud.cloud_src_top + cloud.cloud_height};
-    copy_into_sky(w, src, cloud.cloud_x, cloud.cloud_lane + cloud.cloud_dy);
+    return true;
 }
 
 void draw_timer_balloon(GameWorld& w) {
@@ -65,6 +70,20 @@ void draw_timer_balloon(GameWorld& w) {
     copy_into_sky(w, sheet::stopwatch_hand(w.timer_balloon_frame), x - 3, 342 - 3 * w.row_timer);
 }
 }  // namespace
+
+bool cloud_the_sky_makes(const Cloud& cloud) {
+    // Seeded clouds may start far to either side; a freed slot keeps the rest of its last cloud.
+    constexpr int32_t reach = 1000;
+    const bool free = cloud.cloud_x == free_slot;
+    if (!free && (cloud.cloud_x < -reach || cloud.cloud_x > reach)) return false;
+    if (free && cloud == Cloud{.cloud_x = free_slot}) return true;  // never filled
+    for (int32_t lane = 0; lane <= 9; ++lane) {
+        Cloud made{.cloud_x = cloud.cloud_x};
+        fill_slot(made, lane);
+        if (made == cloud) return true;
+    }
+    return false;
+}
 
 void seed_clouds(GameWorld& w) {
     int32_t s = 0;  // each cloud starts from where the one before it started
@@ -83,7 +102,16 @@ void seed_clouds(GameWorld& w) {
 void sky_step(GameWorld& w) {
     begin_frame(w.surf_sky);
     blt_fast(w.surf_sky, 0, 0, w.surf_sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
-    for (int k = 1; k <= 5; ++k) drift_cloud(w, w.clouds[k]);
+    for (int k = 1; k <= 5; ++k)
+        if (drift_cloud(w, w.clouds[k])) draw_cloud(w, w.clouds[k]);
     if (w.stopped + w.paused == 0) draw_timer_balloon(w);
+    end_frame(w.surf_sky);
+}
+
+void redraw_idle_sky(GameWorld& w) {
+    begin_frame(w.surf_sky);
+    blt_fast(w.surf_sky, 0, 0, w.surf_sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
+    for (int k = 1; k <= 5; ++k)
+        if (w.clouds[k].cloud_x != free_slot) draw_cloud(w, w.clouds[k]);
     end_frame(w.surf_sky);
 }

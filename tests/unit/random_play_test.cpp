@@ -18,6 +18,7 @@
 #include "gfx/sheet.h"
 #include "items/item_stock.h"
 #include "game/panel.h"
+#include "game/replay.h"
 #include "game/surfaces.h"
 #include "sheet_world.h"
 
@@ -135,25 +136,34 @@ struct Player {
         }
     }
 
+    // Every other game is played by the rules alone, so that its record must replay it.
+    bool pokes_items = false;
+
     void act(GameWorld& w) {
         for (int k = 0; k < key_count; ++k) {
             if (!chance(toggle_chance(Key(k), down[k]))) continue;
             down[k] = !down[k];
             down[k] ? key_went_down(w, Key(k)) : key_went_up(w, Key(k));
         }
-        if (w.stopped == 0 && chance(1.0 / 250)) {
+        if (pokes_items && w.stopped == 0 && chance(1.0 / 250)) {
             int32_t k = number(1, 3);
             if (w.item_stock[k] < 3) w.item_stock[k] += 1;
             draw_item_stock(w);
         }
         // The buttons of the panel, and now and then the same actions from the menu.
         bool idle = w.stopped == 1 && w.game_over == 0;
-        if (idle && chance(1.0 / 40)) chance(0.5) ? panel_mouse_down(w, 100, 469) : on_menu_start(w);
-        if (chance(1.0 / 600)) chance(0.5) ? panel_mouse_down(w, 220, 469) : on_menu_pause(w);
-        if (w.paused == 1 && chance(1.0 / 20)) panel_mouse_down(w, 220, 469);
-        if (chance(1.0 / 3000)) chance(0.5) ? panel_mouse_down(w, 40, 469) : on_menu_stop(w);
-        if (chance(1.0 / 100)) raise_stop_button(w);
-        if (chance(1.0 / 200)) panel_mouse_down(w, 40, 49);  // the score switch
+        if (idle && chance(1.0 / 40)) {
+            pokes_items = !pokes_items;
+            chance(0.5) ? take_command(w, Command::panel_down, 100, 469) : take_command(w, Command::menu_start);
+        }
+        if (chance(1.0 / 600))
+            chance(0.5) ? take_command(w, Command::panel_down, 220, 469) : take_command(w, Command::menu_pause);
+        if (w.paused == 1 && chance(1.0 / 20)) take_command(w, Command::panel_down, 220, 469);
+        if (chance(1.0 / 3000))
+            chance(0.5) ? take_command(w, Command::panel_down, 40, 469) : take_command(w, Command::menu_stop);
+        if (chance(1.0 / 100)) take_command(w, Command::stop_raised);
+        if (chance(1.0 / 200)) take_command(w, Command::panel_down, 40, 49);  // the score switch
+        if (chance(1.0 / 200)) take_command(w, Command::panel_up, 40, 49);
         if (chance(1.0 / 20)) panel_mouse_move(w, number(0, 264), number(0, 489));
         if (chance(1.0 / 700)) w.surf_primary.lost = true;
         if (chance(1.0 / 2000)) set_colour_marks(w, !w.colour_marks);  // the option, mostly in play
@@ -161,7 +171,7 @@ struct Player {
 };
 
 struct Result {
-    long frames = 0, games = 0;
+    long frames = 0, games = 0, replayed = 0;
     std::string failure;
 };
 
@@ -182,6 +192,15 @@ Result random_play(uint32_t seed, long frames) {
                 w.quit_requested = 1;
                 return;
             }
+        }
+        if (auto record = take_finished_record(w); record && !player.pokes_items) {
+            if (replay_unseen(*record) != record->result) {
+                result.failure = "seed " + std::to_string(seed) + ", frame " + std::to_string(result.frames) +
+                                 ": the record of the game that ended does not replay it";
+                w.quit_requested = 1;
+                return;
+            }
+            result.replayed += 1;
         }
         platform.sounds.clear();
         platform.timers.clear();
@@ -207,6 +226,8 @@ TEST(RandomPlay, NoInputOrderBreaksTheGame) {
     Result r = random_play(seed, frames);
     EXPECT_EQ(r.failure, "");
     EXPECT_GE(r.games, 1 + frames / 5'000) << "too few games were played to mean much";
-    std::cout << "random play: " << r.frames << " frames, " << r.games << " games, seed " << seed
+    EXPECT_GE(r.replayed, r.games / 4) << "too few games were replayed";
+    std::cout << "random play: " << r.frames << " frames, " << r.games << " games (" << r.replayed
+              << " replayed), seed " << seed
               << (r.failure.empty() ? ", no rule broken" : ", a rule broken") << '\n';
 }

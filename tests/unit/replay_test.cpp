@@ -2,15 +2,21 @@
 // same clock must give the same game every time.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "input_log.h"
+#include "recorded_games.h"
 #include "game/frame_loop.h"
 #include "field_picture.h"
 #include "field/grid.h"
 #include "game/panel.h"
+#include "game/replay.h"
+#include "game/surfaces.h"
+#include "gfx/panel_look.h"
 #include "sheet_world.h"
 
 namespace {
@@ -90,4 +96,109 @@ TEST(Replay, SameInputsAndClockGiveTheSameGame) {
 TEST(Replay, AnotherClockGivesAnotherField) {
     auto log = scripted_game();
     EXPECT_NE(replay(log, 77'000, 1500).state, replay(log, 1'234'567, 1500).state);
+}
+
+namespace {
+// What the player saw and heard of one game, frame by frame.
+struct Seen {
+    std::vector<std::pair<uint32_t, size_t>> pictures;  // (frame of the game, hash of the picture)
+    std::vector<std::pair<uint32_t, std::string>> sounds;
+    bool operator==(const Seen&) const = default;
+};
+
+// Keeps what is shown and heard while a game is on the tape.
+struct TapeWatch : TestPlatform {
+    GameWorld* w = nullptr;
+    Seen seen;
+    bool on_tape() const { return w->tape.mode != GameTape::Mode::off; }
+    void present(const Surface& primary, RowSpan changed) override {
+        TestPlatform::present(primary, changed);
+        const auto& px = primary.pixels();
+        if (on_tape())
+            seen.pictures.emplace_back(w->tape.frame, std::hash<std::string_view>()(std::string_view(
+                                                          reinterpret_cast<const char*>(px.data()), px.size() * 4)));
+    }
+    void play_buffer(int sound) override {
+        if (on_tape()) seen.sounds.emplace_back(w->tape.frame, sound_names[sound]);
+    }
+};
+
+struct TapeWorld {
+    TapeWatch platform;
+    GameWorld w;
+    explicit TapeWorld(uint32_t clock) {
+        platform.w = &w;
+        platform.now = clock;
+        platform.advance_per_read = 3;
+        w.platform = &platform;
+        w.menu_sound_checked = true;
+        w.sheet_picture = make_test_sheet();
+        create_surfaces(w);
+        // The real sheet's panel shows both buttons raised; a replay starts from that look.
+        paint_panel(w, button::stop_raised, button::stop_x, button::row_y);
+        paint_panel(w, button::switch_raised, button::switch_x, button::switch_y);
+        w.graphics_ready = true;
+        enter_idle_at_start_up(w);
+    }
+};
+
+struct PlayedGame {
+    GameRecord record;
+    Seen seen;
+};
+
+// Games played by random hands, one after the other, in a world that carries its sky, gauge and
+// record from each game into the next.
+std::vector<PlayedGame> play_games(uint32_t seed, int games, int max_frames) {
+    TapeWorld live(seed * 104'729u);
+    std::vector<PlayedGame> played;
+    play_recorded_games(live.w, seed, games, max_frames, [&](GameRecord record) {
+        played.push_back({std::move(record), std::move(live.platform.seen)});
+        live.platform.seen = {};
+    });
+    return played;
+}
+
+// The record played in a world of its own, started at another time with other clouds.
+Seen watch(const GameRecord& record, bool* matches) {
+    TapeWorld replay(4'242'424);
+    for (int f = 0; f < 37; ++f) run_frame(replay.w);  // the sky on its own way
+    start_replay(replay.w, record);
+    for (uint32_t f = 0; f <= record.result.frames && !replay_ended(replay.w); ++f) run_frame(replay.w);
+    *matches = replay_matches(replay.w);
+    return replay.platform.seen;
+}
+}  // namespace
+
+TEST(Replay, ARecordedGamePlaysBackToTheSamePicturesAndSounds) {
+    for (uint32_t seed : {1u, 2u, 38u}) {
+        const auto games = play_games(seed, 3, 60'000);
+        ASSERT_EQ(games.size(), 3u) << "seed " << seed;
+        for (size_t g = 0; g < games.size(); ++g) {
+            const PlayedGame& game = games[g];
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", game " + std::to_string(g));
+            ASSERT_GT(game.record.result.frames, 0u);
+            bool matches = false;
+            const Seen again = watch(game.record, &matches);
+            EXPECT_TRUE(matches);
+            ASSERT_EQ(again.pictures.size(), game.seen.pictures.size());
+            for (size_t i = 0; i < again.pictures.size(); ++i)
+                ASSERT_EQ(again.pictures[i], game.seen.pictures[i]) << "picture " << i;
+            EXPECT_EQ(again.sounds, game.seen.sounds);
+            EXPECT_EQ(replay_unseen(game.record), game.record.result);
+        }
+    }
+}
+
+TEST(Replay, AChangedInputOrReadingEndsOtherwise) {
+    const auto games = play_games(5, 1, 60'000);
+    ASSERT_EQ(games.size(), 1u);
+    GameRecord record = games[0].record;
+    ASSERT_EQ(replay_unseen(record), record.result);
+    GameRecord fewer_readings = record;
+    fewer_readings.draw_clocks.pop_back();
+    EXPECT_EQ(replay_unseen(fewer_readings), std::nullopt);
+    GameRecord other_clock = record;
+    other_clock.draw_clocks[other_clock.draw_clocks.size() / 2] += 977;
+    EXPECT_NE(replay_unseen(other_clock), record.result);
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Every game is recorded on the world's tape as it is played, and a record plays back through
+// the same frame loop to the same game: the same pictures, sounds and score.
+#include <optional>
+
+#include "core/game_record.h"
+#include "core/surface.h"
+#include "core/world.h"
+
+// Raised whenever a change to the rules makes the same inputs play differently: a record made by
+// another version of the rules is refused rather than played wrong.
+constexpr uint16_t replay_rules_version = 1;
+
+// Longer games are not kept: a day of play, pauses included.
+constexpr uint32_t max_recorded_frames = 24 * 60 * 60 * 40;
+
+// The game's own hooks: a game starts (recording, unless it is a replay), a frame begins and
+// ends, the game returns to idle.
+void begin_recording(GameWorld& w);
+void take_frame_inputs(GameWorld& w);
+void end_tape_frame(GameWorld& w);
+void end_of_game_on_tape(GameWorld& w);
+
+// A command of the player's, kept on the tape while a game is recorded.
+void record_command(GameWorld& w, Command command, int32_t x, int32_t y);
+
+// The record of the game that ended last; the tape lets go of it.
+std::optional<GameRecord> take_finished_record(GameWorld& w);
+
+// A world started idle with its surfaces begins the recorded game, from the state it began in.
+void start_replay(GameWorld& w, const GameRecord& record);
+// The replayed game has ended; and it ended as its record says, with no reading missing.
+bool replay_ended(const GameWorld& w);
+bool replay_matches(const GameWorld& w);
+
+// Plays a record to its end with no window, no sound and nothing drawn to the screen; how it
+// ended, or nothing when it did not end within the frames the record gives or ran out of readings.
+std::optional<GameResult> replay_unseen(const GameRecord& record);

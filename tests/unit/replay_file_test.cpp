@@ -1,0 +1,110 @@
+// A game's record as a file: written and read back whole, small, and every damaged or hostile
+// file refused without harm.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/replay.h"
+#include "game/replay_file.h"
+#include "recorded_games.h"
+#include "sheet_world.h"
+
+namespace {
+ReplayFile played_file(uint32_t seed) {
+    StartedWorld started(seed * 31u);
+    ReplayFile file{"1.0.1", "2026-12-14", "山田 太郎 🎈", {}};
+    play_recorded_games(started.w, seed, 1, 100'000, [&](GameRecord record) { file.record = std::move(record); });
+    return file;
+}
+
+void expect_same(const ReplayFile& a, const ReplayFile& b) {
+    EXPECT_EQ(a.game_version, b.game_version);
+    EXPECT_EQ(a.date, b.date);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_TRUE(a.record == b.record);
+}
+
+std::string with_byte(std::string bytes, size_t at, char value) {
+    bytes[at] = value;
+    return bytes;
+}
+}  // namespace
+
+TEST(ReplayFile, AGameReadsBackAsItWasWritten) {
+    for (uint32_t seed : {1u, 7u}) {
+        const ReplayFile file = played_file(seed);
+        ASSERT_GT(file.record.inputs.size(), 10u);
+        ASSERT_GT(file.record.draw_clocks.size(), 10u);
+        const ReplayRead read = decode_replay(encode_replay(file));
+        ASSERT_TRUE(read.file);
+        expect_same(*read.file, file);
+        EXPECT_EQ(replay_unseen(read.file->record), file.record.result);
+    }
+}
+
+// Random hands change a key every other frame, far more than a player: a ten-minute game of
+// theirs is the larger bound.
+TEST(ReplayFile, TenMinutesOfPlayTakeLessThan64KB) {
+    size_t bytes = 0, frames = 0;
+    for (uint32_t seed = 1; frames < 24'000; ++seed) {
+        const ReplayFile file = played_file(seed);
+        bytes += encode_replay(file).size();
+        frames += file.record.result.frames;
+    }
+    EXPECT_LE(bytes * 24'000 / frames, 64u * 1024) << bytes << " bytes for " << frames << " frames";
+}
+
+TEST(ReplayFile, AFileOfAnotherKindVersionOrRulesIsRefusedAsSuch) {
+    const std::string good = encode_replay(played_file(3));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        ReplayFault fault;
+    } cases[] = {
+        {"an image", "\x89PNG\r\n\x1a\n" + good.substr(8), ReplayFault::not_a_replay},
+        {"empty", "", ReplayFault::not_a_replay},
+        {"a newer format", with_byte(good, 8, 2), ReplayFault::newer_format},
+        {"other rules", with_byte(good, 10, char(replay_rules_version + 1)), ReplayFault::other_rules},
+        {"over 8 MiB", good + std::string(max_replay_file_bytes, '\0'), ReplayFault::too_large},
+        {"a byte more", good + '\0', ReplayFault::damaged},
+        {"cut in the version", good.substr(0, 9), ReplayFault::damaged},
+    };
+    for (const Case& c : cases) {
+        const ReplayRead read = decode_replay(c.bytes);
+        EXPECT_FALSE(read.file) << c.what;
+        EXPECT_EQ(read.fault, c.fault) << c.what;
+    }
+}
+
+TEST(ReplayFile, FieldsNoGameCanMakeAreRefused) {
+    ReplayFile file = played_file(4);
+    auto refused = [](const ReplayFile& f) { return !decode_replay(encode_replay(f)).file; };
+    struct Change {
+        const char* what;
+        void (*change)(ReplayFile&);
+    } changes[] = {
+        {"a terminal escape in the name", [](ReplayFile& f) { f.name = "Ann\x1b]0;owned\x07"; }},
+        {"a broken UTF-8 name", [](ReplayFile& f) { f.name = "Ann\xC3"; }},
+        {"a name past the bound", [](ReplayFile& f) { f.name = std::string(max_replay_text_bytes + 1, 'a'); }},
+        {"a cloud drawn from off the sheet", [](ReplayFile& f) { f.record.start.clouds[2].cloud_src_top = 480; }},
+        {"a gauge past full", [](ReplayFile& f) { f.record.start.gauge_gas = 101; }},
+        {"a score past the cap", [](ReplayFile& f) { f.record.result.score = 10'000'000; }},
+        {"an input after the end", [](ReplayFile& f) { f.record.inputs.back().frame = f.record.result.frames + 1; }},
+        {"a click outside the window", [](ReplayFile& f) {
+             f.record.inputs.push_back({f.record.result.frames, RecordedInput::Kind::command, Command::panel_down, 265, 3});
+         }},
+        {"a game longer than a day", [](ReplayFile& f) { f.record.result.frames = max_recorded_frames + 1; }},
+    };
+    EXPECT_FALSE(refused(file));
+    for (const Change& c : changes) {
+        ReplayFile changed = file;
+        c.change(changed);
+        EXPECT_TRUE(refused(changed)) << c.what;
+    }
+}
+
+TEST(ReplayFile, EveryCutOfARealFileIsRefused) {
+    const std::string good = encode_replay(played_file(5));
+    for (size_t length = 0; length < good.size(); ++length)
+        ASSERT_FALSE(decode_replay(std::string_view(good).substr(0, length)).file) << "cut at " << length;
+}

@@ -27,8 +27,10 @@ struct GameStart {
     bool operator==(const GameStart&) const = default;
 };
 
-// Everything the player does to a game besides its nine keys, as the window hands it over.
-enum class Command : uint8_t { menu_start, menu_pause, menu_stop, panel_down, panel_up, stop_raised };
+// Everything the player and the window do to a game besides its nine keys: the Game menu, the
+// panel, the Stop button raised by its timer, and a picture the window asks for again (composed
+// out of turn, it moves the picture's counters and may draw).
+enum class Command : uint8_t { menu_start, menu_pause, menu_stop, panel_down, panel_up, stop_raised, repaint };
 
 struct RecordedInput {
     uint32_t frame = 0;  // frames of the game run before it

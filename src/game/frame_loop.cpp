@@ -10,8 +10,6 @@
 #include "game/surfaces.h"
 #include "sky/sky.h"
 
-constexpr uint32_t frame_ms = 25;
-
 void enter_idle_at_start_up(GameWorld& w) {
     seed_clouds(w);
     for (auto& row : w.grid)
@@ -61,5 +59,17 @@ void frame_loop(GameWorld& w) {
         uint32_t frame_start = w.platform->clock_ms();
         run_frame(w, w.platform->picture_seen());
         wait_for_next_frame(w, frame_start);
+    }
+}
+
+void watch_loop(GameWorld& w, const WatchControls& controls) {
+    for (;;) {
+        w.platform->deliver_events();
+        if (controls.ended) return;
+        const uint32_t frame_start = w.platform->clock_ms();
+        if (!controls.paused)
+            for (int32_t i = 1; i <= controls.speed; ++i) run_frame(w, i == controls.speed && w.platform->picture_seen());
+        const uint32_t elapsed = w.platform->clock_ms() - frame_start;
+        if (elapsed < frame_ms) w.platform->sleep_ms(frame_ms - elapsed);
     }
 }

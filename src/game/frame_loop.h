@@ -8,5 +8,20 @@ void enter_idle_at_start_up(GameWorld& w);
 // (drawn and shown only when `seen`).
 void run_frame(GameWorld& w, bool seen = true);
 
-// The program's only loop; returns once a quit was requested.
+constexpr uint32_t frame_ms = 25;  // 40 frames a second
+
+// The program's loop; returns once a quit was requested.
 void frame_loop(GameWorld& w);
+
+// What the watcher of a replay asks for: its speed in frames a frame's time, a pause, the end.
+struct WatchControls {
+    int32_t speed = 1;
+    bool paused = false;
+    bool ended = false;
+};
+constexpr int32_t max_watch_speed = 8;
+
+// Plays the replay started in `w` at the watcher's speed until the watcher ends it; the result
+// picture stays once the game is over. The window's events are handled between frames.
+void watch_loop(GameWorld& w, const WatchControls& controls);
+

@@ -6,6 +6,7 @@
 #include "game/game_states.h"
 #include "core/platform.h"
 #include "core/sound.h"
+#include "game/compose.h"
 #include "game/panel_texts.h"
 #include "game/replay.h"
 
@@ -56,6 +57,8 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     if (pause_button.contains(x, y)) on_menu_pause(w);
 }
 
+bool on_stop_button(int32_t x, int32_t y) { return stop_button.contains(x, y); }
+
 void panel_mouse_up(GameWorld& w, int32_t x, int32_t y) {
     if (!score_switch.contains(x, y)) return;
     paint_panel(w, button::switch_raised, button::switch_x, button::switch_y);
@@ -91,6 +94,7 @@ void take_command(GameWorld& w, Command command, int32_t x, int32_t y) {
         case Command::panel_down: panel_mouse_down(w, x, y); break;
         case Command::panel_up: panel_mouse_up(w, x, y); break;
         case Command::stop_raised: raise_stop_button(w); break;
+        case Command::repaint: compose_frame(w); break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/world.h"
 
 void panel_mouse_down(GameWorld& w, int32_t x, int32_t y);
+bool on_stop_button(int32_t x, int32_t y);
 void panel_mouse_up(GameWorld& w, int32_t x, int32_t y);
 void panel_mouse_move(GameWorld& w, int32_t x, int32_t y);  // sets w.tooltip
 

@@ -16,6 +16,7 @@ constexpr int32_t cells = 70;  // the most balloons a field holds
 class Writer {
 public:
     void bytes(std::string_view b) { out_ += b; }
+    void byte(uint8_t v) { out_ += char(v); }
     void u16(uint16_t v) {
         out_ += char(v & 0xFF);
         out_ += char(v >> 8);
@@ -52,6 +53,10 @@ public:
         const auto b = in_.substr(0, n);
         in_.remove_prefix(n);
         return b;
+    }
+    uint8_t byte() {
+        const auto b = bytes(1);
+        return b.empty() ? 0 : uint8_t(b[0]);
     }
     uint16_t u16() {
         const auto b = bytes(2);
@@ -203,7 +208,7 @@ std::string encode_replay(const ReplayFile& file) {
         frame = in.frame;
         const bool is_keys = in.kind == RecordedInput::Kind::keys;
         const uint8_t tag = is_keys ? keys_tag : uint8_t(uint8_t(in.command) + 1);
-        out.number(uint8_t(tag | std::min(wait, long_wait) << tag_bits));
+        out.byte(uint8_t(tag | std::min(wait, long_wait) << tag_bits));
         if (wait >= long_wait) out.number(wait - long_wait);
         if (is_keys) {
             const int32_t now = interleaved_keys(in.x, in.y);
@@ -258,7 +263,7 @@ ReplayRead decode_replay(std::string_view bytes) {
     uint32_t frame = 0;
     int32_t keys = 0;
     for (RecordedInput& input : record.inputs) {
-        const auto head = uint32_t(in.count(0xFF));
+        const uint8_t head = in.byte();
         const uint8_t tag = head & tag_mask;
         uint32_t wait = head >> tag_bits;
         if (wait == long_wait) wait += uint32_t(in.count(max_recorded_frames));
@@ -269,7 +274,7 @@ ReplayRead decode_replay(std::string_view bytes) {
             keys ^= int32_t(in.count(all_keys_interleaved));
             input.kind = RecordedInput::Kind::keys;
             split_keys(keys, &input.x, &input.y);
-        } else if (tag <= uint8_t(Command::stop_raised) + 1) {
+        } else if (tag <= uint8_t(Command::repaint) + 1) {
             input.kind = RecordedInput::Kind::command;
             input.command = Command(tag - 1);
             if (panel_command(input.command)) {

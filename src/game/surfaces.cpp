@@ -40,6 +40,7 @@ void restore_surfaces(GameWorld& w) {
         }
     release_surfaces(w);
     create_surfaces(w);
+    w.stop_looks_pressed = w.switch_looks_pressed = false;  // as the fresh sheet shows them
     w.redraw_whole = 1;
     redraw_cells(w);
     redraw_falling_columns(w);

@@ -23,6 +23,7 @@ public:
     static QString ok() { return tr("OK"); }
     static QString cancel() { return tr("キャンセル"); }
     static QString close() { return tr("閉じる"); }
+    static QString watch() { return tr("見る"); }
     static QStringList headings() { return {tr("名前"), tr("得点"), tr("風船"), tr("最多同時"), tr("日付")}; }
 };
 
@@ -59,12 +60,14 @@ QString ask_name(QWidget* main_window, const QString& suggested) {
     return name.isEmpty() ? suggested : name;
 }
 
-void show_best_ten(QWidget* main_window, const BestTen& table, std::optional<size_t> new_place) {
+std::optional<size_t> show_best_ten(QWidget* main_window, const BestTen& table, std::optional<size_t> new_place,
+                                    const std::vector<bool>& watchable) {
     QDialog dialog(main_window);
+    std::optional<size_t> chosen;
     dialog.setWindowTitle(Texts::title());
     auto* layout = new QVBoxLayout(&dialog);
-    auto* grid = new QTableWidget(int(best_ten_size), int(Texts::headings().size()), &dialog);
-    grid->setHorizontalHeaderLabels(Texts::headings());
+    auto* grid = new QTableWidget(int(best_ten_size), int(Texts::headings().size()) + 1, &dialog);
+    grid->setHorizontalHeaderLabels(Texts::headings() << QString());  // the last column: Watch
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -79,6 +82,14 @@ void show_best_ten(QWidget* main_window, const BestTen& table, std::optional<siz
         grid->setItem(row, 2, cell(locale.toString(game.balloons), right));
         grid->setItem(row, 3, cell(locale.toString(game.fly_max), right));
         grid->setItem(row, 4, cell(game.date, Qt::AlignHCenter));
+        if (place < watchable.size() && watchable[place]) {
+            auto* watch = new QPushButton(Texts::watch(), grid);
+            QObject::connect(watch, &QPushButton::clicked, &dialog, [&dialog, &chosen, place] {
+                chosen = place;
+                dialog.accept();
+            });
+            grid->setCellWidget(row, 5, watch);
+        }
     }
     grid->resizeColumnsToContents();
     grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -93,4 +104,5 @@ void show_best_ten(QWidget* main_window, const BestTen& table, std::optional<siz
     layout->addWidget(buttons);
     make_fixed_dialog(dialog);
     dialog.exec();
+    return chosen;
 }

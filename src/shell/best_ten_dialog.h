@@ -1,6 +1,7 @@
 #pragma once
 // The best-ten table on screen, and the question for the name of a game that made it.
 #include <optional>
+#include <vector>
 
 #include "shell/best_ten.h"
 
@@ -9,5 +10,7 @@ class QWidget;
 // The name typed, or `suggested` when the player types none or closes the box.
 QString ask_name(QWidget* main_window, const QString& suggested);
 
-// Modal; the game stands still meanwhile. A place just taken is shown selected.
-void show_best_ten(QWidget* main_window, const BestTen& table, std::optional<size_t> new_place = std::nullopt);
+// Modal; the game stands still meanwhile. A place just taken is shown selected. A place whose
+// game can be watched has a Watch button; the place chosen to watch, if any.
+std::optional<size_t> show_best_ten(QWidget* main_window, const BestTen& table, std::optional<size_t> new_place,
+                                    const std::vector<bool>& watchable);

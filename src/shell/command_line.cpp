@@ -7,7 +7,9 @@
 
 #include <langinfo.h>
 
+#include "game/replay.h"
 #include "shell/about_box.h"
+#include "shell/replay_store.h"
 #include "shell/translation.h"
 
 namespace {
@@ -15,49 +17,85 @@ void print(FILE* stream, const QString& text) { std::fputs(text.toUtf8().constDa
 
 QString usage() {
     return QCoreApplication::translate("CommandLine",
-                                       "使い方: korvane [--help] [--version]\n"
+                                       "使い方: korvane [--help] [--version] [--replay ファイル] [--verify ファイル]\n"
                                        "風船パズルゲーム Korvane を起動します。遊び方はゲームの"
                                        "「ｵﾌﾟｼｮﾝ → 遊び方」(F1) と man korvane にあります。\n"
                                        "\n"
-                                       "  -h, --help     この説明を表示して終了する\n"
-                                       "      --version  バージョンを表示して終了する\n");
+                                       "  -h, --help          この説明を表示して終了する\n"
+                                       "      --version       バージョンを表示して終了する\n"
+                                       "      --replay ファイル  リプレイを開いてウィンドウで再生する\n"
+                                       "      --verify ファイル  リプレイを画面なしで再生し、結果が記録どおりか確かめる\n"
+                                       "                      (0: 記録どおり、1: 違う、2: 読めない)\n");
+}
+
+QString result_line(const GameResult& r) {
+    return QCoreApplication::translate("CommandLine", "得点 %1、風船 %2、最多同時 %3、フレーム %4")
+        .arg(r.score)
+        .arg(r.balloons)
+        .arg(r.fly_max)
+        .arg(r.frames);
+}
+
+// Plays the file with no window as fast as the machine goes: 0 when it ends as it says, 1 when
+// it does not, 2 when it cannot be read.
+int verify(const std::string& path) {
+    const ReplayLoad load = load_replay(path);
+    if (!load.file) {
+        print(stderr, QString("korvane: %1: %2\n").arg(QString::fromStdString(path), load.refusal));
+        return 2;
+    }
+    const GameResult& told = load.file->record.result;
+    const std::optional<GameResult> played = replay_unseen(load.file->record);
+    if (played) print(stdout, QCoreApplication::translate("CommandLine", "再生: %1\n").arg(result_line(*played)));
+    if (played == told) {
+        print(stdout, QCoreApplication::translate("CommandLine", "記録どおりです。\n"));
+        return 0;
+    }
+    if (!played) print(stdout, QCoreApplication::translate("CommandLine", "再生: 記録の終わりまでにゲームが終わりません。\n"));
+    print(stdout, QCoreApplication::translate("CommandLine", "ファイルの記録: %1\n記録と違います。\n").arg(result_line(told)));
+    return 1;
 }
 }  // namespace
 
-CommandLineRequest read_command_line(const std::vector<std::string>& words, std::string* unknown) {
-    CommandLineRequest request = CommandLineRequest::play;
-    for (const std::string& word : words) {
+CommandLine read_command_line(const std::vector<std::string>& words) {
+    CommandLine command;
+    auto unknown = [](const std::string& word) { return CommandLine{CommandLineRequest::unknown, word}; };
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
         if (word == "-h" || word == "--help") {
-            request = CommandLineRequest::help;
+            command = {CommandLineRequest::help, {}};
         } else if (word == "--version") {
-            if (request == CommandLineRequest::play) request = CommandLineRequest::version;
+            if (command.request == CommandLineRequest::play) command.request = CommandLineRequest::version;
+        } else if (word == "--replay" || word == "--verify") {
+            // One file, and nothing else to do besides.
+            if (i + 1 == words.size() || command.request != CommandLineRequest::play) return unknown(word);
+            command = {word == "--replay" ? CommandLineRequest::replay : CommandLineRequest::verify, words[++i]};
         } else {
-            if (unknown) *unknown = word;
-            return CommandLineRequest::unknown;
+            return unknown(word);
         }
     }
-    return request;
+    return command;
 }
 
-int answer_command_line(int argc, char** argv) {
-    std::string unknown;
-    const auto request = read_command_line(std::vector<std::string>(argv + 1, argv + argc), &unknown);
+int answer_command_line(const CommandLine& command, char* program) {
     int app_argc = 1;
-    const QCoreApplication app(app_argc, argv);  // for the translations alone: no display is needed
+    const QCoreApplication app(app_argc, &program);  // for the translations alone: no display is needed
     // A terminal that cannot show UTF-8 gets the English texts, which are ASCII.
     const bool utf8_terminal = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
     install_translation(utf8_terminal ? choose_language(QLocale::system().uiLanguages()) : Language::english);
-    switch (request) {
+    switch (command.request) {
         case CommandLineRequest::help: print(stdout, usage()); return 0;
         case CommandLineRequest::version:
             print(stdout, QString("Korvane %1.%2.%3\n").arg(version_major).arg(version_minor).arg(version_revision));
             return 0;
+        case CommandLineRequest::verify: return verify(command.word);
         case CommandLineRequest::unknown:
             print(stderr, QCoreApplication::translate("CommandLine", "korvane: 不明なオプション「%1」\n")
-                              .arg(QString::fromStdString(unknown)));
+                              .arg(QString::fromStdString(command.word)));
             print(stderr, usage());
             return 2;
-        case CommandLineRequest::play: break;
+        case CommandLineRequest::play:
+        case CommandLineRequest::replay: break;
     }
     return 0;
 }

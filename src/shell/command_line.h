@@ -1,13 +1,18 @@
 #pragma once
-// The game takes no options of play: the command line only answers --help and --version, and
-// it does so before any window or display is touched.
+// The game takes no options of play: the command line answers --help and --version, checks a
+// replay with --verify, all before any window or display is touched, and opens one with --replay.
 #include <string>
 #include <vector>
 
-enum class CommandLineRequest { play, help, version, unknown };
+enum class CommandLineRequest { play, help, version, replay, verify, unknown };
 
-// What the words after the program's name ask for; an unknown word names itself in `unknown`.
-CommandLineRequest read_command_line(const std::vector<std::string>& words, std::string* unknown = nullptr);
+struct CommandLine {
+    CommandLineRequest request = CommandLineRequest::play;
+    std::string word;  // the file of --replay and --verify, or the word not understood
+};
 
-// Answers a request other than play on the terminal, in the player's language; the exit status.
-int answer_command_line(int argc, char** argv);
+// What the words after the program's name ask for.
+CommandLine read_command_line(const std::vector<std::string>& words);
+
+// Answers a request that needs no window on the terminal, in the player's language; the exit status.
+int answer_command_line(const CommandLine& command, char* program);

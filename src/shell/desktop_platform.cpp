@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "game/panel.h"
 #include "shell/gamepads.h"
 #include "shell/main_window.h"
 #include "shell/sound_player.h"
@@ -79,4 +80,14 @@ void DesktopPlatform::rest_until(uint32_t wake_ms, const std::function<void()>& 
         while (!watch.fired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     watch.fire();
+}
+
+WatchPlatform::WatchPlatform(Platform& desktop, GameWorld& replay) : desktop_(desktop), replay_(replay) {
+    stop_button_timer_.setSingleShot(true);
+    stop_button_timer_.setInterval(button_timer_ms);
+    QObject::connect(&stop_button_timer_, &QTimer::timeout, [this] { take_command(replay_, Command::stop_raised); });
+}
+
+void WatchPlatform::start_timer(Timer timer) {
+    if (timer == Timer::stop_button && replay_.tape.mode != GameTape::Mode::replaying) stop_button_timer_.start();
 }

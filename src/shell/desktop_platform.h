@@ -1,7 +1,10 @@
 #pragma once
 // The game's machine on the desktop: the steady clock, a plain sleep, Qt's events,
 // the pads, the window's play area and timers, and the sound player.
+#include <QTimer>
+
 #include "core/platform.h"
+#include "core/world.h"
 #include "core/surface.h"
 
 class MainWindow;
@@ -26,4 +29,25 @@ private:
     MainWindow& main_window_;
     SoundPlayer& sound_;
     Gamepads& gamepads_;
+};
+
+// The machine of a replay in the window: the desktop's, but for the main window's timers, which
+// stay with the player's game. While the game replays its record raises the Stop button; once it
+// is over, a timer of the replay's own does.
+class WatchPlatform : public Platform {
+public:
+    WatchPlatform(Platform& desktop, GameWorld& replay);
+
+    uint32_t clock_ms() override { return desktop_.clock_ms(); }
+    void sleep_ms(uint32_t ms) override { desktop_.sleep_ms(ms); }
+    void deliver_events() override { desktop_.deliver_events(); }
+    void play_buffer(int sound) override { desktop_.play_buffer(sound); }
+    void present(const Surface& primary, RowSpan changed) override { desktop_.present(primary, changed); }
+    void start_timer(Timer timer) override;
+    bool picture_seen() override { return desktop_.picture_seen(); }
+
+private:
+    Platform& desktop_;
+    GameWorld& replay_;
+    QTimer stop_button_timer_;
 };

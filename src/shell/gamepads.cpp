@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/game_states.h"
 #include "game/panel.h"
 #include "shell/sdl_subsystem.h"
 
@@ -70,6 +69,7 @@ void steer(GameWorld& w, Pad& pad, KeySet now) {
 struct Gamepads::Impl {
     std::unique_ptr<SdlSubsystem> controllers;  // goes last, after the pads are closed
     GameWorld& w;
+    const std::function<void(Command)>& command;
     std::vector<Pad> pads;
     std::optional<uint32_t> last_look_ms;  // without pads: when the game last looked for one
 
@@ -109,8 +109,8 @@ struct Gamepads::Impl {
         const bool down = event.state == SDL_PRESSED;
         pad->buttons[event.button] = down;
         // Start and Back press the panel's Pause and Start buttons.
-        if (down && event.button == SDL_CONTROLLER_BUTTON_START) take_command(w, Command::menu_pause);
-        if (down && event.button == SDL_CONTROLLER_BUTTON_BACK) take_command(w, Command::menu_start);
+        if (down && event.button == SDL_CONTROLLER_BUTTON_START) command(Command::menu_pause);
+        if (down && event.button == SDL_CONTROLLER_BUTTON_BACK) command(Command::menu_start);
         steer(w, *pad, pad->keys());
     }
 
@@ -123,7 +123,9 @@ struct Gamepads::Impl {
     }
 };
 
-Gamepads::Gamepads(GameWorld& w) : w_(w) {}
+Gamepads::Gamepads(GameWorld& w) : w_(w), command_([&w](Command c) { take_command(w, c); }) {}
+
+void Gamepads::send_commands_to(std::function<void(Command)> command) { command_ = std::move(command); }
 
 Gamepads::~Gamepads() { close(); }
 
@@ -132,7 +134,7 @@ void Gamepads::open() {
     // A subsystem of its own, apart from the sound's: either works without the other.
     auto controllers = std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER);
     if (!controllers->ready()) return;
-    impl_ = std::make_unique<Impl>(Impl{std::move(controllers), w_, {}, std::nullopt});
+    impl_ = std::make_unique<Impl>(Impl{std::move(controllers), w_, command_, {}, std::nullopt});
 }
 
 void Gamepads::deliver_events(uint32_t now_ms) {

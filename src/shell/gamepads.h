@@ -2,6 +2,7 @@
 // Pads that SDL knows as game controllers steer the game through the keys the keyboard
 // sets, so the game's own repeat and rules apply to them unchanged. A pad may be plugged
 // in before the start or during play. Without joystick support the pads stay silent.
+#include <functional>
 #include <memory>
 
 #include "core/world.h"
@@ -17,6 +18,8 @@ public:
     // device is the dearest part of a frame at rest.
     static constexpr uint32_t look_interval_ms = 200;
 
+    // Start and Back go to the game's Pause and Start, or where the window sends them.
+    void send_commands_to(std::function<void(Command)> command);
     void open();
     void deliver_events(uint32_t now_ms);  // what the pads did since the last frame; window handlers' step
     void close();           // every pad lets go of its keys
@@ -26,5 +29,6 @@ public:
 private:
     struct Impl;
     GameWorld& w_;
+    std::function<void(Command)> command_;
     std::unique_ptr<Impl> impl_;
 };

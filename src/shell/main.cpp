@@ -145,7 +145,9 @@ bool set_up_media(GameWorld& w, SoundPlayer& sound, MainWindow& form1, MediaLoad
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) return answer_command_line(argc, argv);
+    const CommandLine command = read_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.request != CommandLineRequest::play && command.request != CommandLineRequest::replay)
+        return answer_command_line(command, argv[0]);
     // The game takes no options: not even the toolkit's own may change it.
     int toolkit_argc = 1;
     const InstanceLock lock;
@@ -174,6 +176,7 @@ int main(int argc, char** argv) {
     SoundPlayer sound;
     MainWindow form1(w, sound, preferences);
     Gamepads gamepads(w);
+    gamepads.send_commands_to([&form1](Command c) { form1.take_pad_command(c); });
     DesktopPlatform platform(form1, sound, gamepads);
     w.platform = &platform;
     if (!set_up_media(w, sound, form1, media)) return 1;
@@ -185,6 +188,7 @@ int main(int argc, char** argv) {
     const SaveOnExit save_on_exit(w, form1);
     const auto signal_watch = watch_signals(form1);
     const auto launches = lock.answer_launches([&form1] { form1.come_forward(); });
+    if (command.request == CommandLineRequest::replay) form1.watch_file(command.word);  // from the frame loop
     frame_loop(w);
     return 0;
 }

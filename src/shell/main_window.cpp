@@ -12,16 +12,21 @@
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "game/game_states.h"
 #include "core/keys.h"
 #include "game/surfaces.h"
+#include "game/replay.h"
 #include "shell/about_box.h"
 #include "shell/best_ten_dialog.h"
 #include "shell/how_to_play.h"
 #include "shell/keys_dialog.h"
 #include "shell/menu_style.h"
+#include "shell/desktop_platform.h"
+#include "shell/replay_store.h"
 #include "game/panel.h"
 #include "shell/settings.h"
 #include "shell/sound_player.h"
@@ -29,7 +34,6 @@
 #include "shell/window_place.h"
 
 namespace {
-constexpr int timer_ms = 500;
 constexpr Rect icon_balloon = sheet::cell_sprite(3);  // the red full balloon
 
 // Watches every event of the application for the first key or click.
@@ -64,6 +68,8 @@ MainWindow::MainWindow(GameWorld& w, SoundPlayer& sound, Preferences& preference
       saved_se_(w.menu_sound_checked),
       saved_record_(w.best_score),
       saved_preferences_(preferences) {
+    std::error_code error;
+    last_game_kept_ = std::filesystem::is_regular_file(last_game_replay_path(), error);
     setWindowTitle("Korvane");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -74,7 +80,7 @@ MainWindow::MainWindow(GameWorld& w, SoundPlayer& sound, Preferences& preference
 
     for (QTimer* timer : {&quit_timer_, &stop_button_timer_}) {
         timer->setSingleShot(true);  // a tick stops its timer
-        timer->setInterval(timer_ms);
+        timer->setInterval(button_timer_ms);
     }
     connect(&quit_timer_, &QTimer::timeout, this, [this] { close(); });
     connect(&stop_button_timer_, &QTimer::timeout, this, [this] {
@@ -93,10 +99,11 @@ void MainWindow::build_menus() {
     QMenu* game = menuBar()->addMenu(tr("ｹﾞｰﾑ(&G)"));
     startg_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { take_command(w_, Command::menu_start); });
     startg_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { take_command(w_, Command::menu_pause); });
+    pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { watching_ ? watch_key(Qt::Key_P) : take_command(w_, Command::menu_pause); });
     pauseg_->setCheckable(true);
-    stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { take_command(w_, Command::menu_stop); });
-    add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten(this, preferences_.best_ten); });
+    stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { watching_ ? end_watch() : take_command(w_, Command::menu_stop); });
+    add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten_table(); });
+    watch_last_ = add_item(game, tr("前回のｹﾞｰﾑを見る(&W)"), [this] { watch_file(last_game_replay_path()); });
     game->addSeparator();
     add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_); });
 
@@ -354,11 +361,13 @@ void MainWindow::keep_settings() {
     const bool idle = w_.menu_start_enabled;
     const bool game_ended = idle && !was_idle_;
     was_idle_ = idle;
+    std::optional<size_t> place;
     if (game_ended && makes_best_ten(preferences_.best_ten, w_.score)) {
-        const size_t place = put_in_best_ten(preferences_.best_ten);  // saved below, with the game's end
+        place = put_in_best_ten(preferences_.best_ten);  // saved below, with the game's end
         // Asked when the frame is over, as a menu's box is; the game is kept already.
-        QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(place); });
+        QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(*place); });
     }
+    if (auto record = take_finished_record(w_)) keep_game_record(std::move(*record), place);
     const bool now = game_ended || w_.menu_sound_checked != saved_se_;
     const bool table_game_climbs = !idle && w_.score != saved_score_ && makes_best_ten(preferences_.best_ten, w_.score);
     const bool soon = w_.best_score != saved_record_ || preferences_ != saved_preferences_ || table_game_climbs;
@@ -386,13 +395,19 @@ void MainWindow::take_saved_settings(const SettingsSaved& saved) {
     std::erase(lost, SettingsPart::choices);
     if (lost.empty() || lost == notice_said_) return;
     notice_said_ = lost;
+    show_notice(tr("この%1は保存できません。理由はターミナルに出ています。").arg(names_of(lost)));
+}
+
+// A line over the top of the picture for eight seconds.
+void MainWindow::show_notice(const QString& text) {
     if (!notice_) {
         notice_ = new QLabel(play_area_);
+        notice_->setTextFormat(Qt::PlainText);
         notice_->setWordWrap(true);
         notice_->setAlignment(Qt::AlignCenter);
         notice_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
     }
-    notice_->setText(tr("この%1は保存できません。理由はターミナルに出ています。").arg(names_of(lost)));
+    notice_->setText(text);
     const QRect picture = play_area_->picture_rect();
     notice_->setGeometry(picture.left() + 8, picture.top() + 8, picture.width() - 16, 48);
     notice_->show();
@@ -414,16 +429,145 @@ void MainWindow::ask_best_ten_name(size_t place) {
     preferences_.best_ten[place].name = name;
     preferences_.last_name = name;
     save_settings_now();
-    show_best_ten(this, preferences_.best_ten, place);
+    if (last_game_) {
+        last_game_->name = name.toStdString();
+        keep_replays(place);
+    }
+    show_best_ten_table(place);
+}
+
+// The game that ended is kept as the last game, and as its place's game when it made the table.
+void MainWindow::keep_game_record(GameRecord record, std::optional<size_t> place) {
+    const QString name = place                                 ? preferences_.best_ten[*place].name
+                         : preferences_.last_name.isEmpty() ? player_name()
+                                                              : preferences_.last_name;
+    const QString date = place ? preferences_.best_ten[*place].date : today();
+    last_game_ = ReplayFile{game_version(), date.toStdString(), name.toStdString(), std::move(record)};
+    keep_replays(place);
+}
+
+void MainWindow::keep_replays(std::optional<size_t> place) {
+    std::string why = keep_replay(last_game_replay_path(), *last_game_);
+    if (why.empty()) last_game_kept_ = true;
+    if (place && why.empty()) why = keep_replay(best_game_replay_path(preferences_.best_ten[*place]), *last_game_);
+    drop_replays_of_games_gone(preferences_.best_ten);
+    if (!why.empty())
+        std::fprintf(stderr, "%s\n",
+                     tr("Korvane: ゲームのリプレイを保存できません: %1").arg(QString::fromStdString(why)).toUtf8().constData());
+}
+
+void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
+    const BestTen& table = preferences_.best_ten;
+    // A kept game can be watched only while no game is in play.
+    std::vector<std::optional<ReplayFile>> files(table.size());
+    if (w_.menu_start_enabled && !watching_)
+        for (size_t i = 0; i < table.size(); ++i) files[i] = best_game_replay(table[i]);
+    std::vector<bool> watchable;
+    for (const auto& file : files) watchable.push_back(file.has_value());
+    if (const auto place = show_best_ten(this, table, new_place, watchable)) watch(std::move(*files[*place]));
+}
+
+void MainWindow::watch_file(const std::string& path) {
+    ReplayLoad load = load_replay(path);
+    if (load.file) return watch(std::move(*load.file));
+    std::fprintf(stderr, "Korvane: %s\n", load.refusal.toUtf8().constData());
+    show_notice(load.refusal);
+}
+
+void MainWindow::watch(ReplayFile file) {
+    // Once the handler that asked for it is over: a menu still closing keeps keys from the window.
+    QTimer::singleShot(0, this, [this, file = std::move(file)] { play_replay(file); });
+}
+
+void MainWindow::play_replay(const ReplayFile& file) {
+    update_game_state(w_);
+    if (watching_ || w_.quit_requested != 0 || w_.game_state != GameState::idle) return;
+    GameWorld replay;
+    WatchPlatform platform(*w_.platform, replay);
+    replay.platform = &platform;
+    replay.sheet_picture = w_.sheet_picture;
+    replay.colour_marks = w_.colour_marks;
+    create_surfaces(replay);
+    replay.graphics_ready = true;
+    replay.menu_sound_checked = w_.menu_sound_checked;
+    enter_idle_at_start_up(replay);
+    start_replay(replay, file.record);
+
+    Watching watching{replay, file, {}};
+    watching_ = &watching;
+    play_area_->show_world(replay);
+    show_replay_caption();
+    // A shortcut, not a key: after the menus were used by keys, the menu bar has the focus and
+    // keeps Escape for itself.
+    stopg_->setShortcut(QKeySequence(Qt::Key_Escape));
+    mirror_menu_state();
+    watch_loop(replay, watching.controls);
+    stopg_->setShortcut(QKeySequence());
+    watching_ = nullptr;
+    replay_caption_->hide();
+    play_area_->show_world(w_);
+    for (int key = 0; key < key_count; ++key) key_went_up(w_, Key(key));  // a pad may have pressed some meanwhile
+    mirror_menu_state();
+}
+
+void MainWindow::take_pad_command(Command command) {
+    if (!watching_) return take_command(w_, command);
+    if (command == Command::menu_pause) watch_key(Qt::Key_P);
+}
+
+void MainWindow::watch_key(int key) {
+    WatchControls& controls = watching_->controls;
+    switch (key) {
+        case Qt::Key_P:
+        case Qt::Key_Space: controls.paused = !controls.paused; break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: controls.speed = std::min(2 * controls.speed, max_watch_speed); break;
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore: controls.speed = std::max(controls.speed / 2, 1); break;
+        default: return;
+    }
+    show_replay_caption();
+    mirror_menu_state();
+}
+
+void MainWindow::end_watch() {
+    if (watching_) watching_->controls.ended = true;
+}
+
+// Over the top of the sky: that a replay shows, whose game of which day, and its keys.
+void MainWindow::show_replay_caption() {
+    if (!replay_caption_) {
+        replay_caption_ = new QLabel(play_area_);
+        replay_caption_->setTextFormat(Qt::PlainText);  // a name from a file is text, never markup
+        replay_caption_->setWordWrap(true);
+        replay_caption_->setAlignment(Qt::AlignCenter);
+        replay_caption_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 2px;");
+    }
+    const ReplayFile& file = watching_->file;
+    const WatchControls& controls = watching_->controls;
+    QString text = tr("リプレイ: %1 さん %2").arg(QString::fromStdString(file.name), QString::fromStdString(file.date));
+    if (controls.speed > 1) text += QString("  ×%1").arg(controls.speed);
+    if (controls.paused) text += "  " + tr("一時停止中");
+    text += '\n' + tr("P: 一時停止 +/-: 速さ Esc: 終わる");
+    replay_caption_->setText(text);
+    const QRect picture = play_area_->picture_rect();
+    const int s = play_area_->scale();
+    const int width = sky_width * s;
+    replay_caption_->setGeometry(picture.left() + sky_left * s, picture.top() + sky_top * s, width,
+                                 replay_caption_->heightForWidth(width));
+    replay_caption_->show();
 }
 
 void MainWindow::start_timer(Timer timer) { (timer == Timer::quit ? quit_timer_ : stop_button_timer_).start(); }
 
 void MainWindow::mirror_menu_state() {
-    startg_->setEnabled(w_.menu_start_enabled);
-    pauseg_->setEnabled(w_.menu_pause_enabled);
-    pauseg_->setChecked(w_.menu_pause_checked);
-    stopg_->setEnabled(w_.menu_stop_enabled);
+    // While a replay shows, Pause and Stop are the watcher's.
+    const bool watching = watching_ != nullptr;
+    startg_->setEnabled(!watching && w_.menu_start_enabled);
+    pauseg_->setEnabled(watching || w_.menu_pause_enabled);
+    pauseg_->setChecked(watching ? watching_->controls.paused : w_.menu_pause_checked);
+    stopg_->setEnabled(watching || w_.menu_stop_enabled);
+    watch_last_->setEnabled(!watching && w_.menu_start_enabled && last_game_kept_);
     se_->setChecked(w_.menu_sound_checked);
 }
 
@@ -458,6 +602,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const auto p = play_area_->play_point(mouse->position());
     if (!p) return true;  // the black around the picture is no part of the panel
+    if (watching_) {  // of the panel only the Stop button is the watcher's
+        if (type == QEvent::MouseButtonPress && on_stop_button(p->x(), p->y())) end_watch();
+        return true;
+    }
     if (type == QEvent::MouseMove) {
         panel_mouse_move(w_, p->x(), p->y());
         show_tooltip(mouse->globalPosition().toPoint());
@@ -471,12 +619,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (watching_) return watch_key(event->key());  // the player's own keys do not steer a replay
     const auto key = bound_game_key(preferences_.keys, event->key());
     if (!key) return QMainWindow::keyPressEvent(event);
     if (!event->isAutoRepeat()) key_went_down(w_, *key);  // the game has its own key repeat
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (watching_) return;
     const auto key = bound_game_key(preferences_.keys, event->key());
     if (!key) return QMainWindow::keyReleaseEvent(event);
     if (!event->isAutoRepeat()) key_went_up(w_, *key);
@@ -505,6 +655,7 @@ void MainWindow::write_final_settings() {
 }
 
 void MainWindow::unload() {
+    end_watch();
     if (!isFullScreen()) preferences_.position = {{pos().x(), pos().y()}};
     write_final_settings();
     w_.quit_requested = 1;

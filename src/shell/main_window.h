@@ -9,6 +9,8 @@
 
 #include "core/platform.h"
 #include "core/world.h"
+#include "game/frame_loop.h"
+#include "game/replay_file.h"
 #include "shell/play_area.h"
 #include "shell/settings.h"
 #include "shell/settings_saver.h"
@@ -18,6 +20,9 @@ class QLabel;
 class QMenu;
 class QScreen;
 class SoundPlayer;
+
+// The quit and the Stop button's raised look wait this long after a press.
+constexpr int button_timer_ms = 500;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -42,6 +47,12 @@ public:
     // The last write of a run, on the frame's own thread and without the window system, which
     // may be gone: a game still under way that makes the best ten goes in first.
     void write_final_settings();
+    // Plays a kept game in the window, in a world of its own, until the watcher ends it: the
+    // player's game, record, best ten and settings stay as they are. Only with no game in play.
+    void watch(ReplayFile file);
+    void watch_file(const std::string& path);  // says why, in the window, when it cannot
+    // Start and Back of a pad: the game's, or the replay's while one is watched.
+    void take_pad_command(Command command);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +85,14 @@ private:
     void take_saved_settings(const SettingsSaved& saved);
     size_t put_in_best_ten(BestTen& table) const;
     void ask_best_ten_name(size_t place);
+    void keep_game_record(GameRecord record, std::optional<size_t> place);
+    void keep_replays(std::optional<size_t> place);
+    void show_best_ten_table(std::optional<size_t> new_place = std::nullopt);
+    void play_replay(const ReplayFile& file);
+    void watch_key(int key);
+    void show_replay_caption();
+    void end_watch();
+    void show_notice(const QString& text);
     void unload();
 
     GameWorld& w_;
@@ -83,6 +102,7 @@ private:
     QAction* startg_;
     QAction* pauseg_;
     QAction* stopg_;
+    QAction* watch_last_;
     QAction* se_;
     QAction* pause_when_inactive_;
     QAction* colour_marks_;
@@ -100,6 +120,15 @@ private:
     int frames_since_save_ = 0;
     SettingsSaver saver_;
     QLabel* notice_ = nullptr;  // says what of this run cannot be kept, once for each loss
+    std::optional<ReplayFile> last_game_;  // kept again under the name the player then gives
+    bool last_game_kept_ = false;          // a file of it is there to watch
+    struct Watching {
+        GameWorld& world;
+        const ReplayFile& file;
+        WatchControls controls;
+    };
+    Watching* watching_ = nullptr;
+    QLabel* replay_caption_ = nullptr;
     QLabel* first_start_tip_ = nullptr;
     SettingsParts notice_said_;
     QTimer quit_timer_;  // delays the quit so the pressed Stop/Quit button can be seen

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "game/compose.h"
+#include "game/panel.h"
 #include "game/surfaces.h"
 
 void read_opaque(const Surface& surface, Rect r, QImage& image) {
@@ -16,7 +16,7 @@ void read_opaque(const Surface& surface, Rect r, QImage& image) {
 }
 
 PlayArea::PlayArea(GameWorld& w, QWidget* parent)
-    : QWidget(parent), w_(w), strip_(play_width, 32, QImage::Format_RGB32) {
+    : QWidget(parent), w_(&w), strip_(play_width, 32, QImage::Format_RGB32) {
     setMinimumSize(play_width, play_height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -47,6 +47,11 @@ std::optional<QPoint> PlayArea::play_point(QPointF widget_point) const {
     return QPoint(int(p.x()), int(p.y()));
 }
 
+void PlayArea::show_world(GameWorld& w) {
+    w_ = &w;
+    update();
+}
+
 void PlayArea::show_frame(RowSpan changed) {
     // A frame equal to the one on screen is not sent to the window system again.
     if (changed.empty()) return;
@@ -63,16 +68,16 @@ void PlayArea::show_frame(RowSpan changed) {
 
 void PlayArea::paintEvent(QPaintEvent* event) {
     // A paint request of the window system composes, as a frame does; none after the unload,
-    // when the surfaces are gone.
-    if (!painting_ && w_.quit_requested == 0) {
+    // when the surfaces are gone. A game being replayed composes only as its record says.
+    if (!painting_ && w_->quit_requested == 0 && w_->tape.mode != GameTape::Mode::replaying) {
         painting_ = true;
-        compose_frame(w_);
+        take_command(*w_, Command::repaint);
         painting_ = false;
     }
     QPainter painter(this);
     const QRect picture = picture_rect();
     for (const QRect& border : QRegion(event->rect()).subtracted(picture)) painter.fillRect(border, Qt::black);
-    const Surface& primary = w_.surf_primary;
+    const Surface& primary = w_->surf_primary;
     if (!primary.exists()) return painter.fillRect(event->rect() & picture, Qt::black);
     // The whole play-area pixels under the paint's area, each drawn as a square without smoothing.
     const int s = scale();

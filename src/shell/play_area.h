@@ -19,6 +19,8 @@ class PlayArea : public QWidget {
 public:
     PlayArea(GameWorld& w, QWidget* parent);
     void show_frame(RowSpan changed);  // the rows of w.surf_primary that differ from the last frame
+    // The world whose picture shows: the player's, or a replay's while it is watched.
+    void show_world(GameWorld& w);
 
     // The picture is shown at `scale`, or smaller where the widget is too small for it; with
     // fill, at the largest scale the widget holds.
@@ -31,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    GameWorld& w_;
+    GameWorld* w_;
     int chosen_scale_ = 1;
     bool fill_ = false;
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again

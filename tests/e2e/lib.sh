@@ -15,6 +15,8 @@ E2E_LOCKS=$E2E_TMP/locks  # TMPDIR and XDG_RUNTIME_DIR of every game: copies of 
 mkdir -m 1777 "$E2E_LOCKS"
 E2E_CONFIG=$E2E_TMP/config  # XDG_CONFIG_HOME of every game: the player's own Korvane.ini goes there
 mkdir -m 1777 "$E2E_CONFIG"
+E2E_DATA=$E2E_TMP/data  # XDG_DATA_HOME of every game: the replays go there
+mkdir -m 1777 "$E2E_DATA"
 E2E_FAILURES=0
 E2E_PIDS=()
 E2E_MOUNTS=()  # file systems a test mounted, taken down at its end
@@ -161,7 +163,7 @@ start_game() {
     local dir=$1
     shift
     GAME_LOG=$E2E_TMP/game-$(date +%s%N).log
-    (cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" XDG_CONFIG_HOME="$E2E_CONFIG" SDL_AUDIODRIVER=dummy "$@" "$dir/korvane") >"$GAME_LOG" 2>&1 &
+    (cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" XDG_CONFIG_HOME="$E2E_CONFIG" XDG_DATA_HOME="$E2E_DATA" SDL_AUDIODRIVER=dummy "$@" "$dir/korvane") >"$GAME_LOG" 2>&1 &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
 }

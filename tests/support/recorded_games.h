@@ -26,6 +26,7 @@ inline void random_hands(GameWorld& w, std::mt19937& rng, bool down[key_count]) 
     if (chance(1.0 / 100)) take_command(w, Command::stop_raised);
     if (chance(1.0 / 150)) take_command(w, Command::panel_down, 40, 49);  // the score switch
     if (chance(1.0 / 150)) take_command(w, Command::panel_up, 40, 49);
+    if (chance(1.0 / 200)) take_command(w, Command::repaint);  // the window exposed again
 }
 
 // Plays `games` games (or `max_frames` frames) in `w`, started idle with its platform; each

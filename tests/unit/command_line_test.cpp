@@ -2,12 +2,12 @@
 
 #include "shell/command_line.h"
 
-TEST(CommandLine, OnlyHelpAndVersionAreAnswered) {
+TEST(CommandLine, HelpVersionAndOneReplayFileAreAnswered) {
     using R = CommandLineRequest;
     const struct {
         std::vector<std::string> words;
         R expected;
-        std::string unknown;
+        std::string word;
     } cases[] = {
         {{}, R::play, ""},
         {{"--help"}, R::help, ""},
@@ -19,10 +19,15 @@ TEST(CommandLine, OnlyHelpAndVersionAreAnswered) {
         {{"--help", "-platform"}, R::unknown, "-platform"},  // not even the toolkit's options
         {{"file.ini"}, R::unknown, "file.ini"},
         {{""}, R::unknown, ""},
+        {{"--replay", "last.kvreplay"}, R::replay, "last.kvreplay"},
+        {{"--verify", "-odd name"}, R::verify, "-odd name"},  // the word after it is the file, whatever it says
+        {{"--verify"}, R::unknown, "--verify"},
+        {{"--replay", "a", "--verify", "b"}, R::unknown, "--verify"},
+        {{"--verify", "a", "--help"}, R::help, ""},
     };
     for (const auto& c : cases) {
-        std::string unknown;
-        EXPECT_EQ(read_command_line(c.words, &unknown), c.expected) << ::testing::PrintToString(c.words);
-        EXPECT_EQ(unknown, c.unknown) << ::testing::PrintToString(c.words);
+        const CommandLine command = read_command_line(c.words);
+        EXPECT_EQ(command.request, c.expected) << ::testing::PrintToString(c.words);
+        EXPECT_EQ(command.word, c.word) << ::testing::PrintToString(c.words);
     }
 }

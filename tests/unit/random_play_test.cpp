@@ -164,6 +164,7 @@ struct Player {
         if (chance(1.0 / 100)) take_command(w, Command::stop_raised);
         if (chance(1.0 / 200)) take_command(w, Command::panel_down, 40, 49);  // the score switch
         if (chance(1.0 / 200)) take_command(w, Command::panel_up, 40, 49);
+        if (chance(1.0 / 200)) take_command(w, Command::repaint);
         if (chance(1.0 / 20)) panel_mouse_move(w, number(0, 264), number(0, 489));
         if (chance(1.0 / 700)) w.surf_primary.lost = true;
         if (chance(1.0 / 2000)) set_colour_marks(w, !w.colour_marks);  // the option, mostly in play

@@ -1,0 +1,32 @@
+#pragma once
+// The player's replays: the last game and the game of every best-ten place, each a file in
+// $XDG_DATA_HOME/korvane/replays/ (~/.local/share/korvane/replays/ when that is unset or not
+// an absolute path).
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "game/replay_file.h"
+#include "shell/best_ten.h"
+
+std::string replays_folder();  // empty without a home
+std::string last_game_replay_path();
+std::string best_game_replay_path(const BestGame& game);  // empty for a game without a date
+
+// Writes the file whole, its folder made where needed: empty when kept, else why not.
+std::string keep_replay(const std::string& path, const ReplayFile& file);
+
+// The files of best-ten games that are no longer in the table go with them.
+void drop_replays_of_games_gone(const BestTen& table);
+
+struct ReplayLoad {
+    std::optional<ReplayFile> file;
+    QString refusal;  // one line, in the player's language, when there is no file
+};
+ReplayLoad load_replay(const std::string& path);
+
+// The file of a best-ten place, when there is one that tells of that game.
+std::optional<ReplayFile> best_game_replay(const BestGame& game);
+
+// "1.0.1"
+std::string game_version();

@@ -1,0 +1,69 @@
+# Replays as a player meets them: a game played with the keyboard and stopped is kept, watched
+# to its end in the window it shows the same score, and --verify says its file is true, and
+# false once one input of it is changed.
+. "$(dirname "$0")/lib.sh" "$1"
+start_x
+
+dir=$(new_program_dir game)
+open_game "$dir"
+replays=$E2E_DATA/korvane/replays
+name_windows() { xdotool search --onlyvisible --name '^ベスト10$' 2>/dev/null; }
+
+if ! play_until_launch 90; then
+    fail "a group is launched within 90 s"
+    e2e_finish
+fi
+click_play 40 469  # Stop
+# The game makes the empty table: the name, then the table, each closed with Enter.
+wait_for 10 name_windows >/dev/null && xdotool key Return
+sleep 1
+wait_for 5 name_windows >/dev/null && xdotool key Return
+wait_for 5 eval '! name_windows >/dev/null'
+expect_look "the result picture shows GAME OVER" 62 228 265 416 141 15 12
+look end >/dev/null
+end_score=$SHOWN_SCORE
+check_range "a score at the game's end" "${end_score:-0}" 1 9999900
+if [[ -f $replays/last.kvreplay ]]; then pass "the last game is kept"; else fail "the last game is kept"; fi
+best=("$replays"/best-"$end_score"-*.kvreplay)
+if [[ -f ${best[0]} ]]; then pass "the best-ten game is kept (${best[0]##*/})"; else fail "the best-ten game is kept"; fi
+
+# Watch it at eight times the speed, to the result picture again.
+click_play 130 200
+xdotool key alt+g sleep 0.5 key w
+sleep 1
+if looks_like "the game starts again" 62 228 265 416 141 15 12; then
+    fail "the replay starts from the game's start"
+else
+    pass "the replay starts from the game's start"
+fi
+xdotool key plus sleep 0.1 key plus sleep 0.1 key plus
+if wait_for 60 looks_like "the replay's result picture" 62 228 265 416 141 15 12; then
+    pass "the replay plays to the result picture"
+else
+    fail "the replay plays to the result picture"
+fi
+look replay-end >/dev/null
+check "the replay ends with the score of the game" "$SHOWN_SCORE" "$end_score"
+echo "screenshot: $(screenshot replay)"
+xdotool key Escape
+sleep 0.5
+click_play 100 469  # Start: the player's own game again
+expect_look "Start starts a game after the replay" 72 459 17 262 121 21
+click_play 40 469
+
+# The short game just stopped is the last game now; the one watched stays as the table's.
+"$dir/korvane" --verify "${best[0]}" >"$E2E_TMP/verify.txt" 2>&1
+check "--verify on the kept file" "$?" 0
+cat "$E2E_TMP/verify.txt"
+python3 "$(dirname "$0")/replay_file.py" drop-first-gas "${best[0]}" "$E2E_TMP/changed.kvreplay"
+"$dir/korvane" --verify "$E2E_TMP/changed.kvreplay" >"$E2E_TMP/verify.txt" 2>&1
+check "--verify on a copy without one puff of gas" "$?" 1
+cat "$E2E_TMP/verify.txt"
+"$dir/korvane" --verify "$dir/sprites.png" 2>"$E2E_TMP/verify.txt"
+check "--verify on a file that is no replay" "$?" 2
+check "  says so in one line" "$(wc -l <"$E2E_TMP/verify.txt")" 1
+
+click_play 40 469  # Quit
+wait_exit "$GAME_PID" 10
+check "exit status after Quit" "$GAME_RC" 0
+e2e_finish

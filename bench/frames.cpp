@@ -1,6 +1,7 @@
 // Time of the whole headless frame: keyboard step, task step and composition, one frame at
-// a time, idle, in a started game and in the heaviest scenes. Presenting is left to the shell
-// and costs nothing here. Usage: bench_frames [frames per scene]
+// a time, idle, in a started game and in the heaviest scenes (every game recorded on its tape,
+// as the game does). Presenting is left to the shell and costs nothing here. Then the speed of
+// --verify: recorded games played again unseen, frames a second. Usage: bench_frames [frames per scene]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,7 +11,10 @@
 
 #include "game/frame_loop.h"
 #include "game/game_states.h"
+#include "game/replay.h"
+#include "game/surfaces.h"
 #include "heavy_scenes.h"
+#include "recorded_games.h"
 #include "test_platform.h"
 
 namespace {
@@ -47,6 +51,30 @@ Times time_scene(const HeavyScene& scene, int frames) {
     }
     return times;
 }
+// Games of random hands, ten minutes of play at least, each played again as --verify does.
+void time_verify() {
+    std::vector<GameRecord> records;
+    uint32_t frames = 0;
+    for (uint32_t seed = 1; frames < 24'000; ++seed) {
+        TestPlatform platform;
+        platform.now = seed * 7919u;
+        GameWorld w;
+        w.platform = &platform;
+        w.sheet_picture = checked_sheet();
+        create_surfaces(w);
+        w.graphics_ready = true;
+        enter_idle_at_start_up(w);
+        play_recorded_games(w, seed, 1, 100'000, [&](GameRecord record) {
+            frames += record.result.frames;
+            records.push_back(std::move(record));
+        });
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (const GameRecord& record : records)
+        if (replay_unseen(record) != record.result) std::printf("a record did not replay its game\n");
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("%-32s %8u %12.0f %12.3f\n", "verify (unseen replay)", frames, frames / took.count(), took.count());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,5 +93,7 @@ int main(int argc, char** argv) {
         Times times = time_scene(scene, frames);
         std::printf("%-32s %8d %12.4f %12.4f\n", scene.name, frames, times.at(0.5) / 1000, times.at(0.99) / 1000);
     }
+    std::printf("\n%-32s %8s %12s %12s\n", "replay", "frames", "frames/s", "seconds");
+    time_verify();
     return 0;
 }

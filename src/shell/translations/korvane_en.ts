@@ -50,28 +50,68 @@
         <source>日付</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>見る</source>
+        <translation>Watch</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>使い方: korvane [--help] [--version]
-風船パズルゲーム Korvane を起動します。遊び方はゲームの「ｵﾌﾟｼｮﾝ → 遊び方」(F1) と man korvane にあります。
-
-  -h, --help     この説明を表示して終了する
-      --version  バージョンを表示して終了する
-</source>
-        <translation>Usage: korvane [--help] [--version]
-Starts Korvane, a real-time balloon puzzle game. How to play: Options &gt; How to Play (F1)
-in the game, and man korvane.
-
-  -h, --help     show this help and exit
-      --version  show the version and exit
-</translation>
-    </message>
-    <message>
         <source>korvane: 不明なオプション「%1」
 </source>
         <translation>korvane: unknown option &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>得点 %1、風船 %2、最多同時 %3、フレーム %4</source>
+        <translation>score %1, balloons %2, most at once %3, frames %4</translation>
+    </message>
+    <message>
+        <source>再生: %1
+</source>
+        <translation>Played: %1
+</translation>
+    </message>
+    <message>
+        <source>記録どおりです。
+</source>
+        <translation>As the file says.
+</translation>
+    </message>
+    <message>
+        <source>再生: 記録の終わりまでにゲームが終わりません。
+</source>
+        <translation>Played: the game does not end where the file says it does.
+</translation>
+    </message>
+    <message>
+        <source>ファイルの記録: %1
+記録と違います。
+</source>
+        <translation>The file says: %1
+Not as the file says.
+</translation>
+    </message>
+    <message>
+        <source>使い方: korvane [--help] [--version] [--replay ファイル] [--verify ファイル]
+風船パズルゲーム Korvane を起動します。遊び方はゲームの「ｵﾌﾟｼｮﾝ → 遊び方」(F1) と man korvane にあります。
+
+  -h, --help             この説明を表示して終了する
+      --version          バージョンを表示して終了する
+      --replay ファイル  リプレイを開いてウィンドウで再生する
+      --verify ファイル  リプレイを画面なしで再生し、結果が記録どおりか確かめる
+                         (0: 記録どおり、1: 違う、2: 読めない)
+</source>
+        <translation>Usage: korvane [--help] [--version] [--replay FILE] [--verify FILE]
+Starts Korvane, the balloon puzzle game. How to play is in the game under
+Options -&gt; How to Play (F1) and in man korvane.
+
+  -h, --help         print this help and exit
+      --version      print the version and exit
+      --replay FILE  open a replay and play it in the window
+      --verify FILE  play a replay with no window and check that it ends as it says
+                     (0: as it says, 1: otherwise, 2: the file cannot be read)
 </translation>
     </message>
 </context>
@@ -236,6 +276,14 @@ in the game, and man korvane.
     <message>
         <source>&lt;b&gt;❚❚&lt;/b&gt;: 一時停止と再開。</source>
         <translation>&lt;b&gt;❚❚&lt;/b&gt;: pauses and resumes.</translation>
+    </message>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>ゲームはすべて記録されます。前回のゲームは「ｹﾞｰﾑ → 前回のｹﾞｰﾑを見る」で、ベスト10のゲームは表の「見る」ボタンで、もう一度見られます。P か Space で一時停止、+ と - で速さ（1、2、4、8 倍）、Esc か ■ で終わります。リプレイは記録やベスト10を変えません。ファイルは ~/.local/share/korvane/replays/ にあり、korvane --verify ファイル で得点が本物か確かめられます。</source>
+        <translation>Every game is recorded. Watch the last one again with “Game → Watch Last Game”, and a game of the best ten with the Watch button in the table. P or Space pauses, + and - change the speed (×1, ×2, ×4, ×8), Escape or ■ ends it. A replay never changes the record or the best ten. The files are in ~/.local/share/korvane/replays/, and korvane --verify FILE checks that a score is true.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +457,26 @@ in the game, and man korvane.
         <source>▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。</source>
         <translation>Click ▶ or press F2 to start a game; F1 shows how to play.</translation>
     </message>
+    <message>
+        <source>前回のｹﾞｰﾑを見る(&amp;W)</source>
+        <translation>&amp;Watch Last Game</translation>
+    </message>
+    <message>
+        <source>Korvane: ゲームのリプレイを保存できません: %1</source>
+        <translation>Korvane: the replay of the game cannot be kept: %1</translation>
+    </message>
+    <message>
+        <source>リプレイ: %1 さん %2</source>
+        <translation>Replay: %1, %2</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>P: 一時停止 +/-: 速さ Esc: 終わる</source>
+        <translation>P: pause  +/-: speed  Esc: end</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -487,6 +555,33 @@ in the game, and man korvane.
     <message>
         <source> です。</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Korvane のリプレイファイルではありません。</source>
+        <translation>This is no Korvane replay.</translation>
+    </message>
+    <message>
+        <source>新しいバージョンの Korvane で作られたリプレイなので読めません。</source>
+        <translation>This replay was made by a newer Korvane and cannot be read.</translation>
+    </message>
+    <message>
+        <source>ルールの違うバージョンの Korvane で遊ばれたリプレイなので再生できません。</source>
+        <translation>This replay was played by a Korvane whose rules differ and cannot be played.</translation>
+    </message>
+    <message>
+        <source>リプレイファイルが大きすぎます。</source>
+        <translation>The replay file is too large.</translation>
+    </message>
+    <message>
+        <source>リプレイファイルが壊れています。</source>
+        <translation>The replay file is damaged.</translation>
+    </message>
+    <message>
+        <source>リプレイファイルを読めません。</source>
+        <translation>The replay file cannot be read.</translation>
     </message>
 </context>
 <context>

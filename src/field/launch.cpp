@@ -1,11 +1,9 @@
 #include "field/launch.h"
 
 #include "core/tasks.h"
-#include "core/tasks.h"
 #include "field/grid.h"
 
 namespace {
-constexpr int32_t score_cap = 9'999'900;
 
 void draw_blink_phase(GameWorld& w) {
     // Even phases show the launched cells empty, odd ones the balloons as they were.

@@ -10,6 +10,24 @@
 #include "gfx/panel_look.h"
 #include "sky/sky.h"
 
+const std::array<CarriedNumber, 15> carried_numbers{{
+    {&GameStart::gauge_gas, &GameWorld::gauge_gas, 0, 100},
+    {&GameStart::gauge_dir, &GameWorld::gauge_dir, -1, 1},
+    {&GameStart::flight_phase, &GameWorld::flight_phase, 0, 1},
+    {&GameStart::flyer_low, &GameWorld::flyer_low, 0, most_balloons},
+    {&GameStart::fly_max_new, &GameWorld::fly_max_new, 0, 1},
+    {&GameStart::item_active, &GameWorld::item_active, 0, item_refilling},
+    {&GameStart::item_blink, &GameWorld::item_blink, 0, 60},
+    {&GameStart::enter_latched, &GameWorld::enter_latched, 0, 1},
+    {&GameStart::score_toggle, &GameWorld::score_toggle, 0, 79},
+    {&GameStart::badge_divider, &GameWorld::badge_divider, 0, 3},
+    {&GameStart::alert_blink, &GameWorld::alert_blink, 0, 3},
+    {&GameStart::alert_timer, &GameWorld::alert_timer, 0, 60},
+    {&GameStart::best_score, &GameWorld::best_score, 0, score_cap},
+    {&GameStart::best_balloons, &GameWorld::best_balloons, 0, 1 << 30},
+    {&GameStart::best_fly_max, &GameWorld::best_fly_max, 0, most_balloons},
+}};
+
 namespace {
 using Mode = GameTape::Mode;
 
@@ -34,21 +52,7 @@ GameStart start_of(const GameWorld& w) {
     s.random_state = w.random.state;
     for (int i = 1; i <= 5; ++i) s.clouds[i] = w.clouds[i];
     s.sky_counter = w.tasks[Task::sky].counter;
-    s.gauge_gas = w.gauge_gas;
-    s.gauge_dir = w.gauge_dir;
-    s.flight_phase = w.flight_phase;
-    s.flyer_low = w.flyer_low;
-    s.fly_max_new = w.fly_max_new;
-    s.item_active = w.item_active;
-    s.item_blink = w.item_blink;
-    s.enter_latched = w.enter_latched;
-    s.score_toggle = w.score_toggle;
-    s.badge_divider = w.badge_divider;
-    s.alert_blink = w.alert_blink;
-    s.alert_timer = w.alert_timer;
-    s.best_score = w.best_score;
-    s.best_balloons = w.best_balloons;
-    s.best_fly_max = w.best_fly_max;
+    for (const CarriedNumber& n : carried_numbers) s.*n.start = w.*n.world;
     s.stop_looks_pressed = w.stop_looks_pressed;
     s.switch_looks_pressed = w.switch_looks_pressed;
     return s;
@@ -59,21 +63,7 @@ void begin_at(GameWorld& w, const GameStart& s) {
     for (int i = 1; i <= 5; ++i) w.clouds[i] = s.clouds[i];
     redraw_idle_sky(w);
     w.tasks[Task::sky].counter = s.sky_counter;
-    w.gauge_gas = s.gauge_gas;
-    w.gauge_dir = s.gauge_dir;
-    w.flight_phase = s.flight_phase;
-    w.flyer_low = s.flyer_low;
-    w.fly_max_new = s.fly_max_new;
-    w.item_active = s.item_active;
-    w.item_blink = s.item_blink;
-    w.enter_latched = s.enter_latched;
-    w.score_toggle = s.score_toggle;
-    w.badge_divider = s.badge_divider;
-    w.alert_blink = s.alert_blink;
-    w.alert_timer = s.alert_timer;
-    w.best_score = s.best_score;
-    w.best_balloons = s.best_balloons;
-    w.best_fly_max = s.best_fly_max;
+    for (const CarriedNumber& n : carried_numbers) w.*n.world = s.*n.start;
     w.stop_looks_pressed = s.stop_looks_pressed;
     w.switch_looks_pressed = s.switch_looks_pressed;
     using namespace button;

@@ -1,11 +1,13 @@
 #pragma once
 // Every game is recorded on the world's tape as it is played, and a record plays back through
 // the same frame loop to the same game: the same pictures, sounds and score.
+#include <array>
 #include <optional>
 
 #include "core/game_record.h"
 #include "core/surface.h"
 #include "core/world.h"
+#include "field/launch.h"
 
 // Raised whenever a change to the rules makes the same inputs play differently: a record made by
 // another version of the rules is refused rather than played wrong.
@@ -13,6 +15,18 @@ constexpr uint16_t replay_rules_version = 1;
 
 // Longer games are not kept: a day of play, pauses included.
 constexpr uint32_t max_recorded_frames = 24 * 60 * 60 * 40;
+
+constexpr int32_t most_balloons = 70;  // a full field
+
+// The numbers of the world a game takes over as it found them (besides the sky's count), each
+// with the range the game keeps it in: a record's start is taken and put back by this table,
+// and a file's is checked against it.
+struct CarriedNumber {
+    int32_t GameStart::*start;
+    int32_t GameWorld::*world;
+    int32_t low, high;
+};
+extern const std::array<CarriedNumber, 15> carried_numbers;
 
 // The game's own hooks: a game starts (recording, unless it is a replay), a frame begins and
 // ends, the game returns to idle.

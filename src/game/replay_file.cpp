@@ -9,8 +9,6 @@
 namespace {
 constexpr std::string_view magic = "KVREPLAY";
 constexpr uint16_t format_version = 1;
-constexpr int32_t score_cap = 9'999'900;
-constexpr int32_t cells = 70;  // the most balloons a field holds
 
 // Numbers are written seven bits a byte, low bits first; signed ones fold the sign into bit 0.
 class Writer {
@@ -46,10 +44,13 @@ public:
     bool ok() const { return ok_; }
     bool at_end() const { return in_.empty(); }
     size_t left() const { return in_.size(); }
-    bool fail() { return ok_ = false; }
+    void fail() { ok_ = false; }
 
     std::string_view bytes(size_t n) {
-        if (!ok_ || in_.size() < n) return fail(), std::string_view();
+        if (!ok_ || in_.size() < n) {
+            fail();
+            return {};
+        }
         const auto b = in_.substr(0, n);
         in_.remove_prefix(n);
         return b;
@@ -64,30 +65,33 @@ public:
     }
     uint64_t number() {
         uint64_t v = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            const auto b = bytes(1);
-            if (b.empty()) return 0;
-            const auto byte = uint8_t(b[0]);
-            v |= uint64_t(byte & 0x7F) << shift;
-            if (!(byte & 0x80)) return v;
+        for (int shift = 0; shift < 64 && ok_; shift += 7) {
+            const uint8_t b = byte();
+            v |= uint64_t(b & 0x7F) << shift;
+            if (!(b & 0x80)) return ok_ ? v : 0;
         }
-        return fail(), 0;
+        fail();  // longer than any number of 64 bits
+        return 0;
     }
-    // A number within [low, high], or a failure.
+    // A signed number within [low, high], or a failure.
     int64_t in_range(int64_t low, int64_t high) {
         const uint64_t folded = number();
         const int64_t v = folded & 1 ? -int64_t(folded >> 1) - 1 : int64_t(folded >> 1);
-        if (v < low || v > high) return fail(), 0;
-        return v;
+        return check(v >= low && v <= high) ? v : 0;
     }
+    // An unsigned number of at most `high`, or a failure.
     uint64_t count(uint64_t high) {
         const uint64_t n = number();
-        if (n > high) return fail(), 0;
-        return n;
+        return check(n <= high) ? n : 0;
     }
     std::string text() { return std::string(bytes(count(max_replay_text_bytes))); }
 
 private:
+    bool check(bool good) {
+        if (!good) fail();
+        return ok_;
+    }
+
     std::string_view in_;
     bool ok_ = true;
 };
@@ -130,20 +134,6 @@ Cloud read_cloud(Reader& in) {
     return c;
 }
 
-// The start's small numbers, each with the range the game keeps it in.
-struct StartField {
-    int32_t GameStart::*field;
-    int32_t low, high;
-};
-constexpr StartField start_fields[] = {
-    {&GameStart::sky_counter, 0, 3},      {&GameStart::gauge_gas, 0, 100},       {&GameStart::gauge_dir, -1, 1},
-    {&GameStart::flight_phase, 0, 1},     {&GameStart::flyer_low, 0, cells},    {&GameStart::fly_max_new, 0, 1},
-    {&GameStart::item_active, 0, item_refilling}, {&GameStart::item_blink, 0, 60}, {&GameStart::enter_latched, 0, 1},
-    {&GameStart::score_toggle, 0, 79},    {&GameStart::badge_divider, 0, 3},    {&GameStart::alert_blink, 0, 3},
-    {&GameStart::alert_timer, 0, 60},     {&GameStart::best_score, 0, score_cap}, {&GameStart::best_balloons, 0, 1 << 30},
-    {&GameStart::best_fly_max, 0, cells},
-};
-
 void write_result(Writer& out, const GameResult& r) {
     for (int64_t v : {int64_t(r.score), int64_t(r.balloons), int64_t(r.fly_max), int64_t(r.frames)}) out.signed_number(v);
 }
@@ -152,12 +142,11 @@ GameResult read_result(Reader& in) {
     GameResult r;
     r.score = int32_t(in.in_range(0, score_cap));
     r.balloons = int32_t(in.in_range(0, 1 << 30));
-    r.fly_max = int32_t(in.in_range(0, cells));
+    r.fly_max = int32_t(in.in_range(0, most_balloons));
     r.frames = uint32_t(in.in_range(0, max_recorded_frames));
     return r;
 }
 
-constexpr int32_t play_area_width = 265, play_area_height = 490;
 constexpr uint8_t keys_tag = 0;  // a command is its number plus one
 constexpr int tag_bits = 3;
 constexpr uint8_t tag_mask = (1 << tag_bits) - 1;
@@ -195,7 +184,8 @@ std::string encode_replay(const ReplayFile& file) {
     const GameStart& s = record.start;
     for (int shift = 0; shift < 64; shift += 16) out.u16(uint16_t(s.random_state >> shift));
     for (int i = 1; i <= 5; ++i) write_cloud(out, s.clouds[i]);
-    for (const StartField& f : start_fields) out.signed_number(s.*f.field);
+    out.signed_number(s.sky_counter);
+    for (const CarriedNumber& n : carried_numbers) out.signed_number(s.*n.start);
     out.number(s.stop_looks_pressed);
     out.number(s.switch_looks_pressed);
 
@@ -254,7 +244,8 @@ ReplayRead decode_replay(std::string_view bytes) {
     GameStart& s = record.start;
     for (int shift = 0; shift < 64; shift += 16) s.random_state |= uint64_t(in.u16()) << shift;
     for (int i = 1; i <= 5; ++i) s.clouds[i] = read_cloud(in);
-    for (const StartField& f : start_fields) s.*f.field = int32_t(in.in_range(f.low, f.high));
+    s.sky_counter = int32_t(in.in_range(0, 3));
+    for (const CarriedNumber& n : carried_numbers) s.*n.start = int32_t(in.in_range(n.low, n.high));
     s.stop_looks_pressed = in.count(1) == 1;
     s.switch_looks_pressed = in.count(1) == 1;
 
@@ -278,8 +269,8 @@ ReplayRead decode_replay(std::string_view bytes) {
             input.kind = RecordedInput::Kind::command;
             input.command = Command(tag - 1);
             if (panel_command(input.command)) {
-                input.x = int32_t(in.count(play_area_width - 1));
-                input.y = int32_t(in.count(play_area_height - 1));
+                input.x = int32_t(in.count(play_width - 1));
+                input.y = int32_t(in.count(play_height - 1));
             }
         } else {
             in.fail();

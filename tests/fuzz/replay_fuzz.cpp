@@ -1,6 +1,6 @@
 // Throws damaged replay files at the reader, built with the sanitizers: random bytes, a real
-// file cut at every length, and random changes to it. No file may fault; a file that still
-// reads is played to its end, which must not fault either.
+// file cut at every length, and random changes to it. No file may fault; of the files that
+// still read every eighth is played to its end (a game takes long), which must not fault either.
 //
 // replay_fuzz [SECONDS [SEED]]: a few seconds in the suite, as long as you like by hand.
 #include <chrono>
@@ -22,11 +22,11 @@ std::string real_file() {
     return encode_replay(file);
 }
 
-int played = 0;
+int read_whole = 0, played = 0;
 
 void feed(std::string_view bytes) {
     const ReplayRead read = decode_replay(bytes);
-    if (!read.file) return;
+    if (!read.file || read_whole++ % 8 != 0) return;
     replay_unseen(read.file->record);
     ++played;
 }
@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     const std::string good = real_file();
 
     for (size_t length = 0; length <= good.size(); ++length) feed(std::string_view(good).substr(0, length));
-    if (played != 1) {
-        std::printf("replay_fuzz: a cut file was read as whole (%d played)\n", played);
+    if (read_whole != 1) {
+        std::printf("replay_fuzz: a cut file was read as whole (%d read)\n", read_whole);
         return 1;
     }
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -66,6 +66,6 @@ int main(int argc, char** argv) {
         feed(bytes);
         ++files;
     }
-    std::printf("replay_fuzz: %ld files, %d read and played, no fault\n", files, played);
+    std::printf("replay_fuzz: %ld files, %d read, %d played, no fault\n", files, read_whole, played);
     return 0;
 }

@@ -34,6 +34,8 @@ std::string not_own_folder(const std::string& dir) {
 }
 
 constexpr int call_timeout_ms = 2000;
+constexpr qint64 max_call_bytes = 8192;  // a path and a word
+const QByteArray replay_word = "replay ";
 }  // namespace
 
 InstanceLock::InstanceLock() {
@@ -72,7 +74,7 @@ InstanceLock::State InstanceLock::lock_in(const std::string& dir) {
     return busy ? State::taken : State::unavailable;
 }
 
-std::unique_ptr<QObject> InstanceLock::answer_launches(std::function<void()> come_forward) const {
+std::unique_ptr<QObject> InstanceLock::answer_launches(std::function<void(const std::string&)> come_forward) const {
     if (state_ != State::held) return nullptr;
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -82,21 +84,25 @@ std::unique_ptr<QObject> InstanceLock::answer_launches(std::function<void()> com
     QLocalServer* listening = server.get();
     QObject::connect(listening, &QLocalServer::newConnection, listening, [listening, come_forward] {
         while (QLocalSocket* caller = listening->nextPendingConnection()) {
-            // Any word from a launch means the same: come forward.
             QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-            caller->disconnectFromServer();
-            come_forward();
+            // A launch says one line: come forward, and open the replay it names, if any.
+            QObject::connect(caller, &QLocalSocket::readyRead, caller, [caller, come_forward] {
+                if (!caller->canReadLine() && caller->bytesAvailable() < max_call_bytes) return;
+                const QByteArray line = caller->readLine(max_call_bytes).chopped(1);
+                caller->disconnectFromServer();
+                come_forward(line.startsWith(replay_word) ? line.mid(replay_word.size()).toStdString() : std::string());
+            });
         }
     });
     return server;
 }
 
-bool InstanceLock::call_holder() const {
+bool InstanceLock::call_holder(const std::string& replay) const {
     if (state_ != State::taken) return false;
     QLocalSocket socket;
     socket.connectToServer(QString::fromStdString(dir_ + "/" + user_part() + ".socket"));
     if (!socket.waitForConnected(call_timeout_ms)) return false;
-    socket.write("forward\n");
+    socket.write(replay.empty() ? QByteArray("forward\n") : replay_word + QByteArray::fromStdString(replay) + '\n');
     socket.waitForBytesWritten(call_timeout_ms);
     socket.disconnectFromServer();
     return true;

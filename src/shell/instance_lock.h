@@ -3,6 +3,7 @@
 // process ends, however it ends: a copy that died can never keep the next one out. The lock
 // and the holder's socket live in a folder only the player can write to, so a later launch of
 // the player's own can ask the holder, and nobody else, to bring its window forward.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,11 +31,13 @@ public:
     // Why there is no lock, when there is none for a reason the player may want to know.
     const std::string& refusal() const { return refusal_; }
 
-    // With the lock held: answers the later launches (come_forward runs in the event loop) for
-    // as long as the returned object lives. Needs the Qt application.
-    std::unique_ptr<QObject> answer_launches(std::function<void()> come_forward) const;
-    // With the lock taken: asks the holder to bring its window forward. False when none answers.
-    bool call_holder() const;
+    // With the lock held: answers the later launches (come_forward runs in the event loop, with
+    // the replay file a launch was given, or an empty path) for as long as the returned object
+    // lives. Needs the Qt application.
+    std::unique_ptr<QObject> answer_launches(std::function<void(const std::string& replay)> come_forward) const;
+    // With the lock taken: asks the holder to bring its window forward, and to open a replay
+    // file when one is given (an absolute path). False when none answers.
+    bool call_holder(const std::string& replay = {}) const;
 
 private:
     State lock_in(const std::string& dir);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 
 #include "game/frame_loop.h"
@@ -154,7 +155,11 @@ int main(int argc, char** argv) {
     if (lock.state() == InstanceLock::State::taken) {
         const QCoreApplication app(toolkit_argc, argv);
         // Another copy runs: its window comes forward, and this one ends.
-        if (!lock.call_holder()) {
+        // A replay to open goes to it with the call.
+        std::error_code error;
+        const std::string replay =
+            command.request == CommandLineRequest::replay ? std::filesystem::absolute(command.word, error).string() : "";
+        if (!lock.call_holder(replay)) {
             install_translation(choose_language(QLocale::system().uiLanguages()));
             say(QCoreApplication::translate("Main", "Korvane: ロックを持つもう一つのコピーが応答しません。"));
         }
@@ -187,7 +192,10 @@ int main(int argc, char** argv) {
     if (first_start) form1.show_first_start_tip();
     const SaveOnExit save_on_exit(w, form1);
     const auto signal_watch = watch_signals(form1);
-    const auto launches = lock.answer_launches([&form1] { form1.come_forward(); });
+    const auto launches = lock.answer_launches([&form1](const std::string& replay) {
+        form1.come_forward();
+        if (!replay.empty()) form1.watch_file(replay);
+    });
     if (command.request == CommandLineRequest::replay) form1.watch_file(command.word);  // from the frame loop
     frame_loop(w);
     return 0;

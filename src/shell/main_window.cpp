@@ -346,6 +346,7 @@ void MainWindow::set_icon(const Surface& sheet) {
 
 void MainWindow::present(RowSpan changed) {
     play_area_->show_frame(changed);
+    if (watching_) place_replay_caption();  // the window may have changed its size
     mirror_menu_state();
     keep_settings();
 }
@@ -550,12 +551,17 @@ void MainWindow::show_replay_caption() {
     if (controls.paused) text += "  " + tr("一時停止中");
     text += '\n' + tr("P: 一時停止 +/-: 速さ Esc: 終わる");
     replay_caption_->setText(text);
+    place_replay_caption();
+    replay_caption_->show();
+}
+
+// Across the sky, at whatever size the picture shows.
+void MainWindow::place_replay_caption() {
     const QRect picture = play_area_->picture_rect();
     const int s = play_area_->scale();
     const int width = sky_width * s;
     replay_caption_->setGeometry(picture.left() + sky_left * s, picture.top() + sky_top * s, width,
                                  replay_caption_->heightForWidth(width));
-    replay_caption_->show();
 }
 
 void MainWindow::start_timer(Timer timer) { (timer == Timer::quit ? quit_timer_ : stop_button_timer_).start(); }

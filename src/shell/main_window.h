@@ -91,6 +91,7 @@ private:
     void play_replay(const ReplayFile& file);
     void watch_key(int key);
     void show_replay_caption();
+    void place_replay_caption();
     void end_watch();
     void show_notice(const QString& text);
     void unload();

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Changes one input of a replay file, as a cheat would, keeping the file well formed.
 
-    replay_file.py drop-first-gas IN OUT
-        writes OUT as IN without the first press of the gas key (Space): from that press to its
+    replay_file.py drop-last-gas IN OUT
+        writes OUT as IN without the last press of the gas key (Space): from that press to its
         release the key reads as up. Prints the frame of the press; fails when IN holds none.
 
 The layout is the one docs/replays.md describes: a header, the start, the inputs (a head byte
@@ -37,7 +37,7 @@ def put_number(value):
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] != "drop-first-gas":
+    if len(sys.argv) != 4 or sys.argv[1] != "drop-last-gas":
         sys.exit(__doc__)
     data = open(sys.argv[2], "rb").read()
     pos = 8 + 2 + 2
@@ -71,19 +71,16 @@ def main():
                     _, pos = number(data, pos)
             inputs.append([wait, tag, None, data[start:pos]])
     down_bit, pressed_bit = 1 << 2 * SPACE, 1 << (2 * SPACE + 1)
-    frame, dropping, dropped = 0, False, None
-    for entry in inputs:
-        frame += entry[0]
-        if entry[2] is None:
-            continue
-        if dropped is None and entry[2] & pressed_bit:
-            dropping, dropped = True, frame
-        if dropping:
-            if not entry[2] & down_bit and dropped != frame:
-                dropping = False
-            entry[2] &= ~(down_bit | pressed_bit)
-    if dropped is None:
+    keys_inputs = [entry for entry in inputs if entry[2] is not None]
+    presses = [i for i, entry in enumerate(keys_inputs) if entry[2] & pressed_bit]
+    if not presses:
         sys.exit("no press of the gas key")
+    last = presses[-1]
+    for entry in keys_inputs[last:]:  # up from the press until the key is let go
+        if entry is not keys_inputs[last] and not entry[2] & down_bit:
+            break
+        entry[2] &= ~(down_bit | pressed_bit)
+    dropped = sum(entry[0] for entry in inputs[: inputs.index(keys_inputs[last]) + 1])
     out = bytearray(data[:head_end])
     keys = 0
     for wait, tag, now, rest in inputs:

@@ -1,6 +1,6 @@
 # Replays as a player meets them: a game played with the keyboard and stopped is kept, watched
-# to its end in the window it shows the same score, and --verify says its file is true, and
-# false once one input of it is changed.
+# to its end in the window it shows the same score, --verify says its file is true, and false
+# once one input of it is changed, and a second launch with --replay shows it in the running game.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
 
@@ -55,13 +55,25 @@ click_play 40 469
 "$dir/korvane" --verify "${best[0]}" >"$E2E_TMP/verify.txt" 2>&1
 check "--verify on the kept file" "$?" 0
 cat "$E2E_TMP/verify.txt"
-python3 "$(dirname "$0")/replay_file.py" drop-first-gas "${best[0]}" "$E2E_TMP/changed.kvreplay"
+python3 "$(dirname "$0")/replay_file.py" drop-last-gas "${best[0]}" "$E2E_TMP/changed.kvreplay"
 "$dir/korvane" --verify "$E2E_TMP/changed.kvreplay" >"$E2E_TMP/verify.txt" 2>&1
-check "--verify on a copy without one puff of gas" "$?" 1
+check "--verify on a copy without the last puff of gas" "$?" 1
 cat "$E2E_TMP/verify.txt"
 "$dir/korvane" --verify "$dir/sprites.png" 2>"$E2E_TMP/verify.txt"
 check "--verify on a file that is no replay" "$?" 2
 check "  says so in one line" "$(wc -l <"$E2E_TMP/verify.txt")" 1
+
+# A second launch hands its replay, named from another folder, to the running game.
+(cd "$E2E_TMP" && env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" "$dir/korvane" --replay "data/korvane/replays/${best[0]##*/}")
+check "a second launch with --replay ends at once" "$?" 0
+sleep 1
+if looks_like "the result picture stays" 62 228 265 416 141 15 12; then
+    fail "the running game shows the replay it was handed"
+else
+    pass "the running game shows the replay it was handed"
+fi
+xdotool key Escape
+expect_look "Escape ends the replay: the result picture again" 62 228 265 416 141 15 12
 
 click_play 40 469  # Quit
 wait_exit "$GAME_PID" 10

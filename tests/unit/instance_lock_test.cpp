@@ -155,22 +155,23 @@ TEST_F(InstanceLockTest, AnotherUsersThingInTheSharedFolderNeverStopsTheGame) {
     fs::remove_all(own);
 }
 
-// A later launch reaches the holder through its socket; a process that holds the lock but is no
-// game is asked nothing and signalled nothing.
+// A later launch reaches the holder through its socket, with the replay it was asked to open;
+// a process that holds the lock but is no game is asked nothing and signalled nothing.
 TEST_F(InstanceLockTest, OnlyTheHolderHearsALaterLaunch) {
     start_application();
     const std::string folder = (dir / "temp").string();
     {
         const InstanceLock holder(folder);
-        int calls = 0;
-        const auto answering = holder.answer_launches([&] { ++calls; });
+        std::vector<std::string> calls;
+        const auto answering = holder.answer_launches([&](const std::string& replay) { calls.push_back(replay); });
         ASSERT_TRUE(answering);
         const InstanceLock later(folder);
-        EXPECT_TRUE(later.call_holder());
-        for (int i = 0; i < 500 && calls == 0; ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const std::vector<std::string> asked{"", "/home/ann/a game of mine.kvreplay"};
+        for (size_t k = 0; k < asked.size(); ++k) {
+            EXPECT_TRUE(later.call_holder(asked[k]));
+            for (int i = 0; i < 500 && calls.size() <= k; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(calls, asked);
     }
 
     // Another program holds the lock (as flock(1) would) and has no socket.

@@ -68,7 +68,6 @@ struct GameWorld {
 
     // Start-up and frame loop
     int32_t quit_requested = 0;
-    std::string app_dir;
 
     TaskTable tasks;
 
@@ -167,11 +166,7 @@ struct GameWorld {
     std::string tooltip;  // UTF-8
     bool stop_looks_pressed = false, switch_looks_pressed = false;  // the two buttons a game may start with pressed
 
-    // Settings and records
-    std::string ini_path;
-    std::string ini_unkept_said;  // what the last line that no place took the settings named
-    std::string ini_se;
-    std::string ini_records[4];
+    // The record
     int32_t best_score = 0, best_balloons = 0, best_fly_max = 0;
 };
 

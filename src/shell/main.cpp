@@ -66,15 +66,14 @@ void report_unreadable_sheet(const std::string& path) {
     if (QGuiApplication::platformName() != "offscreen") QMessageBox::critical(nullptr, "Korvane", message);
 }
 
-std::string sheet_path(const GameWorld& w) { return w.app_dir + "sprites.png"; }
+std::string sheet_path(const std::string& app_dir) { return app_dir + "sprites.png"; }
 
 // The sheet, the surfaces made from it and the sounds, loaded on a second core while the window
 // is built. They are made in a world and a player of the loader's own, so nothing of the game's
 // can be touched meanwhile; take() waits for the loading and hands them over.
 class MediaLoad {
 public:
-    MediaLoad(const std::string& app_dir, bool colour_marks) {
-        media_.app_dir = app_dir;
+    MediaLoad(const std::string& app_dir, bool colour_marks) : app_dir_(app_dir) {
         media_.colour_marks = colour_marks;
         loading_ = std::async(std::launch::async, [this] { return load(); });
     }
@@ -98,12 +97,13 @@ public:
 
 private:
     bool load() {
-        if (!load_sheet_picture(sheet_path(media_), media_.sheet_picture)) return false;
+        if (!load_sheet_picture(sheet_path(app_dir_), media_.sheet_picture)) return false;
         create_surfaces(media_);
-        sound_.open(media_.app_dir);
+        sound_.open(app_dir_);
         return true;
     }
 
+    const std::string app_dir_;
     GameWorld media_;
     SoundPlayer sound_;
     std::future<bool> loading_;
@@ -132,10 +132,10 @@ private:
     static inline MainWindow* window = nullptr;
 };
 
-bool set_up_media(GameWorld& w, SoundPlayer& sound, MainWindow& form1, MediaLoad& media) {
+bool set_up_media(GameWorld& w, SoundPlayer& sound, MainWindow& form1, MediaLoad& media, const std::string& app_dir) {
     form1.set_up_window();
     if (!media.take(w, sound)) {
-        report_unreadable_sheet(sheet_path(w));
+        report_unreadable_sheet(sheet_path(app_dir));
         return false;
     }
     form1.set_icon(w.sheet_picture);
@@ -173,18 +173,18 @@ int main(int argc, char** argv) {
                 .arg(QString::fromStdString(lock.refusal())));
 
     GameWorld w;
-    w.app_dir = program_dir();
+    SettingsHome settings{program_dir()};
     Preferences preferences;
-    const bool first_start = !any_settings_file(w.app_dir);
-    read_settings(w, &preferences);
-    MediaLoad media(w.app_dir, preferences.colour_marks);
+    const bool first_start = !any_settings_file(settings.app_dir);
+    read_settings(w, settings, &preferences);
+    MediaLoad media(settings.app_dir, preferences.colour_marks);
     SoundPlayer sound;
-    MainWindow form1(w, sound, preferences);
+    MainWindow form1(w, settings, sound, preferences);
     Gamepads gamepads(w);
     gamepads.send_commands_to([&form1](Command c) { form1.take_pad_command(c); });
     DesktopPlatform platform(form1, sound, gamepads);
     w.platform = &platform;
-    if (!set_up_media(w, sound, form1, media)) return 1;
+    if (!set_up_media(w, sound, form1, media, settings.app_dir)) return 1;
     sound.set_volume(preferences.volume);
     gamepads.open();
     enter_idle_at_start_up(w);

@@ -60,8 +60,9 @@ QImage to_image(const Surface& surface, Rect rect) {
 }
 }  // namespace
 
-MainWindow::MainWindow(GameWorld& w, SoundPlayer& sound, Preferences& preferences)
+MainWindow::MainWindow(GameWorld& w, SettingsHome& settings, SoundPlayer& sound, Preferences& preferences)
     : w_(w),
+      settings_(settings),
       sound_(sound),
       preferences_(preferences),
       play_area_(new PlayArea(w, this)),
@@ -386,12 +387,12 @@ void MainWindow::save_settings_now() {
     // an end that runs no code of the game's (a compositor gone, a kill) keeps it there.
     Preferences kept = preferences_;
     if (!w_.menu_start_enabled && makes_best_ten(kept.best_ten, w_.score)) put_in_best_ten(kept.best_ten);
-    saver_.save(snapshot_for_writing(w_, &kept));
+    saver_.save(snapshot_for_writing(w_, settings_, &kept));
 }
 
 // A record or a best-ten game that no place keeps is said in the window too, once for each loss.
 void MainWindow::take_saved_settings(const SettingsSaved& saved) {
-    take_saved(w_, saved);
+    take_saved(settings_, saved);
     SettingsParts lost = saved.unkept;
     std::erase(lost, SettingsPart::choices);
     if (lost.empty() || lost == notice_said_) return;
@@ -657,7 +658,7 @@ void MainWindow::write_final_settings() {
     if (!w_.menu_start_enabled && makes_best_ten(preferences_.best_ten, w_.score)) put_in_best_ten(preferences_.best_ten);
     saver_.finish();
     saver_.take();
-    write_settings(w_, &preferences_);
+    write_settings(w_, settings_, &preferences_);
 }
 
 void MainWindow::unload() {

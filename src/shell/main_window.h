@@ -28,7 +28,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    MainWindow(GameWorld& w, SoundPlayer& sound, Preferences& preferences);
+    MainWindow(GameWorld& w, SettingsHome& settings, SoundPlayer& sound, Preferences& preferences);
 
     // Sized for the chosen scale (the largest that fits the screen on a first start, and never
     // larger than fits) and put where it was last, within the screen, or centred on it.
@@ -97,6 +97,7 @@ private:
     void unload();
 
     GameWorld& w_;
+    SettingsHome& settings_;
     SoundPlayer& sound_;
     Preferences& preferences_;
     PlayArea* play_area_;

@@ -269,9 +269,11 @@ SettingsParts parts_not_kept(const SettingsSnapshot& snapshot, const Lines& base
 }
 
 // Chosen once, at the first read or write of a run: the exit writes where the start chose.
-void set_ini_path(GameWorld& w) {
-    if (w.ini_path.empty()) w.ini_path = settings_file_path(w.app_dir);
+void set_ini_path(SettingsHome& home) {
+    if (home.ini_path.empty()) home.ini_path = settings_file_path(home.app_dir);
 }
+
+std::string record_text(int32_t value) { return fixed_width(std::to_string(value), 10); }
 
 }  // namespace
 
@@ -284,44 +286,38 @@ QString names_of(const SettingsParts& parts) {
     return names.join(QCoreApplication::translate("Settings", "と"));
 }
 
-void read_settings(GameWorld& w, Preferences* preferences) {
-    set_ini_path(w);
-    const Lines lines = load_ini(settings_file_to_read(w.ini_path, w.app_dir)).ini.lines;
+void read_settings(GameWorld& w, SettingsHome& home, Preferences* preferences) {
+    set_ini_path(home);
+    const std::string to_read = settings_file_to_read(home.ini_path, home.app_dir);
+    const Lines lines = load_ini(to_read).ini.lines;
 
+    // Only 1 puts the check mark on; 0, any other digit, a sign or a letter leave sound off.
     const std::string se = read_profile_string(lines, "STATUS", "SE", "1", 2);
-    w.ini_se = fixed_width(se, 2);
+    w.menu_sound_checked = trim(fixed_width(se, 2)) == "1";
     // The record is the best that any place holds: a run whose own place failed it left it in
     // the next, and the first place may have taken writes again since.
     RecordTexts record = record_in(lines);
     std::vector<BestTen> tables{best_ten_in(lines)};
-    for (const auto& [place, file] : other_places(w.app_dir, settings_file_to_read(w.ini_path, w.app_dir))) {
+    for (const auto& [place, file] : other_places(home.app_dir, to_read)) {
         if (record_in(file.ini.lines).score() > record.score()) record = record_in(file.ini.lines);
         tables.push_back(best_ten_in(file.ini.lines));
     }
-    for (int i = 1; i <= 3; ++i) w.ini_records[i] = fixed_width(record.texts[i], 10);
-
-    // Only 1 puts the check mark on; 0, any other digit, a sign or a letter leave sound off.
-    w.menu_sound_checked = trim(w.ini_se) == "1";
-    w.best_score = leading_number(w.ini_records[1]);
-    w.best_balloons = leading_number(w.ini_records[2]);
-    w.best_fly_max = leading_number(w.ini_records[3]);
+    w.best_score = leading_number(fixed_width(record.texts[1], 10));
+    w.best_balloons = leading_number(fixed_width(record.texts[2], 10));
+    w.best_fly_max = leading_number(fixed_width(record.texts[3], 10));
     if (preferences) {
         *preferences = read_preferences(lines);
         preferences->best_ten = merged(tables);
     }
 }
 
-SettingsSnapshot snapshot_for_writing(GameWorld& w, const Preferences* preferences) {
-    set_ini_path(w);
-    w.ini_se = fixed_width(w.menu_sound_checked ? "1" : "0", 2);
-    w.ini_records[1] = fixed_width(std::to_string(w.best_score), 10);
-    w.ini_records[2] = fixed_width(std::to_string(w.best_balloons), 10);
-    w.ini_records[3] = fixed_width(std::to_string(w.best_fly_max), 10);
-    return {w.app_dir,
-            w.ini_path,
+SettingsSnapshot snapshot_for_writing(const GameWorld& w, SettingsHome& home, const Preferences* preferences) {
+    set_ini_path(home);
+    return {home.app_dir,
+            home.ini_path,
             w.menu_sound_checked,
             w.best_score,
-            {w.ini_records[1], w.ini_records[2], w.ini_records[3]},
+            {record_text(w.best_score), record_text(w.best_balloons), record_text(w.best_fly_max)},
             preferences ? std::optional(*preferences) : std::nullopt};
 }
 
@@ -365,15 +361,15 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
     return {{}, parts_not_kept(snapshot, base.ini.lines, others), refusals.join("; ")};
 }
 
-bool take_saved(GameWorld& w, const SettingsSaved& saved) {
-    if (!saved.ini_path.empty()) w.ini_path = saved.ini_path;
+bool take_saved(SettingsHome& home, const SettingsSaved& saved) {
+    if (!saved.ini_path.empty()) home.ini_path = saved.ini_path;
     // Said once for each loss: a run that keeps failing the same parts says it no more.
     const std::string unkept = names_of(saved.unkept).toStdString();
-    if (saved.ini_path.empty() && !saved.unkept.empty() && std::exchange(w.ini_unkept_said, unkept) != unkept)
+    if (saved.ini_path.empty() && !saved.unkept.empty() && std::exchange(home.unkept_said, unkept) != unkept)
         say(QCoreApplication::translate("Settings", "Korvane: %1を保存できません: %2").arg(names_of(saved.unkept), saved.refusals));
     return !saved.ini_path.empty();
 }
 
-bool write_settings(GameWorld& w, const Preferences* preferences) {
-    return take_saved(w, save_settings(snapshot_for_writing(w, preferences)));
+bool write_settings(const GameWorld& w, SettingsHome& home, const Preferences* preferences) {
+    return take_saved(home, save_settings(snapshot_for_writing(w, home, preferences)));
 }

@@ -26,13 +26,21 @@ struct Preferences {
 constexpr int32_t max_scale = 4;
 constexpr int32_t volume_steps[] = {100, 75, 50, 25};
 
+// Where this run keeps its settings: the program's folder, the file chosen at the run's first
+// read or write (the exit writes where the start chose), and the last loss said on stderr.
+struct SettingsHome {
+    std::string app_dir;  // ends with a slash
+    std::string ini_path;
+    std::string unkept_said;
+};
+
 // Korvane.ini beside the program (or the player's own copy): the SE check mark and the record,
 // and the preferences when asked for. A write without preferences keeps those in the file.
 // The record is the best that any place holds, and the best ten the games of every place; the
 // rest comes from the place that the run writes.
-void read_settings(GameWorld& w, Preferences* preferences = nullptr);
+void read_settings(GameWorld& w, SettingsHome& home, Preferences* preferences = nullptr);
 // True when a place took the write.
-bool write_settings(GameWorld& w, const Preferences* preferences = nullptr);
+bool write_settings(const GameWorld& w, SettingsHome& home, const Preferences* preferences = nullptr);
 
 // A write in two halves, so that the files can be written away from the frame: what is to be
 // written, taken from the world, and the write itself, which touches nothing but the files.
@@ -52,8 +60,8 @@ struct SettingsSaved {
     SettingsParts unkept;   // then, what of them no place holds
     QString refusals;       // and where they were tried, and why each refused
 };
-SettingsSnapshot snapshot_for_writing(GameWorld& w, const Preferences* preferences);
+SettingsSnapshot snapshot_for_writing(const GameWorld& w, SettingsHome& home, const Preferences* preferences);
 SettingsSaved save_settings(const SettingsSnapshot& snapshot);
 // The run writes where the settings went from then on; a loss is said on stderr, once for each.
 // True when a place took the write.
-bool take_saved(GameWorld& w, const SettingsSaved& saved);
+bool take_saved(SettingsHome& home, const SettingsSaved& saved);

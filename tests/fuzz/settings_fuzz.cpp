@@ -62,15 +62,15 @@ void expect(bool holds, const std::string& what, const std::string& file) {
 void try_file(const fs::path& dir, const std::string& text) {
     std::ofstream(dir / "Korvane.ini", std::ios::binary | std::ios::trunc) << text;
     GameWorld w;
-    w.app_dir = dir.string() + "/";
+    SettingsHome home{dir.string() + "/"};
     Preferences preferences;
-    read_settings(w, &preferences);
-    expect(write_settings(w, &preferences), "no write", text);
+    read_settings(w, home, &preferences);
+    expect(write_settings(w, home, &preferences), "no write", text);
     expect(fs::file_size(dir / "Korvane.ini") <= (1u << 20), "over the bound", text);
     GameWorld again;
-    again.app_dir = w.app_dir;
+    SettingsHome again_home{home.app_dir};
     Preferences read_back;
-    read_settings(again, &read_back);
+    read_settings(again, again_home, &read_back);
     expect(again.best_score == w.best_score && again.best_balloons == w.best_balloons &&
                again.best_fly_max == w.best_fly_max && again.menu_sound_checked == w.menu_sound_checked,
            "the record read back otherwise", text);

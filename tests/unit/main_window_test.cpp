@@ -40,12 +40,12 @@ TEST(MainWindow, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
         const ScopedEnv xdg("XDG_CONFIG_HOME", kept ? dir.c_str() : "/proc/no-config");
         const ScopedEnv home("HOME", "/proc/no-home");
         GameWorld w;
-        w.app_dir = "/proc/";  // no place beside the program, even for root
+        SettingsHome settings{"/proc/"};  // no place beside the program, even for root
         Preferences preferences;
-        read_settings(w, &preferences);
+        read_settings(w, settings, &preferences);
         preferences.position = {{0, 0}};  // where the window, never shown, stays: no other choice is lost
         SoundPlayer sound;
-        MainWindow form1(w, sound, preferences);
+        MainWindow form1(w, settings, sound, preferences);
         ::testing::internal::CaptureStderr();
         play_game_to(w, form1, 500);
         // The write runs beside the frames: its outcome shows at a frame after it.
@@ -73,11 +73,11 @@ TEST(MainWindow, AGameUnderWayThatMakesTheTableIsInTheFileBeforeItEnds) {
     const auto dir = fresh_test_dir("korvane_table_game");
     const ScopedEnv xdg("XDG_CONFIG_HOME", dir.c_str());
     GameWorld w;
-    w.app_dir = "/proc/";
+    SettingsHome settings{"/proc/"};
     Preferences preferences;
-    read_settings(w, &preferences);
+    read_settings(w, settings, &preferences);
     SoundPlayer sound;
-    MainWindow form1(w, sound, preferences);
+    MainWindow form1(w, settings, sound, preferences);
     w.menu_start_enabled = false;
     form1.present(RowSpan{});
     w.score = 500;

@@ -48,9 +48,9 @@ TEST_F(SettingsPlace, BesideTheProgramWhereThatFileCanBeWritten) {
     fs::create_directories(root / "config" / "korvane");
     std::ofstream(root / "config" / "korvane" / "Korvane.ini") << "[STATUS]\nSE=1\n";
     GameWorld w;
-    w.app_dir = program;
-    read_settings(w);
-    EXPECT_EQ(w.ini_path, program + "Korvane.ini");
+    SettingsHome home{program};
+    read_settings(w, home);
+    EXPECT_EQ(home.ini_path, program + "Korvane.ini");
     EXPECT_FALSE(w.menu_sound_checked);
 }
 
@@ -92,12 +92,12 @@ TEST_F(SettingsPlace, TheFileBesideTheProgramIsReadUntilThePlayerHasOne) {
     fs::permissions(program + "Korvane.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     GameWorld w;
-    w.app_dir = program;
-    read_settings(w);
+    SettingsHome home{program};
+    read_settings(w, home);
     EXPECT_FALSE(w.menu_sound_checked);
     EXPECT_EQ(w.best_score, 800);
     w.best_score = 900;
-    write_settings(w);
+    write_settings(w, home);
     EXPECT_EQ(text_of(program + "Korvane.ini"), installed);
     EXPECT_EQ(text_of(root / "config" / "korvane" / "Korvane.ini"),
               written_settings(false, 900, 0, 0) + "[EXTRA]\nKEY=kept\n");
@@ -116,21 +116,21 @@ TEST_F(SettingsPlace, AReadOnlyProgramDirectoryKeepsTheRecordAcrossRuns) {
     const fs::path players_file = root / "config" / "korvane" / "Korvane.ini";
 
     GameWorld first;
-    first.app_dir = "/proc/";
-    read_settings(first);
+    SettingsHome first_home{"/proc/"};
+    read_settings(first, first_home);
     EXPECT_TRUE(first.menu_sound_checked);
     EXPECT_EQ(first.best_score, 0);
     first.menu_sound_checked = false;
     first.best_score = 800;
     first.best_balloons = 25;
     first.best_fly_max = 7;
-    EXPECT_TRUE(write_settings(first));
+    EXPECT_TRUE(write_settings(first, first_home));
     EXPECT_EQ(text_of(players_file), written_settings(false, 800, 25, 7));
 
     GameWorld second;
-    second.app_dir = "/proc/";
-    read_settings(second);
-    EXPECT_EQ(second.ini_path, players_file.string());
+    SettingsHome second_home{"/proc/"};
+    read_settings(second, second_home);
+    EXPECT_EQ(second_home.ini_path, players_file.string());
     EXPECT_FALSE(second.menu_sound_checked);
     EXPECT_EQ(second.best_score, 800);
     EXPECT_EQ(second.best_balloons, 25);
@@ -170,31 +170,31 @@ TEST_F(SettingsPlace, APlaceThatTakesNoWriteHandsTheSettingsOn) {
         c.make();
         const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg.c_str());
         GameWorld w;
-        w.app_dir = program;
-        read_settings(w);
+        SettingsHome home{program};
+        read_settings(w, home);
         w.best_score = 700;
-        EXPECT_TRUE(write_settings(w));
-        EXPECT_EQ(w.ini_path, c.expected.string());
+        EXPECT_TRUE(write_settings(w, home));
+        EXPECT_EQ(home.ini_path, c.expected.string());
         EXPECT_NE(text_of(c.expected).find("HISCORE=700"), std::string::npos);
     }
 }
 
 TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", "/proc/no-config");
-    const ScopedEnv home("HOME", "/proc/no-home");
+    const ScopedEnv no_home("HOME", "/proc/no-home");
     GameWorld w;
-    w.app_dir = "/proc/";
+    SettingsHome home{"/proc/"};
     Preferences preferences;
-    read_settings(w, &preferences);
+    read_settings(w, home, &preferences);
     ::testing::internal::CaptureStderr();
-    write_settings(w, &preferences);
+    write_settings(w, home, &preferences);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing new, nothing lost";
 
     // The line names what is lost, once for each loss.
     preferences.best_ten.push_back({300, 10, 2, "2026-12-01", "Ann"});
     ::testing::internal::CaptureStderr();
-    write_settings(w, &preferences);
-    const bool written = write_settings(w, &preferences);
+    write_settings(w, home, &preferences);
+    const bool written = write_settings(w, home, &preferences);
     std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(written);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -206,7 +206,7 @@ TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
     w.best_score = 300;
     w.menu_sound_checked = false;
     ::testing::internal::CaptureStderr();
-    write_settings(w, &preferences);
+    write_settings(w, home, &preferences);
     said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("記録とベスト10と設定を"), std::string::npos) << said;
 }
@@ -220,27 +220,27 @@ TEST_F(SettingsPlace, TheBetterRecordAndTheGamesOfBothPlacesAreRead) {
     fs::permissions(beside, fs::perms(0444));
     {
         GameWorld w;
-        w.app_dir = program;
+        SettingsHome home{program};
         Preferences preferences;
-        read_settings(w, &preferences);
+        read_settings(w, home, &preferences);
         w.best_score = 400;
         w.best_balloons = 20;
         add_to_best_ten(preferences.best_ten, {400, 20, 5, "2026-12-01", "New"});
-        write_settings(w, &preferences);
-        EXPECT_EQ(w.ini_path, players.string());
+        write_settings(w, home, &preferences);
+        EXPECT_EQ(home.ini_path, players.string());
     }
     fs::permissions(beside, fs::perms(0644));
     GameWorld w;
-    w.app_dir = program;
+    SettingsHome home{program};
     Preferences preferences;
-    read_settings(w, &preferences);
-    EXPECT_EQ(w.ini_path, beside.string());
+    read_settings(w, home, &preferences);
+    EXPECT_EQ(home.ini_path, beside.string());
     EXPECT_EQ(w.best_score, 400);
     EXPECT_EQ(w.best_balloons, 20);
     ASSERT_EQ(preferences.best_ten.size(), 2u);
     EXPECT_EQ(preferences.best_ten[0].name, "New");
     EXPECT_EQ(preferences.best_ten[1].name, "Old");
-    write_settings(w, &preferences);
+    write_settings(w, home, &preferences);
     for (const fs::path& file : {beside, players}) {
         EXPECT_NE(text_of(file).find("HISCORE=400"), std::string::npos) << file << ": " << text_of(file);
         EXPECT_NE(text_of(file).find("400 20 5 2026-12-01 New"), std::string::npos) << file << ": " << text_of(file);
@@ -257,12 +257,12 @@ TEST_F(SettingsPlace, TheFallbackFileNeverLosesABetterRecord) {
     std::ofstream(players) << "[RECORD]\nHISCORE=900\nBALLOON=30\nFLY_MAX=9\n";
     fs::create_directories(program + "Korvane.ini");  // the program's place takes no write
     GameWorld w;
-    w.app_dir = program;
-    read_settings(w);
-    w.ini_path = program + "Korvane.ini";  // as a run that chose it when it still worked
+    SettingsHome home{program};
+    read_settings(w, home);
+    home.ini_path = program + "Korvane.ini";  // as a run that chose it when it still worked
     w.best_score = 400;
-    write_settings(w);
-    EXPECT_EQ(w.ini_path, players.string());
+    write_settings(w, home);
+    EXPECT_EQ(home.ini_path, players.string());
     EXPECT_NE(text_of(players).find("HISCORE=900"), std::string::npos) << text_of(players);
     EXPECT_NE(text_of(players).find("BALLOON=30"), std::string::npos) << text_of(players);
 }

@@ -73,9 +73,10 @@ TEST(Translation, MenusHaveUniqueAccessKeysInBothLanguages) {
         std::optional<English> texts;
         if (english) texts.emplace();
         GameWorld w;
+        SettingsHome settings;
         SoundPlayer sound;
         Preferences preferences;
-        MainWindow form1(w, sound, preferences);
+        MainWindow form1(w, settings, sound, preferences);
         const std::string language = english ? "English" : "Japanese";
         expect_unique_access_keys(*form1.menuBar(), language);
         const QString first_menu = form1.menuBar()->actions().front()->text();

@@ -86,7 +86,7 @@ void panel_mouse_move(GameWorld& w, int32_t x, int32_t y) {
 }
 
 void take_command(GameWorld& w, Command command, int32_t x, int32_t y) {
-    record_command(w, command, x, y);
+    record_command(w.tape, command, x, y);
     switch (command) {
         case Command::menu_start: on_menu_start(w); break;
         case Command::menu_pause: on_menu_pause(w); break;

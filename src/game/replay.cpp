@@ -116,8 +116,7 @@ void end_tape_frame(GameWorld& w) {
     tape = GameTape{};  // too long to keep, or a replay that never ends
 }
 
-void record_command(GameWorld& w, Command command, int32_t x, int32_t y) {
-    GameTape& tape = w.tape;
+void record_command(GameTape& tape, Command command, int32_t x, int32_t y) {
     if (tape.mode != Mode::recording) return;
     tape.record.inputs.push_back(
         {.frame = tape.frame, .kind = RecordedInput::Kind::command, .command = command, .x = x, .y = y});
@@ -132,10 +131,10 @@ void end_of_game_on_tape(GameWorld& w) {
     tape.mode = Mode::off;
 }
 
-std::optional<GameRecord> take_finished_record(GameWorld& w) {
-    if (!w.tape.finished) return std::nullopt;
-    w.tape.finished = false;
-    return std::move(w.tape.record);
+std::optional<GameRecord> take_finished_record(GameTape& tape) {
+    if (!tape.finished) return std::nullopt;
+    tape.finished = false;
+    return std::move(tape.record);
 }
 
 void start_replay(GameWorld& w, const GameRecord& record) {
@@ -146,10 +145,10 @@ void start_replay(GameWorld& w, const GameRecord& record) {
     start_new_game(w);
 }
 
-bool replay_ended(const GameWorld& w) { return w.tape.finished; }
+bool replay_ended(const GameTape& tape) { return tape.finished; }
 
-bool replay_matches(const GameWorld& w) {
-    return w.tape.finished && !w.tape.ran_out && w.tape.ended_with == w.tape.record.result;
+bool replay_matches(const GameTape& tape) {
+    return tape.finished && !tape.ran_out && tape.ended_with == tape.record.result;
 }
 
 std::optional<GameResult> replay_unseen(const GameRecord& record) {

@@ -36,16 +36,16 @@ void end_tape_frame(GameWorld& w);
 void end_of_game_on_tape(GameWorld& w);
 
 // A command of the player's, kept on the tape while a game is recorded.
-void record_command(GameWorld& w, Command command, int32_t x, int32_t y);
+void record_command(GameTape& tape, Command command, int32_t x, int32_t y);
 
 // The record of the game that ended last; the tape lets go of it.
-std::optional<GameRecord> take_finished_record(GameWorld& w);
+std::optional<GameRecord> take_finished_record(GameTape& tape);
 
 // A world started idle with its surfaces begins the recorded game, from the state it began in.
 void start_replay(GameWorld& w, const GameRecord& record);
 // The replayed game has ended; and it ended as its record says, with no reading missing.
-bool replay_ended(const GameWorld& w);
-bool replay_matches(const GameWorld& w);
+bool replay_ended(const GameTape& tape);
+bool replay_matches(const GameTape& tape);
 
 // Plays a record to its end with no window, no sound and nothing drawn to the screen; how it
 // ended, or nothing when it did not end within the frames the record gives or ran out of readings.

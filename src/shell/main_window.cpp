@@ -369,7 +369,7 @@ void MainWindow::keep_settings() {
         // Asked when the frame is over, as a menu's box is; the game is kept already.
         QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(*place); });
     }
-    if (auto record = take_finished_record(w_)) keep_game_record(std::move(*record), place);
+    if (auto record = take_finished_record(w_.tape)) keep_game_record(std::move(*record), place);
     const bool now = game_ended || w_.menu_sound_checked != saved_se_;
     const bool table_game_climbs = !idle && w_.score != saved_score_ && makes_best_ten(preferences_.best_ten, w_.score);
     const bool soon = w_.best_score != saved_record_ || preferences_ != saved_preferences_ || table_game_climbs;

@@ -38,7 +38,7 @@ inline void play_recorded_games(GameWorld& w, uint32_t seed, int games, int max_
     int played = 0, frame = 0;
     auto* platform = static_cast<TestPlatform*>(w.platform);
     platform->on_events = [&] {
-        if (auto record = take_finished_record(w)) {
+        if (auto record = take_finished_record(w.tape)) {
             on_game(std::move(*record));
             ++played;
         }

@@ -194,7 +194,7 @@ Result random_play(uint32_t seed, long frames) {
                 return;
             }
         }
-        if (auto record = take_finished_record(w); record && !player.pokes_items) {
+        if (auto record = take_finished_record(w.tape); record && !player.pokes_items) {
             if (replay_unseen(*record) != record->result) {
                 result.failure = "seed " + std::to_string(seed) + ", frame " + std::to_string(result.frames) +
                                  ": the record of the game that ended does not replay it";

@@ -164,8 +164,8 @@ Seen watch(const GameRecord& record, bool* matches) {
     TapeWorld replay(4'242'424);
     for (int f = 0; f < 37; ++f) run_frame(replay.w);  // the sky on its own way
     start_replay(replay.w, record);
-    for (uint32_t f = 0; f <= record.result.frames && !replay_ended(replay.w); ++f) run_frame(replay.w);
-    *matches = replay_matches(replay.w);
+    for (uint32_t f = 0; f <= record.result.frames && !replay_ended(replay.w.tape); ++f) run_frame(replay.w);
+    *matches = replay_matches(replay.w.tape);
     return replay.platform.seen;
 }
 }  // namespace

@@ -52,13 +52,13 @@ command_case() {
     check "$what: first line on $stream" "$(head -n1 "$E2E_TMP/$stream")" "$first"
 }
 cli=$(new_program_dir command-line)
-command_case "--help in English" 0 "Usage: korvane [--help] [--version]" stdout LANG=en_US.UTF-8 "$cli/korvane" --help
-command_case "-h in Japanese" 0 "使い方: korvane [--help] [--version]" stdout LANG=C.UTF-8 "$cli/korvane" -h
-command_case "--help on an ASCII terminal" 0 "Usage: korvane [--help] [--version]" stdout LANG=C "$cli/korvane" --help
+command_case "--help in English" 0 "Usage: korvane [--help] [--version] [--replay FILE] [--verify FILE]" stdout LANG=en_US.UTF-8 "$cli/korvane" --help
+command_case "-h in Japanese" 0 "使い方: korvane [--help] [--version] [--replay ファイル] [--verify ファイル]" stdout LANG=C.UTF-8 "$cli/korvane" -h
+command_case "--help on an ASCII terminal" 0 "Usage: korvane [--help] [--version] [--replay FILE] [--verify FILE]" stdout LANG=C "$cli/korvane" --help
 if LC_ALL=C grep -q -P '[^\x00-\x7F]' "$E2E_TMP/stdout"; then fail "--help on an ASCII terminal: ASCII alone"; else pass "--help on an ASCII terminal: ASCII alone"; fi
 command_case "--version" 0 "Korvane 1.0.1" stdout LANG=en_US.UTF-8 "$cli/korvane" --version
 command_case "an unknown option" 2 "korvane: unknown option '--fullscreen'" stderr LANG=en_US.UTF-8 "$cli/korvane" --fullscreen
-check "an unknown option: the usage follows on stderr" "$(sed -n 2p "$E2E_TMP/stderr")" "Usage: korvane [--help] [--version]"
+check "an unknown option: the usage follows on stderr" "$(sed -n 2p "$E2E_TMP/stderr")" "Usage: korvane [--help] [--version] [--replay FILE] [--verify FILE]"
 check "the command line wrote no settings" "$(ls "$cli")" "$(printf 'WAVE\nkorvane\nsprites.png')"
 
 e2e_finish

@@ -1,0 +1,141 @@
+// The main window's replays: the games it keeps, and a kept game watched in a world of its own.
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "game/game_states.h"
+#include "game/panel.h"
+#include "game/replay.h"
+#include "game/surfaces.h"
+#include "shell/best_ten_dialog.h"
+#include "shell/desktop_platform.h"
+#include "shell/main_window.h"
+#include "shell/replay_store.h"
+
+// The game that ended is kept as the last game, and as its place's game when it made the table.
+void MainWindow::keep_game_record(GameRecord record, std::optional<size_t> place) {
+    const QString name = place                                 ? preferences_.best_ten[*place].name
+                         : preferences_.last_name.isEmpty() ? player_name()
+                                                              : preferences_.last_name;
+    const QString date = place ? preferences_.best_ten[*place].date : today();
+    last_game_ = ReplayFile{game_version(), date.toStdString(), name.toStdString(), std::move(record)};
+    keep_replays(place);
+}
+
+void MainWindow::keep_replays(std::optional<size_t> place) {
+    std::string why = keep_replay(last_game_replay_path(), *last_game_);
+    if (why.empty()) last_game_kept_ = true;
+    if (place && why.empty()) why = keep_replay(best_game_replay_path(preferences_.best_ten[*place]), *last_game_);
+    drop_replays_of_games_gone(preferences_.best_ten);
+    if (!why.empty())
+        std::fprintf(stderr, "%s\n",
+                     tr("Korvane: ゲームのリプレイを保存できません: %1").arg(QString::fromStdString(why)).toUtf8().constData());
+}
+
+void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
+    const BestTen& table = preferences_.best_ten;
+    // A kept game can be watched only while no game is in play.
+    std::vector<std::optional<ReplayFile>> files(table.size());
+    if (w_.menu_start_enabled && !watching_)
+        for (size_t i = 0; i < table.size(); ++i) files[i] = best_game_replay(table[i]);
+    std::vector<bool> watchable;
+    for (const auto& file : files) watchable.push_back(file.has_value());
+    if (const auto place = show_best_ten(this, table, new_place, watchable)) watch(std::move(*files[*place]));
+}
+
+void MainWindow::watch_file(const std::string& path) {
+    ReplayLoad load = load_replay(path);
+    if (load.file) return watch(std::move(*load.file));
+    std::fprintf(stderr, "Korvane: %s\n", load.refusal.toUtf8().constData());
+    show_notice(load.refusal);
+}
+
+void MainWindow::watch(ReplayFile file) {
+    // Once the handler that asked for it is over: a menu still closing keeps keys from the window.
+    QTimer::singleShot(0, this, [this, file = std::move(file)] { play_replay(file); });
+}
+
+void MainWindow::play_replay(const ReplayFile& file) {
+    update_game_state(w_);
+    if (watching_ || w_.quit_requested != 0 || w_.game_state != GameState::idle) return;
+    GameWorld replay;
+    WatchPlatform platform(*w_.platform, replay);
+    replay.platform = &platform;
+    replay.sheet_picture = w_.sheet_picture;
+    replay.colour_marks = w_.colour_marks;
+    create_surfaces(replay);
+    replay.graphics_ready = true;
+    replay.menu_sound_checked = w_.menu_sound_checked;
+    enter_idle_at_start_up(replay);
+    start_replay(replay, file.record);
+
+    Watching watching{replay, file, {}};
+    watching_ = &watching;
+    play_area_->show_world(replay);
+    show_replay_caption();
+    // A shortcut, not a key: after the menus were used by keys, the menu bar has the focus and
+    // keeps Escape for itself.
+    stopg_->setShortcut(QKeySequence(Qt::Key_Escape));
+    mirror_menu_state();
+    watch_loop(replay, watching.controls);
+    stopg_->setShortcut(QKeySequence());
+    watching_ = nullptr;
+    replay_caption_->hide();
+    play_area_->show_world(w_);
+    for (int key = 0; key < key_count; ++key) key_went_up(w_, Key(key));  // a pad may have pressed some meanwhile
+    mirror_menu_state();
+}
+
+void MainWindow::take_pad_command(Command command) {
+    if (!watching_) return take_command(w_, command);
+    if (command == Command::menu_pause) watch_key(Qt::Key_P);
+}
+
+void MainWindow::watch_key(int key) {
+    WatchControls& controls = watching_->controls;
+    switch (key) {
+        case Qt::Key_P:
+        case Qt::Key_Space: controls.paused = !controls.paused; break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: controls.speed = std::min(2 * controls.speed, max_watch_speed); break;
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore: controls.speed = std::max(controls.speed / 2, 1); break;
+        default: return;
+    }
+    show_replay_caption();
+    mirror_menu_state();
+}
+
+void MainWindow::end_watch() {
+    if (watching_) watching_->controls.ended = true;
+}
+
+// Over the top of the sky: that a replay shows, whose game of which day, and its keys.
+void MainWindow::show_replay_caption() {
+    if (!replay_caption_) {
+        replay_caption_ = new QLabel(play_area_);
+        replay_caption_->setTextFormat(Qt::PlainText);  // a name from a file is text, never markup
+        replay_caption_->setWordWrap(true);
+        replay_caption_->setAlignment(Qt::AlignCenter);
+        replay_caption_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 2px;");
+    }
+    const ReplayFile& file = watching_->file;
+    const WatchControls& controls = watching_->controls;
+    QString text = tr("リプレイ: %1 さん %2").arg(QString::fromStdString(file.name), QString::fromStdString(file.date));
+    if (controls.speed > 1) text += QString("  ×%1").arg(controls.speed);
+    if (controls.paused) text += "  " + tr("一時停止中");
+    text += '\n' + tr("P: 一時停止 +/-: 速さ Esc: 終わる");
+    replay_caption_->setText(text);
+    place_replay_caption();
+    replay_caption_->show();
+}
+
+// Across the sky, at whatever size the picture shows.
+void MainWindow::place_replay_caption() {
+    const QRect picture = play_area_->picture_rect();
+    const int s = play_area_->scale();
+    const int width = sky_width * s;
+    replay_caption_->setGeometry(picture.left() + sky_left * s, picture.top() + sky_top * s, width,
+                                 replay_caption_->heightForWidth(width));
+}

@@ -58,7 +58,9 @@ void MainWindow::watch(ReplayFile file) {
 
 void MainWindow::play_replay(const ReplayFile& file) {
     update_game_state(w_);
-    if (watching_ || w_.quit_requested != 0 || w_.game_state != GameState::idle) return;
+    if (watching_ || w_.quit_requested != 0) return;
+    if (w_.game_state != GameState::idle)  // a launch may hand one over in the middle of a game
+        return show_notice(tr("ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。"));
     GameWorld replay;
     WatchPlatform platform(*w_.platform, replay);
     replay.platform = &platform;

@@ -29,6 +29,7 @@ constexpr int32_t volume_steps[] = {100, 75, 50, 25};
 // Where this run keeps its settings: the program's folder, the file chosen at the run's first
 // read or write (the exit writes where the start chose), and the last loss said on stderr.
 struct SettingsHome {
+    explicit SettingsHome(std::string program_dir = {}) : app_dir(std::move(program_dir)) {}
     std::string app_dir;  // ends with a slash
     std::string ini_path;
     std::string unkept_said;

@@ -44,10 +44,14 @@ record_case() {
         fail "$what: the panel shows a score ($score)"
     fi
     if [[ $signal == display ]]; then
+        # The menu is seen open, and the switch seen written (as soon as it turns), not waited for
+        # by the clock: a loaded machine takes its time.
+        menu_open() { (($(xdotool search --onlyvisible --class korvane | wc -l) > 1)); }
+        sound_off() { [[ $(ini_entries "$dir/Korvane.ini" STATUS) == "STATUS/SE=0 |" ]]; }
         xdotool key alt+o
-        sleep 0.5
+        wait_for 5 menu_open || fail "$what: the Options menu opens"
         xdotool key s
-        sleep 0.5
+        wait_for 5 sound_off || fail "$what: the sound switch turns off"
         kill "$E2E_XVFB_PID"
     else
         kill -"$signal" "$GAME_PID"  # while paused

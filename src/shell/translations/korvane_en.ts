@@ -477,6 +477,10 @@ Options -&gt; How to Play (F1) and in man korvane.
         <source>P: 一時停止 +/-: 速さ Esc: 終わる</source>
         <translation>P: pause  +/-: speed  Esc: end</translation>
     </message>
+    <message>
+        <source>ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。</source>
+        <translation>A replay cannot be watched during a game. Try again once the game is over.</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -168,31 +168,32 @@ void split_keys(int32_t bits, int32_t* down, int32_t* pressed) {
 }
 
 bool panel_command(Command c) { return c == Command::panel_down || c == Command::panel_up; }
-}  // namespace
 
-std::string encode_replay(const ReplayFile& file) {
-    Writer out;
-    out.bytes(magic);
-    out.u16(format_version);
-    out.u16(replay_rules_version);
-    out.text(file.game_version);
-    out.text(file.date);
-    out.text(file.name);
-    const GameRecord& record = file.record;
-    write_result(out, record.result);
-
-    const GameStart& s = record.start;
+void write_start(Writer& out, const GameStart& s) {
     for (int shift = 0; shift < 64; shift += 16) out.u16(uint16_t(s.random_state >> shift));
     for (int i = 1; i <= 5; ++i) write_cloud(out, s.clouds[i]);
     out.signed_number(s.sky_counter);
     for (const CarriedNumber& n : carried_numbers) out.signed_number(s.*n.start);
     out.number(s.stop_looks_pressed);
     out.number(s.switch_looks_pressed);
+}
 
-    out.number(record.inputs.size());
+GameStart read_start(Reader& in) {
+    GameStart s;
+    for (int shift = 0; shift < 64; shift += 16) s.random_state |= uint64_t(in.u16()) << shift;
+    for (int i = 1; i <= 5; ++i) s.clouds[i] = read_cloud(in);
+    s.sky_counter = int32_t(in.in_range(0, 3));
+    for (const CarriedNumber& n : carried_numbers) s.*n.start = int32_t(in.in_range(n.low, n.high));
+    s.stop_looks_pressed = in.count(1) == 1;
+    s.switch_looks_pressed = in.count(1) == 1;
+    return s;
+}
+
+void write_inputs(Writer& out, const std::vector<RecordedInput>& inputs) {
+    out.number(inputs.size());
     uint32_t frame = 0;
     int32_t keys = 0;
-    for (const RecordedInput& in : record.inputs) {
+    for (const RecordedInput& in : inputs) {
         // The kind and a short wait share a byte; a longer wait follows it.
         const uint32_t wait = in.frame - frame;
         frame = in.frame;
@@ -209,8 +210,42 @@ std::string encode_replay(const ReplayFile& file) {
             out.number(uint32_t(in.y));
         }
     }
-    // Readings as runs of the same step: in one frame the clock mostly stands still.
-    const auto& clocks = record.draw_clocks;
+}
+
+// Inputs at frames up to the game's last.
+std::vector<RecordedInput> read_inputs(Reader& in, uint32_t last_frame) {
+    std::vector<RecordedInput> inputs(in.count(in.left()));  // each takes a byte at least
+    uint32_t frame = 0;
+    int32_t keys = 0;
+    for (RecordedInput& input : inputs) {
+        const uint8_t head = in.byte();
+        const uint8_t tag = head & tag_mask;
+        uint32_t wait = head >> tag_bits;
+        if (wait == long_wait) wait += uint32_t(in.count(max_recorded_frames));
+        if (wait > last_frame - frame) in.fail();
+        frame += wait;
+        input.frame = frame;
+        if (tag == keys_tag) {
+            keys ^= int32_t(in.count(all_keys_interleaved));
+            input.kind = RecordedInput::Kind::keys;
+            split_keys(keys, &input.x, &input.y);
+        } else if (tag <= uint8_t(Command::repaint) + 1) {
+            input.kind = RecordedInput::Kind::command;
+            input.command = Command(tag - 1);
+            if (panel_command(input.command)) {
+                input.x = int32_t(in.count(play_width - 1));
+                input.y = int32_t(in.count(play_height - 1));
+            }
+        } else {
+            in.fail();
+        }
+        if (!in.ok()) return {};
+    }
+    return inputs;
+}
+
+// Readings as runs of the same step: in one frame the clock mostly stands still.
+void write_clocks(Writer& out, const std::vector<uint32_t>& clocks) {
     out.number(clocks.size());
     uint32_t clock = 0;
     for (size_t i = 0; i < clocks.size();) {
@@ -222,6 +257,37 @@ std::string encode_replay(const ReplayFile& file) {
         clock = clocks[i + run - 1];
         i += run;
     }
+}
+
+std::vector<uint32_t> read_clocks(Reader& in, uint32_t frames) {
+    // Runs may be long, but no frame draws a hundred times.
+    const uint64_t most_readings = std::min<uint64_t>(100 * (uint64_t(frames) + 1), 1 << 24);
+    std::vector<uint32_t> clocks(in.ok() ? in.count(most_readings) : 0);
+    uint32_t clock = 0;
+    for (size_t i = 0; i < clocks.size() && in.ok();) {
+        const auto run = size_t(in.count(clocks.size() - i));
+        const auto step = uint32_t(int32_t(in.in_range(INT32_MIN, INT32_MAX)));
+        if (run == 0) in.fail();
+        for (size_t k = 0; k < run; ++k) clocks[i + k] = clock += step;
+        i += run;
+    }
+    return clocks;
+}
+}  // namespace
+
+std::string encode_replay(const ReplayFile& file) {
+    Writer out;
+    out.bytes(magic);
+    out.u16(format_version);
+    out.u16(replay_rules_version);
+    out.text(file.game_version);
+    out.text(file.date);
+    out.text(file.name);
+    const GameRecord& record = file.record;
+    write_result(out, record.result);
+    write_start(out, record.start);
+    write_inputs(out, record.inputs);
+    write_clocks(out, record.draw_clocks);
     return out.take();
 }
 
@@ -240,54 +306,9 @@ ReplayRead decode_replay(std::string_view bytes) {
         if (!plain_utf8(*t)) in.fail();
     GameRecord& record = file.record;
     record.result = read_result(in);
-
-    GameStart& s = record.start;
-    for (int shift = 0; shift < 64; shift += 16) s.random_state |= uint64_t(in.u16()) << shift;
-    for (int i = 1; i <= 5; ++i) s.clouds[i] = read_cloud(in);
-    s.sky_counter = int32_t(in.in_range(0, 3));
-    for (const CarriedNumber& n : carried_numbers) s.*n.start = int32_t(in.in_range(n.low, n.high));
-    s.stop_looks_pressed = in.count(1) == 1;
-    s.switch_looks_pressed = in.count(1) == 1;
-
-    // Every input takes a byte at least: no count can claim more.
-    record.inputs.resize(in.count(in.left()));
-    uint32_t frame = 0;
-    int32_t keys = 0;
-    for (RecordedInput& input : record.inputs) {
-        const uint8_t head = in.byte();
-        const uint8_t tag = head & tag_mask;
-        uint32_t wait = head >> tag_bits;
-        if (wait == long_wait) wait += uint32_t(in.count(max_recorded_frames));
-        if (wait > record.result.frames - frame) in.fail();
-        frame += wait;
-        input.frame = frame;
-        if (tag == keys_tag) {
-            keys ^= int32_t(in.count(all_keys_interleaved));
-            input.kind = RecordedInput::Kind::keys;
-            split_keys(keys, &input.x, &input.y);
-        } else if (tag <= uint8_t(Command::repaint) + 1) {
-            input.kind = RecordedInput::Kind::command;
-            input.command = Command(tag - 1);
-            if (panel_command(input.command)) {
-                input.x = int32_t(in.count(play_width - 1));
-                input.y = int32_t(in.count(play_height - 1));
-            }
-        } else {
-            in.fail();
-        }
-        if (!in.ok()) break;
-    }
-    // Runs may be long, but no frame draws a hundred times.
-    const uint64_t most_readings = std::min<uint64_t>(100 * (uint64_t(record.result.frames) + 1), 1 << 24);
-    record.draw_clocks.resize(in.ok() ? in.count(most_readings) : 0);
-    uint32_t clock = 0;
-    for (size_t i = 0; i < record.draw_clocks.size() && in.ok();) {
-        const auto run = size_t(in.count(record.draw_clocks.size() - i));
-        const auto step = uint32_t(int32_t(in.in_range(INT32_MIN, INT32_MAX)));
-        if (run == 0) in.fail();
-        for (size_t k = 0; k < run; ++k) record.draw_clocks[i + k] = clock += step;
-        i += run;
-    }
+    record.start = read_start(in);
+    record.inputs = read_inputs(in, record.result.frames);
+    record.draw_clocks = read_clocks(in, record.result.frames);
     if (!in.ok() || !in.at_end()) return {std::nullopt, ReplayFault::damaged};
     return {std::move(file), ReplayFault::damaged};
 }

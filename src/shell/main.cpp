@@ -132,6 +132,21 @@ private:
     static inline MainWindow* window = nullptr;
 };
 
+// Another copy runs: its window comes forward, with the replay this launch was given, and this
+// one ends.
+int hand_over(const InstanceLock& lock, const CommandLine& command, char** argv) {
+    int toolkit_argc = 1;
+    const QCoreApplication app(toolkit_argc, argv);
+    std::error_code error;
+    const std::string replay =
+        command.request == CommandLineRequest::replay ? std::filesystem::absolute(command.word, error).string() : "";
+    if (!lock.call_holder(replay)) {
+        install_translation(choose_language(QLocale::system().uiLanguages()));
+        say(QCoreApplication::translate("Main", "Korvane: ロックを持つもう一つのコピーが応答しません。"));
+    }
+    return 0;
+}
+
 bool set_up_media(GameWorld& w, SoundPlayer& sound, MainWindow& form1, MediaLoad& media, const std::string& app_dir) {
     form1.set_up_window();
     if (!media.take(w, sound)) {
@@ -152,19 +167,7 @@ int main(int argc, char** argv) {
     // The game takes no options: not even the toolkit's own may change it.
     int toolkit_argc = 1;
     const InstanceLock lock;
-    if (lock.state() == InstanceLock::State::taken) {
-        const QCoreApplication app(toolkit_argc, argv);
-        // Another copy runs: its window comes forward, and this one ends.
-        // A replay to open goes to it with the call.
-        std::error_code error;
-        const std::string replay =
-            command.request == CommandLineRequest::replay ? std::filesystem::absolute(command.word, error).string() : "";
-        if (!lock.call_holder(replay)) {
-            install_translation(choose_language(QLocale::system().uiLanguages()));
-            say(QCoreApplication::translate("Main", "Korvane: ロックを持つもう一つのコピーが応答しません。"));
-        }
-        return 0;
-    }
+    if (lock.state() == InstanceLock::State::taken) return hand_over(lock, command, argv);
     QApplication app(toolkit_argc, argv);
     QGuiApplication::setDesktopFileName("io.github.korvane.Korvane");  // ties the window to its launcher and icon
     install_translation(choose_language(QLocale::system().uiLanguages()));

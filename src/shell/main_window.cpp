@@ -294,6 +294,7 @@ bool MainWindow::hidden_at_rest() {
 
 void MainWindow::pause_while_away() {
     if (!preferences_.pause_when_inactive || w_.quit_requested != 0) return;
+    if (watching_ && !watching_->controls.paused) return watch_key(Qt::Key_P);  // a replay waits as a game does
     update_game_state(w_);
     if (w_.game_state == GameState::playing) take_command(w_, Command::menu_pause);  // it stays paused until the player resumes
     mirror_menu_state();

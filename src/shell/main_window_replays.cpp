@@ -125,8 +125,11 @@ void MainWindow::show_replay_caption() {
     const ReplayFile& file = watching_->file;
     const WatchControls& controls = watching_->controls;
     QString text = tr("リプレイ: %1 さん %2").arg(QString::fromStdString(file.name), QString::fromStdString(file.date));
-    if (controls.speed > 1) text += QString("  ×%1").arg(controls.speed);
-    if (controls.paused) text += "  " + tr("一時停止中");
+    // The state on a line of its own, so that no word of it is broken.
+    QStringList state;
+    if (controls.speed > 1) state << QString("×%1").arg(controls.speed);
+    if (controls.paused) state << tr("一時停止中");
+    if (!state.isEmpty()) text += '\n' + state.join("  ");
     text += '\n' + tr("P: 一時停止 +/-: 速さ Esc: 終わる");
     replay_caption_->setText(text);
     place_replay_caption();

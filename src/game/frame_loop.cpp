@@ -22,6 +22,13 @@ void enter_idle_at_start_up(GameWorld& w) {
     w.stopped = 1;
 }
 
+void start_up_world(GameWorld& w, Surface sheet) {
+    w.sheet_picture = std::move(sheet);
+    create_surfaces(w);
+    w.graphics_ready = true;
+    enter_idle_at_start_up(w);
+}
+
 void run_frame(GameWorld& w, bool seen) {
     restore_if_lost(w);
     take_frame_inputs(w);

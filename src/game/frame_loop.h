@@ -3,6 +3,9 @@
 
 // Start-up after the media exist: clouds, an empty grid, the sky task, the idle state.
 void enter_idle_at_start_up(GameWorld& w);
+// A world of its own (a replay's) made ready as the program's: its surfaces from the sheet, with
+// the colour marks it is given, then the start-up.
+void start_up_world(GameWorld& w, Surface sheet);
 
 // One frame without its window events and its sleep: lost test, keys, tasks, composition
 // (drawn and shown only when `seen`).

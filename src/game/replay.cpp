@@ -5,7 +5,6 @@
 #include "game/frame_loop.h"
 #include "game/game_states.h"
 #include "game/panel.h"
-#include "game/surfaces.h"
 #include "gfx/layout.h"
 #include "gfx/panel_look.h"
 #include "sky/sky.h"
@@ -155,10 +154,7 @@ std::optional<GameResult> replay_unseen(const GameRecord& record) {
     UnseenPlatform platform;
     GameWorld w;
     w.platform = &platform;
-    w.sheet_picture = make_surface(sheet_width, sheet_height);
-    create_surfaces(w);
-    w.graphics_ready = true;
-    enter_idle_at_start_up(w);
+    start_up_world(w, make_surface(sheet_width, sheet_height));
     start_replay(w, record);
     for (uint32_t frame = 0; frame <= record.result.frames && !w.tape.finished; ++frame) run_frame(w, false);
     if (!w.tape.finished || w.tape.ran_out) return std::nullopt;

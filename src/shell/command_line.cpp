@@ -86,7 +86,7 @@ int answer_command_line(const CommandLine& command, char* program) {
     switch (command.request) {
         case CommandLineRequest::help: print(stdout, usage()); return 0;
         case CommandLineRequest::version:
-            print(stdout, QString("Korvane %1.%2.%3\n").arg(version_major).arg(version_minor).arg(version_revision));
+            print(stdout, QString("Korvane %1\n").arg(QString::fromStdString(game_version())));
             return 0;
         case CommandLineRequest::verify: return verify(command.word);
         case CommandLineRequest::unknown:

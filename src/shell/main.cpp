@@ -54,7 +54,6 @@ bool load_sheet_picture(const std::string& path, Surface& sheet) {
     return true;
 }
 
-void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); }
 
 // Without its pictures the game cannot run: say so, in a box too when there is a screen.
 void report_unreadable_sheet(const std::string& path) {

@@ -2,16 +2,17 @@
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 
 #include "game/game_states.h"
 #include "game/panel.h"
 #include "game/replay.h"
-#include "game/surfaces.h"
+#include "gfx/layout.h"
+#include "shell/about_box.h"
 #include "shell/best_ten_dialog.h"
 #include "shell/desktop_platform.h"
 #include "shell/main_window.h"
 #include "shell/replay_store.h"
+#include "shell/translation.h"
 
 // The game that ended is kept as the last game, and as its place's game when it made the table.
 void MainWindow::keep_game_record(GameRecord record, std::optional<size_t> place) {
@@ -29,8 +30,7 @@ void MainWindow::keep_replays(std::optional<size_t> place) {
     if (place && why.empty()) why = keep_replay(best_game_replay_path(preferences_.best_ten[*place]), *last_game_);
     drop_replays_of_games_gone(preferences_.best_ten);
     if (!why.empty())
-        std::fprintf(stderr, "%s\n",
-                     tr("Korvane: ゲームのリプレイを保存できません: %1").arg(QString::fromStdString(why)).toUtf8().constData());
+        say(tr("Korvane: ゲームのリプレイを保存できません: %1").arg(QString::fromStdString(why)));
 }
 
 void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
@@ -47,7 +47,7 @@ void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
 void MainWindow::watch_file(const std::string& path) {
     ReplayLoad load = load_replay(path);
     if (load.file) return watch(std::move(*load.file));
-    std::fprintf(stderr, "Korvane: %s\n", load.refusal.toUtf8().constData());
+    say("Korvane: " + load.refusal);
     show_notice(load.refusal);
 }
 
@@ -64,12 +64,9 @@ void MainWindow::play_replay(const ReplayFile& file) {
     GameWorld replay;
     WatchPlatform platform(*w_.platform, replay);
     replay.platform = &platform;
-    replay.sheet_picture = w_.sheet_picture;
     replay.colour_marks = w_.colour_marks;
-    create_surfaces(replay);
-    replay.graphics_ready = true;
     replay.menu_sound_checked = w_.menu_sound_checked;
-    enter_idle_at_start_up(replay);
+    start_up_world(replay, w_.sheet_picture);
     start_replay(replay, file.record);
 
     Watching watching{replay, file, {}};

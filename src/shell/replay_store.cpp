@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "shell/about_box.h"
 #include "shell/regular_file.h"
 
 namespace fs = std::filesystem;
@@ -31,10 +30,6 @@ std::string best_game_name(const BestGame& game) {
            std::to_string(game.fly_max) + '-' + game.date.toStdString() + std::string(extension);
 }
 }  // namespace
-
-std::string game_version() {
-    return std::to_string(version_major) + '.' + std::to_string(version_minor) + '.' + std::to_string(version_revision);
-}
 
 std::string replays_folder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -27,6 +27,3 @@ ReplayLoad load_replay(const std::string& path);
 
 // The file of a best-ten place, when there is one that tells of that game.
 std::optional<ReplayFile> best_game_replay(const BestGame& game);
-
-// "1.0.1"
-std::string game_version();

@@ -19,6 +19,7 @@
 
 #include "core/rounding.h"
 #include "shell/ini_text.h"
+#include "shell/translation.h"
 #include "shell/local_time.h"
 #include "shell/regular_file.h"
 #include "shell/settings_place.h"
@@ -223,7 +224,6 @@ std::vector<std::pair<std::string, LoadedIni>> other_places(const std::string& a
     return others;
 }
 
-void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); }
 
 // A file the game could read only the start of is not lost to the write: it stays whole beside
 // the new one as Korvane.ini.unreadable-DATE. False when it could not be kept.

@@ -1,5 +1,7 @@
 #include "shell/translation.h"
 
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -35,3 +37,5 @@ QString translated_tooltip(std::string_view tip) {
     }
     return translate("Panel", tip);
 }
+
+void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); }

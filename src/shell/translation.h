@@ -14,5 +14,8 @@ Language choose_language(const QStringList& ui_languages);
 // Installs the English texts into the application when the player's languages ask for them.
 void install_translation(Language language);
 
+// A line on the terminal (standard error), in UTF-8.
+void say(const QString& line);
+
 // A panel tooltip in the player's language; the gas tooltip keeps its number.
 QString translated_tooltip(std::string_view tip);

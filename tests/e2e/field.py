@@ -2,32 +2,60 @@
 """Reads the field and the score from a screenshot of the game, and plans the next launch.
 
     field.py cursor SHOT PLAY_X PLAY_Y SHEET
-        prints "COL ROW", where the gas cylinder of the cursor stands, or "?" when it cannot be
-        seen (a rise lifts it between two cells).
+        prints "COL ROW CODE", where the gas cylinder of the cursor stands and the balloon beside
+        it as far as the cylinder leaves it seen (CODE as below), or "?" when the cursor cannot
+        be seen (a rise lifts it between two cells).
 
     field.py look SHOT PLAY_X PLAY_Y SHEET CURSOR_COL CURSOR_ROW
         prints "score N", the score the panel shows for the current game ("?" when it cannot
         be read), and "second N", its second row (balloons flown or most flying at once, by
-        turns), then the cheapest group of four balloons of one colour that the detection of
+        turns), "field" and the 70 cells from row 1, column 1 (a balloon's code, 10 x colour +
+        stage; "." for an empty cell, "?" for one not read for sure), then the cheapest group of four balloons of one colour that the detection of
         groups launches once they are all full, as "COL ROW PRESSES" per balloon still to
         inflate, in the order to visit them; no such lines when the field holds no such group.
-        A cell counts only when it is read for sure: the cursor or the timer balloon may
-        cover one.
+        A cell counts only when it is read for sure: the timer balloon may cover one. The
+        cursor's place is read from the screen; CURSOR_COL and CURSOR_ROW stand in while a
+        rise hides it.
 
 Positions are in play-area pixels (the game's back buffer); cells as the game counts them:
 columns 1..7 from the left, rows 1..10 from the bottom.
 """
 import array
-import subprocess
+import functools
 import sys
 
 
+def read_ppm(image):
+    """Width, height and the pixels of a binary PPM (8 or 16 bits a sample), one number each."""
+    with open(image, "rb") as file:
+        data = file.read()
+    fields, at = [], 0
+    while len(fields) < 4:  # magic, width, height, largest value, with blanks and comments between
+        while data[at:at + 1].isspace() or data[at:at + 1] == b"#":
+            at = data.index(b"\n", at) + 1 if data[at:at + 1] == b"#" else at + 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    if fields[0] != b"P6":
+        raise SystemExit(f"{image}: not a binary PPM")
+    width, height, largest = (int(field) for field in fields[1:])
+    samples = data[at + 1:]
+    if largest > 255:  # the high byte of each big-endian sample
+        samples = samples[0::2]
+    rgba = bytearray(4 * width * height)
+    for channel in range(3):
+        rgba[channel::4] = samples[channel:3 * width * height:3]
+    rgba[3::4] = b"\xff" * (width * height)
+    return width, height, array.array("I", bytes(rgba))
+
+
 def pixels(image, x, y, w, h):
-    """The rectangle as rows of pixels, each one number (its red, green, blue and alpha bytes)."""
-    rgba = subprocess.run(["convert", image, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-alpha", "off",
-                           "-depth", "8", "rgba:-"], check=True, capture_output=True).stdout
-    flat = array.array("I", rgba)
-    return [flat[row * w:(row + 1) * w] for row in range(h)]
+    """The rectangle of a PPM as rows of pixels, each one number (its red, green, blue and alpha
+    bytes). Read in Python: a converter started for each look would cost more than the look."""
+    width, _, flat = read_ppm(image)
+    return [flat[(y + row) * width + x:(y + row) * width + x + w] for row in range(h)]
 
 
 def crop(picture, x, y, w, h):
@@ -39,15 +67,27 @@ CELL = 33
 FIELD_X, FIELD_Y = 17, 71  # the top-left corner of row 10, column 1 on the play area
 
 
+def flat_bytes(rows):
+    return b"".join(row.tobytes() for row in rows)
+
+
+@functools.lru_cache(maxsize=None)
+def keyed(sprite):
+    """A sprite's bytes as one number with its black pixels cleared, a mask of its coloured
+    pixels, and how many it has: a comparison is then a few operations on big numbers."""
+    flat = array.array("I", sprite)
+    mask = array.array("I", (0 if pixel == BLACK else 0xFFFFFFFF for pixel in flat))
+    mask_number = int.from_bytes(mask.tobytes(), "little")
+    return int.from_bytes(sprite, "little") & mask_number, mask_number, len(flat) - flat.count(BLACK)
+
+
 def sprite_differences(shown, sprite):
     """How many of the sprite's coloured pixels the screen shows otherwise, and how many it has."""
-    total = different = 0
-    for shown_line, sprite_line in zip(shown, sprite):
-        for seen, wanted in zip(shown_line, sprite_line):
-            if wanted != BLACK:
-                total += 1
-                different += seen != wanted
-    return different, total
+    wanted, mask, total = keyed(flat_bytes(sprite))
+    shown_bytes = flat_bytes(shown)
+    differing = (int.from_bytes(shown_bytes, "little") & mask) ^ wanted
+    pixels_apart = array.array("I", differing.to_bytes(len(shown_bytes), "little"))
+    return len(pixels_apart) - pixels_apart.count(0), total
 
 
 def sprite_likeness(shown, sprite):
@@ -56,24 +96,26 @@ def sprite_likeness(shown, sprite):
     return 1 - different / total
 
 
+def balloon_sprites(sheet):
+    balloons = crop(sheet, 265, 0, 4 * CELL, 5 * CELL)
+    return {10 * colour + stage: crop(balloons, CELL * stage, CELL * colour, CELL, CELL)
+            for colour in range(5) for stage in range(4)}
+
+
+def read_cell(shown, sprites):
+    """The code of the balloon a cell shows, "." when it shows none, "?" when unsure."""
+    likeness = {code: sprite_likeness(shown, sprite) for code, sprite in sprites.items()}
+    code = max(likeness, key=lambda code: (likeness[code], code % 10))
+    if likeness[code] >= 0.97:
+        return code
+    return "." if likeness[code] < 0.3 else "?"
+
+
 def read_field(play, sheet):
     screen = crop(play, FIELD_X, FIELD_Y, 7 * CELL, 10 * CELL)
-    balloons = crop(sheet, 265, 0, 4 * CELL, 5 * CELL)
-    sprites = {10 * colour + stage: crop(balloons, CELL * stage, CELL * colour, CELL, CELL)
-               for colour in range(5) for stage in range(4)}
-    field = {}
-    for row in range(1, 11):
-        for col in range(1, 8):
-            shown = crop(screen, CELL * (col - 1), CELL * (10 - row), CELL, CELL)
-            likeness = {code: sprite_likeness(shown, sprite) for code, sprite in sprites.items()}
-            code = max(likeness, key=lambda code: (likeness[code], code % 10))
-            if likeness[code] >= 0.97:
-                field[col, row] = code
-            elif likeness[code] < 0.3:
-                field[col, row] = "."
-            else:
-                field[col, row] = "?"
-    return field
+    sprites = balloon_sprites(sheet)
+    return {(col, row): read_cell(crop(screen, CELL * (col - 1), CELL * (10 - row), CELL, CELL), sprites)
+            for row in range(1, 11) for col in range(1, 8)}
 
 
 # Every tetromino shape as cell offsets (column, row): all four-cell paths and the T, which
@@ -143,26 +185,48 @@ def panel_number(play, sheet, top, places):
 
 def find_cursor(play, sheet):
     """The cell whose place shows the gas cylinder (at (33c - 3, 401 - 33r)), or None."""
-    cylinder = crop(sheet, 218, 187, 30, 43)
-    likeness = {(col, row): sprite_likeness(crop(play, 33 * col - 3, 401 - 33 * row, 30, 43), cylinder)
+    likeness = {(col, row): sprite_likeness(crop(play, 33 * col - 3, 401 - 33 * row, 30, 43), cylinder(sheet))
                 for col in range(1, 8) for row in range(1, 11)}
     best = max(likeness, key=likeness.get)
     return best if likeness[best] >= 0.9 else None
 
 
+def cylinder(sheet):
+    return crop(sheet, 218, 187, 30, 43)
+
+
+def beside_cylinder(sprite, sheet):
+    """A balloon's picture with the pixels the cylinder covers made black (not compared): the
+    cylinder stands 13 pixels right of the cell's left edge."""
+    cover = cylinder(sheet)
+    return [array.array("I", (BLACK if x >= 13 and cover[y][x - 13] != BLACK else pixel for x, pixel in enumerate(line)))
+            for y, line in enumerate(sprite)]
+
+
+def under_cursor(play, sheet, at):
+    col, row = at
+    sprites = {code: beside_cylinder(sprite, sheet) for code, sprite in balloon_sprites(sheet).items()}
+    return read_cell(crop(play, 33 * col - 16, 401 - 33 * row, CELL, CELL), sprites)
+
+
 def main():
-    if sys.argv[1] == "cursor":
-        shot, play_x, play_y, sheet_file = sys.argv[2:6]
-        at = find_cursor(pixels(shot, int(play_x), int(play_y), 265, 490), pixels(sheet_file, 0, 0, 436, 490))
-        print("?" if at is None else f"{at[0]} {at[1]}")
-        return
-    shot, play_x, play_y, sheet_file, cursor_col, cursor_row = sys.argv[2:8]
+    shot, play_x, play_y, sheet_file = sys.argv[2:6]
     play = pixels(shot, int(play_x), int(play_y), 265, 490)
     sheet = pixels(sheet_file, 0, 0, 436, 490)
+    if sys.argv[1] == "cursor":
+        at = find_cursor(play, sheet)
+        print("?" if at is None else f"{at[0]} {at[1]} {under_cursor(play, sheet, at)}")
+        return
+    cursor_col, cursor_row = sys.argv[6:8]
     for name, top, places in ("score", 7, 7), ("second", 37, 4):
         shown = panel_number(play, sheet, top, places)
         print(name, "?" if shown is None else shown)
-    for (col, row), presses in plan(read_field(play, sheet), (int(cursor_col), int(cursor_row))):
+    field = read_field(play, sheet)
+    at = find_cursor(play, sheet) or (int(cursor_col), int(cursor_row))
+    if at in field and field[at] == "?":  # the cylinder covers it: read what it leaves seen
+        field[at] = under_cursor(play, sheet, at)
+    print("field", " ".join(str(code) for code in field.values()))
+    for (col, row), presses in plan(field, at):
         print(col, row, presses)
 
 

@@ -79,17 +79,19 @@ e2e_finish() {
     exit 0
 }
 
-# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
+# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS (whole
+# seconds from now, to the millisecond: bash's own SECONDS would give "1" anything from 0 to 1).
 wait_for() {
-    local deadline=$((SECONDS + $1))
+    local deadline=$(($(now_ms) + $1 * 1000))
     shift
     until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.1
     done
 }
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# now_ms: the clock in milliseconds, without starting a process.
+now_ms() { local now=${EPOCHREALTIME//[.,]/}; echo $((now / 1000)); }
 
 # --- The X server and the program ----------------------------------------------------------
 
@@ -233,6 +235,22 @@ click_play() {
     xdotool click 1
 }
 
+# popups: the game's small windows on show (menus, tooltips), a window id a line.
+popups() {
+    local id
+    for id in $(xwininfo -root -children | awk '/"korvane": \("korvane"/ { print $1 }'); do
+        xwininfo -id "$id" | grep -q IsViewable && echo "$id"
+    done
+}
+popup_shown() { [[ -n $(popups) ]]; }
+
+# choose MENU KEY: opens a menu by its key (alt+g), and once it shows, presses KEY in it.
+choose() {
+    xdotool key "$1"
+    wait_for 5 popup_shown
+    xdotool key "$2"
+}
+
 # tooltip_width: the width of the tooltip window on show, 0 when there is none. The tooltip is
 # the game's only small window.
 tooltip_width() {
@@ -337,7 +355,7 @@ le_bytes() {
 # PPM, which costs nothing to write: the checks take many (convert NAME.ppm NAME.png to share one).
 screenshot() {
     local file=$E2E_TMP/$1.ppm
-    import -window root "$file"
+    import -window root -depth 8 "$file"
     echo "$file"
 }
 
@@ -392,8 +410,14 @@ expect_cursor() {
 
 # --- Playing from the keyboard ----------------------------------------------------------
 
-FIELD="python3 $(dirname "${BASH_SOURCE[0]}")/field.py"
-SHEET=$(dirname "$E2E_KORVANE")/sprites.png
+E2E_FIELD_PY=$(dirname "${BASH_SOURCE[0]}")/field.py
+# field cursor|look SHOT [ARGS...]: field.py on a screenshot, with the sheet made a PPM once.
+# Debian's python3: a user's version manager may put a shim of half a second before each call.
+field() {
+    local sheet=$E2E_TMP/sheet.ppm
+    [[ -f $sheet ]] || convert "$(dirname "$E2E_KORVANE")/sprites.png" -depth 8 "$sheet"
+    /usr/bin/python3 "$E2E_FIELD_PY" "$1" "$2" "$PLAY_X" "$PLAY_Y" "$sheet" "${@:3}"
+}
 
 # press KEY: down for a few frames, so that the game's once-a-frame poll sees it held (Enter
 # calls a row on a held press, Space needs a fresh press); short enough for one cursor move.
@@ -406,20 +430,38 @@ press() {
 
 # The start button looks raised while no game runs, pressed while one does.
 start_button() { convert "$1" -crop "121x21+$((PLAY_X + 72))+$((PLAY_Y + 459))" +repage -alpha off ppm:- | md5sum; }
+# The Stop/Quit and Start buttons as one look: both raised once a stopped game has let go of Stop.
+stop_and_start() { convert "$1" -crop "178x21+$((PLAY_X + 15))+$((PLAY_Y + 459))" +repage -alpha off ppm:- | md5sum; }
 
+# new_game: clicks Start until it shows its pressed look; the cursor starts at column 7, row 1.
+# IDLE_BUTTON and IDLE_PANEL keep the buttons' looks from before (start_button, stop_and_start).
 new_game() {
-    click_play 100 469
-    xdotool mousemove 0 0  # no tooltip over the panel
-    sleep 0.5
+    local before clicks
+    before=$(screenshot before-start)
+    IDLE_BUTTON=$(start_button "$before")
+    IDLE_PANEL=$(stop_and_start "$before")
+    for ((clicks = 0; clicks < 3; ++clicks)); do
+        click_play 100 469
+        xdotool mousemove 0 0  # no tooltip over the panel
+        wait_for 2 eval '[[ $(start_button "$(screenshot start)") != "$IDLE_BUTTON" ]]' && break
+    done
     CURSOR_COL=7 CURSOR_ROW=1
 }
 
-# where_cursor: CURSOR_COL and CURSOR_ROW as the screen shows the cursor; fails while it cannot
-# be seen (a rise lifts it between two cells).
+# stop_game: the Stop/Quit button, until the game is seen stopped and the button let go.
+stop_game() {
+    click_play 40 469
+    xdotool mousemove 0 0
+    wait_for 5 eval '[[ $(stop_and_start "$(screenshot stopped)") == "$IDLE_PANEL" ]]'
+}
+
+# where_cursor: CURSOR_COL and CURSOR_ROW as the screen shows the cursor, and CURSOR_CODE the
+# balloon beside it (as field.py reads cells); fails while it cannot be seen (a rise lifts it
+# between two cells).
 where_cursor() {
     local at
-    at=$($FIELD cursor "$(screenshot cursor)" "$PLAY_X" "$PLAY_Y" "$SHEET") && [[ $at != "?" ]] || return 1
-    read -r CURSOR_COL CURSOR_ROW <<<"$at"
+    at=$(field cursor "$(screenshot cursor)") && [[ $at != "?" ]] || return 1
+    read -r CURSOR_COL CURSOR_ROW CURSOR_CODE <<<"$at"
 }
 
 # move_cursor COL ROW: a key at a time, each step seen on the screen before the next, so that
@@ -445,37 +487,70 @@ move_cursor() {
 }
 
 # look NAME: a screenshot; sets SHOWN_SCORE to the score on the panel, SHOWN_SECOND to its
-# second row (balloons flown or most flying at once, by turns) and PLAN to the balloons of the
-# cheapest group to fill, "COL ROW PUFFS" a line. Prints the screenshot's file name.
+# second row (balloons flown or most flying at once, by turns), SHOWN_FIELD to the cells and
+# PLAN to the balloons of the cheapest group to fill, "COL ROW PUFFS" a line. Prints the
+# screenshot's file name.
 look() {
     local shot
     shot=$(screenshot "$1")
-    LOOK=$($FIELD look "$shot" "$PLAY_X" "$PLAY_Y" "$SHEET" "$CURSOR_COL" "$CURSOR_ROW")
+    LOOK=$(field look "$shot" "$CURSOR_COL" "$CURSOR_ROW")
     SHOWN_SCORE=$(sed -n 's/^score //p' <<<"$LOOK")
     SHOWN_SECOND=$(sed -n 's/^second //p' <<<"$LOOK")
-    PLAN=$(grep -v '^score\|^second' <<<"$LOOK")
+    SHOWN_FIELD=$(sed -n 's/^field //p' <<<"$LOOK")
+    PLAN=$(grep -v '^score\|^second\|^field' <<<"$LOOK")
     echo "$shot"
 }
 scored() { [[ $SHOWN_SCORE =~ ^[1-9][0-9]*$ ]]; }
+
+# inflate PUFFS: gas for the balloon under the cursor, a puff at a time, each seen to take (the
+# balloon beside the cylinder grows) before the next; a press the game's poll missed is pressed
+# again. Fails when the balloon cannot be read or does not grow.
+grown_from() { where_cursor && [[ $CURSOR_CODE != "$1" && $CURSOR_CODE != "?" ]]; }
+inflate() {
+    local puffs before presses
+    for ((puffs = $1; puffs > 0; --puffs)); do
+        wait_for 2 eval 'where_cursor && [[ $CURSOR_CODE =~ ^[0-9]+$ ]]' || return 1
+        before=$CURSOR_CODE
+        for ((presses = 0; ; ++presses)); do
+            ((presses < 3)) || return 1
+            press space
+            # An inflation takes 13 frames once no row rises.
+            wait_for 3 grown_from "$before" && break
+        done
+    done
+}
+
+# call_row: Enter, until the field is seen to have risen by a row and the cursor stands still,
+# or the game is seen lost (LOST set); the last look's screenshot is named in $E2E_TMP/shot.
+risen_or_lost() {
+    look play >"$E2E_TMP/shot"
+    LOST=
+    [[ $(start_button "$(<"$E2E_TMP/shot")") == "$IDLE_BUTTON" ]] && LOST=1 && return 0
+    [[ $SHOWN_FIELD != "$1" ]] && where_cursor
+}
+call_row() {
+    local before=$SHOWN_FIELD presses
+    for ((presses = 0; presses < 3; ++presses)); do
+        press Return
+        wait_for 3 risen_or_lost "$before" && return 0
+    done
+    return 1
+}
 
 # play_until_launch SECONDS: calls rows with Enter; after each, looks for the four balloons of
 # one colour in a group shape that need the fewest puffs of gas, steers the cursor to each and
 # gives it gas until it is full (one puff more would burst it), and waits for the launch. A lost
 # game is followed by a new one. Succeeds once the panel shows a score.
 play_until_launch() {
-    local deadline=$((SECONDS + $1)) shot col row puffs idle_button
+    local deadline=$((SECONDS + $1)) col row puffs
     xdotool mousemove 0 0
-    idle_button=$(start_button "$(screenshot idle)")
     new_game
+    SHOWN_FIELD=
     while ((SECONDS < deadline)); do
-        press Return
-        sleep 0.5  # the row comes within 4 frames and rises in 3; then the field is searched
-        look play >"$E2E_TMP/shot"
-        shot=$(<"$E2E_TMP/shot")
+        call_row
         scored && return 0
-        if [[ $(start_button "$shot") == "$idle_button" ]]; then
+        if [[ -n $LOST ]]; then
             echo "the game was lost; a new one"
-            sleep 1
             new_game
             continue
         fi
@@ -484,11 +559,7 @@ play_until_launch() {
         # count: the plan is carried out before the field moves again.
         while read -r col row puffs; do
             echo "$SECONDS s: gas for the balloon at column $col, row $row: $puffs"
-            move_cursor "$col" "$row" || break
-            for ((; puffs > 0; --puffs)); do
-                press space
-                sleep 0.45  # an inflation takes 13 frames: the cylinder stands over the balloon and hides its size
-            done
+            move_cursor "$col" "$row" && inflate "$puffs" || break
         done <<<"$PLAN"
         # The launch blink takes 36 frames; the score shows once it ends.
         wait_for 3 eval 'look launch >/dev/null && scored' && return 0

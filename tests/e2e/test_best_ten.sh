@@ -16,10 +16,14 @@ if ! play_until_launch 90; then
 fi
 click_play 40 469  # Stop
 if wait_for 10 name_windows >/dev/null; then pass "a game that makes the table asks for a name"; else fail "a game that makes the table asks for a name"; fi
+asking=$(name_windows)
 xdotool key ctrl+a type "Tester"
 xdotool key Return
-sleep 1
-if name_windows >/dev/null; then pass "the table shows after the name"; else fail "the table shows after the name"; fi
+if wait_for 5 eval '[[ -n $(name_windows) && $(name_windows) != "$asking" ]]'; then
+    pass "the table shows after the name"
+else
+    fail "the table shows after the name"
+fi
 echo "screenshot: $(screenshot best-ten)"
 xdotool key Return
 if wait_for 5 eval '! name_windows >/dev/null'; then pass "Close closes the table"; else fail "Close closes the table"; fi
@@ -35,7 +39,7 @@ check "the record keys hold the best game" "$(ini_entries "$dir/Korvane.ini" REC
     "RECORD/HISCORE=$(printf '%-10s' "${BASH_REMATCH[1]}")|"
 
 click_play 130 200  # the sky: the window has the keyboard again
-xdotool key alt+g sleep 0.5 key b
+choose alt+g b
 if wait_for 5 name_windows >/dev/null; then pass "Game → Best Ten shows the table"; else fail "Game → Best Ten shows the table"; fi
 xdotool key Escape
 if wait_for 5 eval '! name_windows >/dev/null'; then pass "Escape closes the table"; else fail "Escape closes the table"; fi

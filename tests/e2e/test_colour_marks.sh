@@ -18,27 +18,31 @@ every_column_changes() {
     echo "$n"
 }
 toggle_marks() {
-    xdotool key alt+o sleep 0.5 key c
-    sleep 0.5
+    choose alt+o c
+    wait_for 5 eval '! popup_shown'
 }
+# columns_marked_like PLAIN N: a screenshot shows N of the columns changed from PLAIN.
+columns_marked_like() { (($(every_column_changes "$1" "$(screenshot marks)") == $2)); }
 start_a_game() {
-    click_play 72 459
-    sleep 0.5
-    press Return  # a row at once; the next comes by itself twelve seconds later
-    sleep 1
+    new_game
+    look start >/dev/null
+    call_row  # a row at once; the next comes by itself twelve seconds later
 }
 
 start_a_game
 plain=$(screenshot plain)
 toggle_marks
+wait_for 5 columns_marked_like "$plain" 7
 marked=$(screenshot marked)
 echo "screenshot: $marked"
 check "the seven balloons of the row carry marks (columns)" "$(every_column_changes "$plain" "$marked")" 7
 toggle_marks
+wait_for 5 columns_marked_like "$plain" 0
 off=$(screenshot off)
 check "turned off, the balloons are the design's (columns that differ)" "$(every_column_changes "$plain" "$off")" 0
 toggle_marks
-sleep 2.5  # a choice is written within two seconds
+# A choice is written within two seconds.
+wait_for 5 eval '[[ $(ini_entries "$dir/Korvane.ini" WINDOW | grep COLOUR_MARKS) == "WINDOW/COLOUR_MARKS=1|" ]]'
 check "the choice kept" "$(ini_entries "$dir/Korvane.ini" WINDOW | grep COLOUR_MARKS)" "WINDOW/COLOUR_MARKS=1|"
 click_play 40 469  # Stop
 click_play 40 469  # Quit

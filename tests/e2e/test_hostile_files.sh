@@ -177,15 +177,13 @@ outcome() {
 play_and_quit() {
     local what=$1
     xdotool mousemove $((WIN_X + 20)) $((WIN_Y + (WIN_H - PLAY_H) / 2)) click 1
-    sleep 0.3
+    wait_for 5 popup_shown
     xdotool key Right s  # the Options menu, its sound item
-    sleep 0.3
-    click_play 100 469
-    sleep 0.3
+    wait_for 5 eval '! popup_shown'
+    new_game
     xdotool key Left Up space
-    sleep 0.5
-    click_play 40 469  # stops the game
-    sleep 1
+    wait_for 5 moved_from "7 1"
+    stop_game
     click_play 40 469  # quits
     wait_exit "$GAME_PID" 15
     check "$what: exit status" "$GAME_RC" 0

@@ -9,7 +9,7 @@ open_game "$dir"
 keys_windows() { xdotool search --onlyvisible --name '^キー設定$' 2>/dev/null; }
 open_keys_dialog() {
     click_play 130 200  # the sky: the window has the keyboard
-    xdotool key alt+o sleep 0.5 key k
+    choose alt+o k
     if wait_for 10 keys_windows >/dev/null; then pass "Options → Keys opens the dialog"; else fail "Options → Keys opens the dialog"; fi
 }
 

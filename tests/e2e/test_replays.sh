@@ -15,9 +15,8 @@ if ! play_until_launch 90; then
 fi
 click_play 40 469  # Stop
 # The game makes the empty table: the name, then the table, each closed with Enter.
-wait_for 10 name_windows >/dev/null && xdotool key Return
-sleep 1
-wait_for 5 name_windows >/dev/null && xdotool key Return
+wait_for 10 name_windows >/dev/null && asking=$(name_windows) && xdotool key Return
+wait_for 5 eval '[[ -n $(name_windows) && $(name_windows) != "$asking" ]]' && xdotool key Return
 wait_for 5 eval '! name_windows >/dev/null'
 expect_look "the result picture shows GAME OVER" 62 228 265 416 141 15 12
 look end >/dev/null
@@ -29,12 +28,11 @@ if [[ -f ${best[0]} ]]; then pass "the best-ten game is kept (${best[0]##*/})"; 
 
 # Watch it at eight times the speed, to the result picture again.
 click_play 130 200
-xdotool key alt+g sleep 0.5 key w
-sleep 1
-if looks_like "the game starts again" 62 228 265 416 141 15 12; then
-    fail "the replay starts from the game's start"
-else
+choose alt+g w
+if wait_for 5 eval '! looks_like "the game starts again" 62 228 265 416 141 15 12'; then
     pass "the replay starts from the game's start"
+else
+    fail "the replay starts from the game's start"
 fi
 xdotool key plus sleep 0.1 key plus sleep 0.1 key plus
 if wait_for 60 looks_like "the replay's result picture" 62 228 265 416 141 15 12; then
@@ -66,11 +64,10 @@ check "  says so in one line" "$(wc -l <"$E2E_TMP/verify.txt")" 1
 # A second launch hands its replay, named from another folder, to the running game.
 (cd "$E2E_TMP" && env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" "$dir/korvane" --replay "data/korvane/replays/${best[0]##*/}")
 check "a second launch with --replay ends at once" "$?" 0
-sleep 1
-if looks_like "the result picture stays" 62 228 265 416 141 15 12; then
-    fail "the running game shows the replay it was handed"
-else
+if wait_for 5 eval '! looks_like "the result picture stays" 62 228 265 416 141 15 12'; then
     pass "the running game shows the replay it was handed"
+else
+    fail "the running game shows the replay it was handed"
 fi
 xdotool key Escape
 expect_look "Escape ends the replay: the result picture again" 62 228 265 416 141 15 12

@@ -14,7 +14,7 @@ printf '[STATUS]\nSE=1\n[RECORD]\nHISCORE=100\nBALLOON=5\nFLY_MAX=2\n[BEST]\n1=1
 printf '[STATUS]\nSE=1\n[RECORD]\nHISCORE=400\nBALLOON=20\nFLY_MAX=5\n[BEST]\n1=400 20 5 2026-12-01 New\n2=100 5 2 2026-11-30 Old\n' >"$players"
 open_game "$dir"
 click_play 130 200
-xdotool key alt+g sleep 0.5 key b
+choose alt+g b
 if wait_for 5 table_windows >/dev/null; then pass "Game → Best Ten shows the table"; else fail "Game → Best Ten shows the table"; fi
 echo "screenshot: $(screenshot two-places-table)"
 xdotool key Escape

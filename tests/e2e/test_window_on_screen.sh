@@ -54,7 +54,7 @@ in_work_area() { read -r _ y _ h <<<"$(frame_geometry "$WIN")" && ((y >= 0 && y 
 if wait_for 5 in_work_area; then pass "a panel takes the bottom: the window moves above it"; else fail "a panel takes the bottom: the window moves above it ($(frame_geometry "$WIN"))"; fi
 
 xdotool windowactivate --sync "$WIN"
-xdotool key alt+g sleep 0.5 key x
+choose alt+g x
 wait_exit "$GAME_PID" 10
 check "exit status" "$GAME_RC" 0
 check "the chosen size is kept for a screen where it fits" "$(ini_entries "$dir/Korvane.ini" WINDOW | grep SCALE)" "WINDOW/SCALE=4|"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proof that the end-to-end tests pass by their checks and not by luck: runs them RUNS times
-# (in parallel, as ./run-tests does), every other run with one core kept busy by stress-ng,
+# (two a core, as ./run-tests does), every other run with one core kept busy by stress-ng,
 # and prints the failures per script. Not part of ./run-tests.
 #
 #     tests/stress_e2e.sh [RUNS] [BUILD]      # 20 runs of build/ by default
@@ -18,7 +18,7 @@ for ((run = 1; run <= runs; ++run)); do
         load="one core busy"
     fi
     log=$(mktemp)
-    ctest --test-dir "$build" -R '^e2e_' --parallel "$(nproc)" >"$log" 2>&1
+    ctest --test-dir "$build" -R '^e2e_' --parallel $((2 * $(nproc))) >"$log" 2>&1
     [[ -n $busy ]] && kill "$busy" && wait "$busy" 2>/dev/null
     failed=$(sed -n 's/^[[:space:]]*[0-9]* - \(e2e_[a-z_]*\) (Failed.*$/\1/p' "$log")
     echo "run $run ($load): $(grep -E 'tests passed' "$log" | head -n1) ${failed:+failed: $(tr '\n' ' ' <<<"$failed")}"

@@ -537,18 +537,20 @@ call_row() {
     return 1
 }
 
-# play_until_launch SECONDS: calls rows with Enter; after each, looks for the four balloons of
-# one colour in a group shape that need the fewest puffs of gas, steers the cursor to each and
-# gives it gas until it is full (one puff more would burst it), and waits for the launch. A lost
-# game is followed by a new one. Succeeds once the panel shows a score.
+# play_until_launch SECONDS [puffed]: calls rows with Enter; after each, looks for the four
+# balloons of one colour in a group shape that need the fewest puffs of gas, steers the cursor
+# to each and gives it gas until it is full (one puff more would burst it), and waits for the
+# launch. A lost game is followed by a new one. Succeeds once the panel shows a score; with
+# "puffed", once a score comes after the bot's own puffs (a called row can bring a group alone).
 play_until_launch() {
-    local deadline=$((SECONDS + $1)) col row puffs
+    local deadline=$((SECONDS + $1)) puffed=${2:-} col row puffs before
     xdotool mousemove 0 0
     new_game
     SHOWN_FIELD=
     while ((SECONDS < deadline)); do
         call_row
-        scored && return 0
+        scored && [[ -z $puffed ]] && return 0
+        before=$SHOWN_SCORE
         if [[ -n $LOST ]]; then
             echo "the game was lost; a new one"
             new_game
@@ -562,7 +564,7 @@ play_until_launch() {
             move_cursor "$col" "$row" && inflate "$puffs" || break
         done <<<"$PLAN"
         # The launch blink takes 36 frames; the score shows once it ends.
-        wait_for 3 eval 'look launch >/dev/null && scored' && return 0
+        wait_for 3 eval 'look launch >/dev/null && scored && [[ $SHOWN_SCORE != "$before" ]]' && return 0
     done
     return 1
 }

@@ -470,7 +470,7 @@ where_cursor() {
 moved_from() { where_cursor && [[ "$CURSOR_COL $CURSOR_ROW" != "$1" ]]; }
 move_cursor() {
     local steps key
-    wait_for 1 where_cursor || return 1
+    wait_for 3 where_cursor || return 1
     for ((steps = 0; steps < 30; ++steps)); do
         ((CURSOR_COL == $1 && CURSOR_ROW == $2)) && return 0
         if ((CURSOR_COL != $1)); then
@@ -480,7 +480,7 @@ move_cursor() {
         fi
         press "$key"
         # Seen to move, or pressed again: a press between two polls is lost.
-        wait_for 1 moved_from "$CURSOR_COL $CURSOR_ROW" || wait_for 1 where_cursor || return 1
+        wait_for 1 moved_from "$CURSOR_COL $CURSOR_ROW" || wait_for 3 where_cursor || return 1
     done
     echo "the cursor did not reach column $1, row $2"
     return 1
@@ -509,7 +509,8 @@ grown_from() { where_cursor && [[ $CURSOR_CODE != "$1" && $CURSOR_CODE != "?" ]]
 inflate() {
     local puffs before presses
     for ((puffs = $1; puffs > 0; --puffs)); do
-        wait_for 2 eval 'where_cursor && [[ $CURSOR_CODE =~ ^[0-9]+$ ]]' || return 1
+        wait_for 3 eval 'where_cursor && [[ $CURSOR_CODE =~ ^[0-9]+$ ]]' || return 1
+        ((CURSOR_CODE % 10 < 3)) || return 0  # full already (a press taken late): one more would burst it
         before=$CURSOR_CODE
         for ((presses = 0; ; ++presses)); do
             ((presses < 3)) || return 1
@@ -520,14 +521,18 @@ inflate() {
     done
 }
 
-# call_row: Enter, until the field is seen to have risen by a row and the cursor stands still,
-# or the game is seen lost (LOST set); the last look's screenshot is named in $E2E_TMP/shot.
-risen_or_lost() {
+# look_at_play: look, and LOST set when the Start button shows no game any more; the
+# screenshot's name is kept in $E2E_TMP/shot.
+look_at_play() {
     look play >"$E2E_TMP/shot"
     LOST=
-    [[ $(start_button "$(<"$E2E_TMP/shot")") == "$IDLE_BUTTON" ]] && LOST=1 && return 0
-    [[ $SHOWN_FIELD != "$1" ]] && where_cursor
+    [[ $(start_button "$(<"$E2E_TMP/shot")") == "$IDLE_BUTTON" ]] && LOST=1
+    return 0
 }
+
+# call_row: Enter, until the field is seen to have risen by a row and the cursor stands still,
+# or the game is seen lost.
+risen_or_lost() { look_at_play && { [[ -n $LOST ]] || { [[ $SHOWN_FIELD != "$1" ]] && where_cursor; }; }; }
 call_row() {
     local before=$SHOWN_FIELD presses
     for ((presses = 0; presses < 3; ++presses)); do
@@ -537,34 +542,35 @@ call_row() {
     return 1
 }
 
-# play_until_launch SECONDS [puffed]: calls rows with Enter; after each, looks for the four
-# balloons of one colour in a group shape that need the fewest puffs of gas, steers the cursor
-# to each and gives it gas until it is full (one puff more would burst it), and waits for the
-# launch. A lost game is followed by a new one. Succeeds once the panel shows a score; with
-# "puffed", once a score comes after the bot's own puffs (a called row can bring a group alone).
+# play_until_launch SECONDS [puffed]: looks for the four balloons of one colour in a group
+# shape that need the fewest puffs of gas, steers the cursor to each and gives it gas until it
+# is full (one puff more would burst it), and waits for the launch; calls a row with Enter
+# only when the field offers no group, so that a slow bot does not fill it. A lost game is
+# followed by a new one. Succeeds once the panel shows a score; with "puffed", once a score
+# comes after the bot's own puffs (a called row can bring a group alone).
 play_until_launch() {
     local deadline=$((SECONDS + $1)) puffed=${2:-} col row puffs before
     xdotool mousemove 0 0
     new_game
     SHOWN_FIELD=
+    look_at_play
     while ((SECONDS < deadline)); do
-        call_row
+        [[ -n $PLAN ]] || call_row
         scored && [[ -z $puffed ]] && return 0
         before=$SHOWN_SCORE
         if [[ -n $LOST ]]; then
             echo "the game was lost; a new one"
             new_game
+            look_at_play
             continue
         fi
         [[ -n $PLAN ]] || continue
-        # Rows come every twelve seconds by themselves, the one just called restarted that
-        # count: the plan is carried out before the field moves again.
         while read -r col row puffs; do
             echo "$SECONDS s: gas for the balloon at column $col, row $row: $puffs"
             move_cursor "$col" "$row" && inflate "$puffs" || break
         done <<<"$PLAN"
         # The launch blink takes 36 frames; the score shows once it ends.
-        wait_for 3 eval 'look launch >/dev/null && scored && [[ $SHOWN_SCORE != "$before" ]]' && return 0
+        wait_for 3 eval 'look_at_play && scored && [[ $SHOWN_SCORE != "$before" ]]' && return 0
     done
     return 1
 }

@@ -530,16 +530,16 @@ look_at_play() {
     return 0
 }
 
-# call_row: Enter, until the field is seen to have risen by a row and the cursor stands still,
-# or the game is seen lost.
-risen_or_lost() { look_at_play && { [[ -n $LOST ]] || { [[ $SHOWN_FIELD != "$1" ]] && where_cursor; }; }; }
+# call_row: Enter, pressed again only while the field is seen as it was (a press the game's
+# poll missed); then, unless the game is seen lost, a look once the rise is over (the cursor
+# stands in a cell again).
 call_row() {
     local before=$SHOWN_FIELD presses
     for ((presses = 0; presses < 3; ++presses)); do
         press Return
-        wait_for 3 risen_or_lost "$before" && return 0
+        wait_for 3 eval 'look_at_play && [[ -n $LOST || $SHOWN_FIELD != "$before" ]]' && break
     done
-    return 1
+    [[ -z $LOST ]] && wait_for 5 where_cursor && look_at_play
 }
 
 # play_until_launch SECONDS [puffed]: looks for the four balloons of one colour in a group

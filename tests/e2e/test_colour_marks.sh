@@ -29,16 +29,31 @@ start_a_game() {
     call_row  # a row at once; the next comes by itself twelve seconds later
 }
 
+# marks_on_and_off: the plain, marked and unmarked pictures of one field; fails when a row
+# rose meanwhile (one comes by itself every twelve seconds, sooner than a loaded machine
+# may get through this).
+marks_on_and_off() {
+    local field
+    look plain >/dev/null
+    field=$SHOWN_FIELD
+    plain=$(screenshot plain)
+    toggle_marks
+    wait_for 5 columns_marked_like "$plain" 7
+    marked=$(screenshot marked)
+    toggle_marks
+    wait_for 5 columns_marked_like "$plain" 0
+    off=$(screenshot off)
+    look unmarked >/dev/null
+    [[ $SHOWN_FIELD == "$field" ]]
+}
+
 start_a_game
-plain=$(screenshot plain)
-toggle_marks
-wait_for 5 columns_marked_like "$plain" 7
-marked=$(screenshot marked)
+for ((tries = 0; tries < 3; ++tries)); do
+    marks_on_and_off && break
+    echo "a row rose meanwhile: again"
+done
 echo "screenshot: $marked"
 check "the seven balloons of the row carry marks (columns)" "$(every_column_changes "$plain" "$marked")" 7
-toggle_marks
-wait_for 5 columns_marked_like "$plain" 0
-off=$(screenshot off)
 check "turned off, the balloons are the design's (columns that differ)" "$(every_column_changes "$plain" "$off")" 0
 toggle_marks
 # A choice is written within two seconds.
@@ -52,6 +67,7 @@ open_game "$dir"
 start_a_game
 marked=$(screenshot marked-again)
 toggle_marks
+wait_for 5 columns_marked_like "$marked" 7
 off=$(screenshot off-again)
 check "the marks came back with the next start (columns that lose them)" "$(every_column_changes "$marked" "$off")" 7
 click_play 40 469

@@ -428,10 +428,12 @@ press() {
     sleep 0.04
 }
 
+# button_look SHOT X W: a checksum of the panel's button row from X, W pixels wide.
+button_look() { convert "$1" -crop "${3}x21+$((PLAY_X + $2))+$((PLAY_Y + 459))" +repage -alpha off ppm:- | md5sum; }
 # The start button looks raised while no game runs, pressed while one does.
-start_button() { convert "$1" -crop "121x21+$((PLAY_X + 72))+$((PLAY_Y + 459))" +repage -alpha off ppm:- | md5sum; }
+start_button() { button_look "$1" 72 121; }
 # The Stop/Quit and Start buttons as one look: both raised once a stopped game has let go of Stop.
-stop_and_start() { convert "$1" -crop "178x21+$((PLAY_X + 15))+$((PLAY_Y + 459))" +repage -alpha off ppm:- | md5sum; }
+stop_and_start() { button_look "$1" 15 178; }
 
 # new_game: clicks Start until it shows its pressed look; the cursor starts at column 7, row 1.
 # IDLE_BUTTON and IDLE_PANEL keep the buttons' looks from before (start_button, stop_and_start).

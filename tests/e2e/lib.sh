@@ -411,12 +411,12 @@ expect_cursor() {
 # --- Playing from the keyboard ----------------------------------------------------------
 
 E2E_FIELD_PY=$(dirname "${BASH_SOURCE[0]}")/field.py
-# field cursor|look SHOT [ARGS...]: field.py on a screenshot, with the sheet made a PPM once.
+# field cursor|look PLAY_SHOT [ARGS...]: field.py on a play_shot, with the sheet made a PPM once.
 # Debian's python3: a user's version manager may put a shim of half a second before each call.
 field() {
     local sheet=$E2E_TMP/sheet.ppm
     [[ -f $sheet ]] || convert "$(dirname "$E2E_KORVANE")/sprites.png" -depth 8 "$sheet"
-    /usr/bin/python3 "$E2E_FIELD_PY" "$1" "$2" "$PLAY_X" "$PLAY_Y" "$sheet" "${@:3}"
+    /usr/bin/python3 "$E2E_FIELD_PY" "$1" "$2" 0 0 "$sheet" "${@:3}"
 }
 
 # press KEY: down for a few frames, so that the game's once-a-frame poll sees it held (Enter
@@ -428,8 +428,16 @@ press() {
     sleep 0.04
 }
 
-# button_look SHOT X W: a checksum of the panel's button row from X, W pixels wide.
-button_look() { convert "$1" -crop "${3}x21+$((PLAY_X + $2))+$((PLAY_Y + 459))" +repage -alpha off ppm:- | md5sum; }
+# play_shot NAME: the play area alone, taken from the game's window (a sixth of the bytes of
+# the screen, which the bot would otherwise read after every key); prints the file name.
+play_shot() {
+    local file=$E2E_TMP/$1.ppm
+    import -window "$WIN" -crop "${PLAY_W}x$PLAY_H+0+$((WIN_H - PLAY_H))" +repage -depth 8 "$file"
+    echo "$file"
+}
+
+# button_look PLAY_SHOT X W: a checksum of the panel's button row from X, W pixels wide.
+button_look() { convert "$1" -crop "${3}x21+$2+459" +repage -alpha off ppm:- | md5sum; }
 # The start button looks raised while no game runs, pressed while one does.
 start_button() { button_look "$1" 72 121; }
 # The Stop/Quit and Start buttons as one look: both raised once a stopped game has let go of Stop.
@@ -439,13 +447,13 @@ stop_and_start() { button_look "$1" 15 178; }
 # IDLE_BUTTON and IDLE_PANEL keep the buttons' looks from before (start_button, stop_and_start).
 new_game() {
     local before clicks
-    before=$(screenshot before-start)
+    before=$(play_shot before-start)
     IDLE_BUTTON=$(start_button "$before")
     IDLE_PANEL=$(stop_and_start "$before")
     for ((clicks = 0; clicks < 3; ++clicks)); do
         click_play 100 469
         xdotool mousemove 0 0  # no tooltip over the panel
-        wait_for 2 eval '[[ $(start_button "$(screenshot start)") != "$IDLE_BUTTON" ]]' && break
+        wait_for 2 eval '[[ $(start_button "$(play_shot start)") != "$IDLE_BUTTON" ]]' && break
     done
     CURSOR_COL=7 CURSOR_ROW=1
 }
@@ -454,7 +462,7 @@ new_game() {
 stop_game() {
     click_play 40 469
     xdotool mousemove 0 0
-    wait_for 5 eval '[[ $(stop_and_start "$(screenshot stopped)") == "$IDLE_PANEL" ]]'
+    wait_for 5 eval '[[ $(stop_and_start "$(play_shot stopped)") == "$IDLE_PANEL" ]]'
 }
 
 # where_cursor: CURSOR_COL and CURSOR_ROW as the screen shows the cursor, and CURSOR_CODE the
@@ -462,7 +470,7 @@ stop_game() {
 # between two cells).
 where_cursor() {
     local at
-    at=$(field cursor "$(screenshot cursor)") && [[ $at != "?" ]] || return 1
+    at=$(field cursor "$(play_shot cursor)") && [[ $at != "?" ]] || return 1
     read -r CURSOR_COL CURSOR_ROW CURSOR_CODE <<<"$at"
 }
 
@@ -488,13 +496,13 @@ move_cursor() {
     return 1
 }
 
-# look NAME: a screenshot; sets SHOWN_SCORE to the score on the panel, SHOWN_SECOND to its
+# look NAME: a play_shot; sets SHOWN_SCORE to the score on the panel, SHOWN_SECOND to its
 # second row (balloons flown or most flying at once, by turns), SHOWN_FIELD to the cells and
 # PLAN to the balloons of the cheapest group to fill, "COL ROW PUFFS" a line. Prints the
 # screenshot's file name.
 look() {
     local shot
-    shot=$(screenshot "$1")
+    shot=$(play_shot "$1")
     LOOK=$(field look "$shot" "$CURSOR_COL" "$CURSOR_ROW")
     SHOWN_SCORE=$(sed -n 's/^score //p' <<<"$LOOK")
     SHOWN_SECOND=$(sed -n 's/^second //p' <<<"$LOOK")
@@ -545,11 +553,12 @@ call_row() {
 }
 
 # play_until_launch SECONDS [puffed]: looks for the four balloons of one colour in a group
-# shape that need the fewest puffs of gas, steers the cursor to each and gives it gas until it
-# is full (one puff more would burst it), and waits for the launch; calls a row with Enter
-# only when the field offers no group, so that a slow bot does not fill it. A lost game is
-# followed by a new one. Succeeds once the panel shows a score; with "puffed", once a score
-# comes after the bot's own puffs (a called row can bring a group alone).
+# shape that need the fewest puffs of gas, steers the cursor to the first of them and gives it
+# gas until it is full (one puff more would burst it), then looks again (a row that rose
+# meanwhile has moved the others), until the group launches; calls a row with Enter only when
+# the field offers no group, so that a slow bot does not fill it. A lost game is followed by a
+# new one. Succeeds once the panel shows a score; with "puffed", once the bot's last puff has
+# launched a group (a row can bring one alone), so that the game's last puff is one that counts.
 play_until_launch() {
     local deadline=$((SECONDS + $1)) puffed=${2:-} col row puffs before
     xdotool mousemove 0 0
@@ -559,7 +568,6 @@ play_until_launch() {
     while ((SECONDS < deadline)); do
         [[ -n $PLAN ]] || call_row
         scored && [[ -z $puffed ]] && return 0
-        before=$SHOWN_SCORE
         if [[ -n $LOST ]]; then
             echo "the game was lost; a new one"
             new_game
@@ -567,12 +575,15 @@ play_until_launch() {
             continue
         fi
         [[ -n $PLAN ]] || continue
-        while read -r col row puffs; do
-            echo "$SECONDS s: gas for the balloon at column $col, row $row: $puffs"
-            move_cursor "$col" "$row" && inflate "$puffs" || break
-        done <<<"$PLAN"
-        # The launch blink takes 36 frames; the score shows once it ends.
-        wait_for 3 eval 'look_at_play && scored && [[ $SHOWN_SCORE != "$before" ]]' && return 0
+        read -r col row puffs <<<"$PLAN"
+        echo "$SECONDS s: gas for the balloon at column $col, row $row: $puffs"
+        before=$SHOWN_SCORE
+        if move_cursor "$col" "$row" && inflate "$puffs" && [[ $PLAN != *$'\n'* ]]; then
+            # The group's last balloon: the launch blink takes 36 frames, the score shows once it ends.
+            wait_for 6 eval 'look_at_play && scored && [[ $SHOWN_SCORE != "$before" ]]' && return 0
+        else
+            look_at_play
+        fi
     done
     return 1
 }

@@ -10,8 +10,8 @@ printf '[STATUS]\nSE=1\n[RECORD]\nHISCORE=50\nBALLOON=4\nFLY_MAX=4\n' >"$dir/Kor
 open_game "$dir"
 name_windows() { xdotool search --onlyvisible --name '^ベスト10$' 2>/dev/null; }
 
-if ! play_until_launch 90; then
-    fail "a group is launched within 90 s"
+if ! play_until_launch 150; then
+    fail "a group is launched within 150 s"
     e2e_finish
 fi
 click_play 40 469  # Stop

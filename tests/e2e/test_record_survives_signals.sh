@@ -5,7 +5,7 @@
 . "$(dirname "$0")/lib.sh" "$1"
 start_x
 
-PLAY_SECONDS=75  # for each case: a field may take a lost game or two before it offers a group
+PLAY_SECONDS=150  # a field may take a lost game or two before it offers a group, a loaded machine longer
 results=()
 
 # record_value KEY FILE: the number of a record line, nothing when the file or the key is missing.

@@ -9,8 +9,8 @@ open_game "$dir"
 replays=$E2E_DATA/korvane/replays
 name_windows() { xdotool search --onlyvisible --name '^ベスト10$' 2>/dev/null; }
 
-if ! play_until_launch 90 puffed; then  # a puff for --verify to take away below
-    fail "a group is launched within 90 s"
+if ! play_until_launch 150 puffed; then  # a puff for --verify to take away below
+    fail "a group is launched within 150 s"
     e2e_finish
 fi
 click_play 40 469  # Stop

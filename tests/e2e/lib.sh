@@ -515,19 +515,21 @@ scored() { [[ $SHOWN_SCORE =~ ^[1-9][0-9]*$ ]]; }
 # inflate PUFFS: gas for the balloon under the cursor, a puff at a time, each seen to take (the
 # balloon beside the cylinder grows) before the next; a press the game's poll missed is pressed
 # again. Fails when the balloon cannot be read or does not grow.
-grown_from() { where_cursor && [[ $CURSOR_CODE != "$1" && $CURSOR_CODE != "?" ]]; }
+read_balloon() { where_cursor && [[ $CURSOR_CODE != "?" ]]; }
 inflate() {
     local puffs before presses
     for ((puffs = $1; puffs > 0; --puffs)); do
-        wait_for 3 eval 'where_cursor && [[ $CURSOR_CODE =~ ^[0-9]+$ ]]' || return 1
+        wait_for 3 read_balloon && [[ $CURSOR_CODE =~ ^[0-9]+$ ]] || return 1
         ((CURSOR_CODE % 10 < 3)) || return 0  # full already (a press taken late): one more would burst it
         before=$CURSOR_CODE
-        for ((presses = 0; ; ++presses)); do
-            ((presses < 3)) || return 1
+        for ((presses = 0; presses < 3; ++presses)); do
             press space
-            # An inflation takes 13 frames once no row rises.
-            wait_for 3 grown_from "$before" && break
+            # An inflation takes 13 frames once no row rises. Pressed again only when the balloon
+            # is seen as it was: a press into a running inflation or a launch would count for nothing.
+            wait_for 3 eval 'read_balloon && [[ $CURSOR_CODE != "$before" ]]' && continue 2
+            wait_for 3 read_balloon && [[ $CURSOR_CODE == "$before" ]] || continue 2
         done
+        return 1
     done
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Changes one input of a replay file, as a cheat would, keeping the file well formed.
 
-    replay_file.py drop-last-gas IN OUT
-        writes OUT as IN without the last press of the gas key (Space): from that press to its
-        release the key reads as up. Prints the frame of the press; fails when IN holds none.
+    replay_file.py drop-last-gas IN OUT [N]
+        writes OUT as IN without the Nth last press of the gas key (Space; the last when N is
+        not given): from that press to its release the key reads as up. Prints the frame of
+        the press; fails when IN holds fewer presses.
 
 The layout is the one docs/replays.md describes: a header, the start, the inputs (a head byte
 of kind and wait, the keys as the change from the keys before), then the clock readings, which
@@ -37,7 +38,7 @@ def put_number(value):
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] != "drop-last-gas":
+    if len(sys.argv) not in (4, 5) or sys.argv[1] != "drop-last-gas":
         sys.exit(__doc__)
     data = open(sys.argv[2], "rb").read()
     pos = 8 + 2 + 2
@@ -73,9 +74,10 @@ def main():
     down_bit, pressed_bit = 1 << 2 * SPACE, 1 << (2 * SPACE + 1)
     keys_inputs = [entry for entry in inputs if entry[2] is not None]
     presses = [i for i, entry in enumerate(keys_inputs) if entry[2] & pressed_bit]
-    if not presses:
-        sys.exit("no press of the gas key")
-    last = presses[-1]
+    nth = int(sys.argv[4]) if len(sys.argv) == 5 else 1
+    if len(presses) < nth:
+        sys.exit(f"fewer than {nth} presses of the gas key")
+    last = presses[-nth]
     for entry in keys_inputs[last:]:  # up from the press until the key is let go
         if entry is not keys_inputs[last] and not entry[2] & down_bit:
             break

@@ -40,7 +40,8 @@ for ((round = 1; round <= 20; ++round)); do
     xdotool key F11
     wait_for 10 eval '! full' || { fail "F11 round $round: back"; break; }
 done
-sleep 1
+# The window manager puts the window back a moment after the last round.
+wait_for 5 eval '[[ $(frame_geometry "$WIN") == "$before" ]]'
 check "twenty rounds of full screen: the window where it was" "$(frame_geometry "$WIN")" "$before"
 on_screen "after twenty rounds of full screen"
 

@@ -10,9 +10,10 @@
         prints "score N", the score the panel shows for the current game ("?" when it cannot
         be read), and "second N", its second row (balloons flown or most flying at once, by
         turns), "field" and the 70 cells from row 1, column 1 (a balloon's code, 10 x colour +
-        stage; "." for an empty cell, "?" for one not read for sure), then the cheapest group of four balloons of one colour that the detection of
-        groups launches once they are all full, as "COL ROW PRESSES" per balloon still to
-        inflate, in the order to visit them; no such lines when the field holds no such group.
+        stage; "." for an empty cell, "?" for one not read for sure), then the cheapest group
+        of four balloons of one colour that the detection of groups launches once they are all
+        full, as "COL ROW PRESSES" per balloon still to inflate, in the order to visit them;
+        no such lines when the field holds no such group.
         A cell counts only when it is read for sure: the timer balloon may cover one. The
         cursor's place is read from the screen; CURSOR_COL and CURSOR_ROW stand in while a
         rise hides it.
@@ -185,7 +186,8 @@ def panel_number(play, sheet, top, places):
 
 def find_cursor(play, sheet):
     """The cell whose place shows the gas cylinder (at (33c - 3, 401 - 33r)), or None."""
-    likeness = {(col, row): sprite_likeness(crop(play, 33 * col - 3, 401 - 33 * row, 30, 43), cylinder(sheet))
+    shape = cylinder(sheet)
+    likeness = {(col, row): sprite_likeness(crop(play, 33 * col - 3, 401 - 33 * row, 30, 43), shape)
                 for col in range(1, 8) for row in range(1, 11)}
     best = max(likeness, key=likeness.get)
     return best if likeness[best] >= 0.9 else None

@@ -35,6 +35,18 @@ tooltip_widths() {
     for part in "${tip_parts[@]}"; do echo -n "$(tooltip_at ${part#*:}) "; done
 }
 
+# idle_panel_drawn NAME: takes the idle play area and sets SHARP (every square of one colour)
+# and PANEL_DIFF (the pixels of the panel's edges and buttons unlike the sheet's); true when
+# both are clean.
+idle_panel_drawn() {
+    local picture
+    SHARP=
+    wait_window || return 1  # the place, again: the window may still be settling its size
+    picture=$(play_picture "$1") && SHARP=yes
+    PANEL_DIFF="$(PLAY_X=0 PLAY_Y=0 play_mismatches "$picture" 0 0 "$sheet" 0 0 15 490)+$(PLAY_X=0 PLAY_Y=0 play_mismatches "$picture" 15 459 "$sheet" 15 459 236 21)"
+    [[ $SHARP && $PANEL_DIFF == 0+0 ]]
+}
+
 # "GAME QT": the game's own scale and Qt's; a game pixel is GAME x QT screen pixels wide.
 for scales in "1 1" "1 2" "1 3" "2 2"; do
     read -r game_scale qt_scale <<<"$scales"
@@ -46,14 +58,15 @@ for scales in "1 1" "1 2" "1 3" "2 2"; do
         cat "$GAME_LOG"
         continue
     fi
+    # The window is mapped before its first frame is drawn: wait until the panel is seen.
+    wait_for 5 idle_panel_drawn "x$PLAY_SCALE-idle"
     check "x$PLAY_SCALE: window width" "$WIN_W" $((PLAY_W * PLAY_SCALE))
-    if picture=$(play_picture "x$PLAY_SCALE-idle"); then
+    if [[ $SHARP ]]; then
         pass "x$PLAY_SCALE: every game pixel is a sharp square"
     else
         fail "x$PLAY_SCALE: every game pixel is a sharp square"
     fi
-    check "x$PLAY_SCALE: the panel's edges and buttons are the sheet's (differing pixels)" \
-        "$(PLAY_X=0 PLAY_Y=0 play_mismatches "$picture" 0 0 "$sheet" 0 0 15 490)+$(PLAY_X=0 PLAY_Y=0 play_mismatches "$picture" 15 459 "$sheet" 15 459 236 21)" "0+0"
+    check "x$PLAY_SCALE: the panel's edges and buttons are the sheet's (differing pixels)" "$PANEL_DIFF" "0+0"
 
     # The tooltips of scale 1, enlarged by Qt's scale, over the same parts: each part shows its own text.
     widths=$(tooltip_widths)

@@ -18,6 +18,15 @@
         cursor's place is read from the screen; CURSOR_COL and CURSOR_ROW stand in while a
         rise hides it.
 
+    field.py mismatches SHOT X Y SHEET SX SY W H [keyed]
+        prints how many pixels of the rectangle W x H at (X, Y) of the screenshot differ from the
+        sheet's at (SX, SY); "keyed" leaves out the sheet's black pixels, which a keyed copy
+        does not draw. Pixels the screenshot does not hold count as differing.
+
+    field.py squares SHOT SCALE PICTURE
+        writes to PICTURE (a PPM) the screenshot brought back to one pixel a square of SCALE x SCALE
+        screen pixels, the top-left pixel of each; fails unless every square is of one colour.
+
 Positions are in play-area pixels (the game's back buffer); cells as the game counts them:
 columns 1..7 from the left, rows 1..10 from the bottom.
 """
@@ -26,37 +35,65 @@ import functools
 import sys
 
 
-def read_ppm(image):
-    """Width, height and the pixels of a binary PPM (8 or 16 bits a sample), one number each."""
+def read_ppm(image, top=0, bottom=None):
+    """Width, height and the samples of a binary PPM (8 or 16 bits a sample), one byte each, of
+    its rows from TOP up to BOTTOM: a screenshot is large, a look small."""
     with open(image, "rb") as file:
-        data = file.read()
-    fields, at = [], 0
-    while len(fields) < 4:  # magic, width, height, largest value, with blanks and comments between
-        while data[at:at + 1].isspace() or data[at:at + 1] == b"#":
-            at = data.index(b"\n", at) + 1 if data[at:at + 1] == b"#" else at + 1
-        end = at
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[at:end])
-        at = end
-    if fields[0] != b"P6":
-        raise SystemExit(f"{image}: not a binary PPM")
-    width, height, largest = (int(field) for field in fields[1:])
-    samples = data[at + 1:]
+        head = file.read(4096)
+        fields, at = [], 0
+        while len(fields) < 4:  # magic, width, height, largest value, with blanks and comments between
+            while head[at:at + 1].isspace() or head[at:at + 1] == b"#":
+                at = head.index(b"\n", at) + 1 if head[at:at + 1] == b"#" else at + 1
+            end = at
+            while not head[end:end + 1].isspace():
+                end += 1
+            fields.append(head[at:end])
+            at = end
+        if fields[0] != b"P6":
+            raise SystemExit(f"{image}: not a binary PPM")
+        width, height, largest = (int(field) for field in fields[1:])
+        row_bytes = 3 * width * (2 if largest > 255 else 1)
+        top = min(top, height)
+        bottom = height if bottom is None else max(min(bottom, height), top)
+        file.seek(at + 1 + top * row_bytes)
+        samples = file.read((bottom - top) * row_bytes)
     if largest > 255:  # the high byte of each big-endian sample
         samples = samples[0::2]
-    rgba = bytearray(4 * width * height)
+    return width, height, samples
+
+
+def as_numbers(samples):
+    """Red, green and blue samples as one number a pixel, with an opaque alpha byte."""
+    count = len(samples) // 3
+    rgba = bytearray(4 * count)
     for channel in range(3):
-        rgba[channel::4] = samples[channel:3 * width * height:3]
-    rgba[3::4] = b"\xff" * (width * height)
-    return width, height, array.array("I", bytes(rgba))
+        rgba[channel::4] = samples[channel::3]
+    rgba[3::4] = b"\xff" * count
+    return array.array("I", bytes(rgba))
+
+
+OUTSIDE = 0  # a pixel beyond the picture's edge: no pixel read has a clear alpha byte
 
 
 def pixels(image, x, y, w, h):
     """The rectangle of a PPM as rows of pixels, each one number (its red, green, blue and alpha
-    bytes). Read in Python: a converter started for each look would cost more than the look."""
-    width, _, flat = read_ppm(image)
-    return [flat[(y + row) * width + x:(y + row) * width + x + w] for row in range(h)]
+    bytes). Read in Python, and only the rectangle's samples: a converter started for each look
+    would cost more than the look."""
+    top = max(y, 0)
+    width, height, samples = read_ppm(image, top, y + h)
+    bottom = min(y + h, height)
+    left, right = max(x, 0), min(x + w, width)
+    span = max(right - left, 0)
+    inside = as_numbers(b"".join(samples[3 * ((row - top) * width + left):3 * ((row - top) * width + right)]
+                                 for row in range(top, bottom)))
+    rows = []
+    for row in range(y, y + h):
+        line = array.array("I")
+        if top <= row < bottom and span:
+            at = (row - top) * span
+            line = array.array("I", [OUTSIDE] * (left - x)) + inside[at:at + span]
+        rows.append(line + array.array("I", [OUTSIDE] * (w - len(line))))
+    return rows
 
 
 def crop(picture, x, y, w, h):
@@ -211,8 +248,35 @@ def under_cursor(play, sheet, at):
     return read_cell(crop(play, 33 * col - 16, 401 - 33 * row, CELL, CELL), sprites)
 
 
+def mismatches(shown, wanted, keyed_only):
+    if keyed_only:
+        return sprite_differences(shown, wanted)[0]
+    return sum(a != b for shown_row, wanted_row in zip(shown, wanted) for a, b in zip(shown_row, wanted_row))
+
+
+def squares(shot, scale, picture):
+    width, height, samples = read_ppm(shot)
+    sharp, small = True, []
+    for top in range(0, height - height % scale, scale):
+        line = samples[3 * top * width:3 * (top + 1) * width]
+        kept = [line[3 * x:3 * x + 3] for x in range(0, width - width % scale, scale)]
+        sharp = sharp and b"".join(pixel * scale for pixel in kept) == line[:3 * scale * len(kept)]
+        sharp = sharp and all(samples[3 * row * width:3 * (row + 1) * width] == line for row in range(top + 1, top + scale))
+        small.append(b"".join(kept))
+    with open(picture, "wb") as file:
+        file.write(b"P6\n%d %d\n255\n" % (width // scale, height // scale) + b"".join(small))
+    return sharp
+
+
 def main():
+    if sys.argv[1] == "squares":
+        sys.exit(0 if squares(sys.argv[2], int(sys.argv[3]), sys.argv[4]) else 1)
     shot, play_x, play_y, sheet_file = sys.argv[2:6]
+    if sys.argv[1] == "mismatches":
+        sheet_x, sheet_y, w, h = (int(number) for number in sys.argv[6:10])
+        shown = pixels(shot, int(play_x), int(play_y), w, h)
+        print(mismatches(shown, pixels(sheet_file, sheet_x, sheet_y, w, h), sys.argv[10:11] == ["keyed"]))
+        return
     play = pixels(shot, int(play_x), int(play_y), 265, 490)
     sheet = pixels(sheet_file, 0, 0, 436, 490)
     if sys.argv[1] == "cursor":

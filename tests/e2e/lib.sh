@@ -372,9 +372,20 @@ pixel() { region_colours "$1" "$2" "$3" 1 1; }
 # at (PX, PY) differ from the sheet rectangle at (SX, SY); "keyed" skips black sheet pixels,
 # which a keyed copy leaves out.
 play_mismatches() {
-    paste -d' ' <(region_colours "$1" $((PLAY_X + $2)) $((PLAY_Y + $3)) "$7" "$8") \
-        <(region_colours "$4" "$5" "$6" "$7" "$8") |
-        awk -v keyed="${9:-}" '{ if (keyed == "keyed" && $2 == "#000000") next; if ($1 != $2) ++n } END { print n + 0 }'
+    /usr/bin/python3 "$E2E_FIELD_PY" mismatches "$(as_ppm "$1")" $((PLAY_X + $2)) $((PLAY_Y + $3)) "$(as_ppm "$4")" "${@:5}"
+}
+
+# as_ppm FILE: the file when it is a binary PPM, else a PPM made of it, made again only when
+# the file changes (a sheet is read for every look).
+as_ppm() {
+    local magic ppm=$E2E_TMP/as-ppm-${1//[^a-zA-Z0-9]/_}.ppm
+    read -r -n 2 magic <"$1"
+    if [[ $magic == P6 ]]; then
+        echo "$1"
+        return
+    fi
+    [[ $ppm -nt $1 ]] || convert "$1" -alpha off -depth 8 "$ppm"
+    echo "$ppm"
 }
 
 # play_colour_count SHOT PX PY W H COLOUR: pixels of that colour in a play-area rectangle.
@@ -413,11 +424,7 @@ expect_cursor() {
 E2E_FIELD_PY=$(dirname "${BASH_SOURCE[0]}")/field.py
 # field cursor|look PLAY_SHOT [ARGS...]: field.py on a play_shot, with the sheet made a PPM once.
 # Debian's python3: a user's version manager may put a shim of half a second before each call.
-field() {
-    local sheet=$E2E_TMP/sheet.ppm
-    [[ -f $sheet ]] || convert "$(dirname "$E2E_KORVANE")/sprites.png" -depth 8 "$sheet"
-    /usr/bin/python3 "$E2E_FIELD_PY" "$1" "$2" 0 0 "$sheet" "${@:3}"
-}
+field() { /usr/bin/python3 "$E2E_FIELD_PY" "$1" "$2" 0 0 "$(as_ppm "$(dirname "$E2E_KORVANE")/sprites.png")" "${@:3}"; }
 
 # press KEY: down for a few frames, so that the game's once-a-frame poll sees it held (Enter
 # calls a row on a held press, Space needs a fresh press); short enough for one cursor move.

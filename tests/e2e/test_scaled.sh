@@ -9,13 +9,11 @@ sheet=$dir/sprites.png
 
 # play_picture NAME: a screenshot of the play area brought back to 265 x 490 by taking one
 # screen pixel of each square; prints its file name. Fails unless every square is of one colour.
-# The big pictures go through PPM, which costs nothing to write, rather than PNG.
 play_picture() {
-    local shot=$E2E_TMP/$1-screen.ppm picture=$E2E_TMP/$1.ppm size=$((PLAY_W * PLAY_SCALE))x$((PLAY_H * PLAY_SCALE))
-    import -window root -crop "$size+$PLAY_X+$PLAY_Y" +repage "$shot"
-    convert "$shot" -sample "${PLAY_W}x$PLAY_H" -write "$picture" -sample "$size" "$E2E_TMP/$1-squares.ppm"
+    local shot=$E2E_TMP/$1-screen.ppm picture=$E2E_TMP/$1.ppm
+    import -window root -crop "$((PLAY_W * PLAY_SCALE))x$((PLAY_H * PLAY_SCALE))+$PLAY_X+$PLAY_Y" +repage -depth 8 "$shot"
     echo "$picture"
-    [[ $(compare -metric AE "$shot" "$E2E_TMP/$1-squares.ppm" null: 2>&1) == 0 ]]
+    /usr/bin/python3 "$E2E_FIELD_PY" squares "$shot" "$PLAY_SCALE" "$picture"
 }
 # looks_like WHAT PX PY SX SY W H [ALLOWED]: the play area shows the sheet's picture there
 # (keyed), with at most ALLOWED other pixels.

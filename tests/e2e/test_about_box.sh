@@ -13,7 +13,9 @@ read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(window_geometry "$WIN")"
 menu_bar_y=$((WIN_Y + (WIN_H - PLAY_H) / 2))
 
 about_windows() { xdotool search --onlyvisible --name '^ﾊﾞｰｼﾞｮﾝ情報$' 2>/dev/null; }
-xdotool mousemove $((WIN_X + 20)) "$menu_bar_y" click 1 sleep 0.5 key Right a
+xdotool mousemove $((WIN_X + 20)) "$menu_bar_y" click 1
+wait_for 5 popup_shown
+xdotool key Right a
 if ! wait_for 10 about_windows >/dev/null; then
     fail "the About box opens"
     e2e_finish
@@ -31,7 +33,9 @@ shot=$(screenshot about)
 echo "screenshot: $shot"
 xdotool key Return
 if wait_for 5 eval '! about_windows >/dev/null'; then pass "OK closes the About box"; else fail "OK closes the About box"; fi
-xdotool mousemove $((WIN_X + 20)) "$menu_bar_y" click 1 sleep 0.5 key x
+xdotool mousemove $((WIN_X + 20)) "$menu_bar_y" click 1
+wait_for 5 popup_shown
+xdotool key x
 if wait_exit "$GAME_PID" 10; then pass "the Quit item ends the game"; else fail "the Quit item ends the game"; fi
 
 e2e_finish

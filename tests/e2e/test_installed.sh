@@ -55,10 +55,8 @@ for key in Left space Up space Return Right space Down space Return; do
     xdotool key "$key"
     sleep 0.3
 done
-xdotool key alt+o
-sleep 0.5
-xdotool key s
-sleep 0.5
+choose alt+o s
+wait_for 5 eval '! popup_shown'
 click_play 40 469
 if wait_for 10 looks_like "the game is stopped" 72 459 17 241 121 21; then pass "the game is stopped"; else fail "the game is stopped"; fi
 click_play 40 469

@@ -21,9 +21,7 @@ language_case() {
     # shellcheck disable=SC2086  # the environment is words
     open_game "$dir" env -u LANGUAGE -u LC_ALL -u LC_MESSAGES $environment
     click_play 130 200  # the sky: the keys go to the window
-    xdotool key alt+o
-    sleep 0.5
-    xdotool key a
+    choose alt+o a
     if wait_for 10 named_windows "$about" >/dev/null; then pass "$what: the About box is titled $about"; else fail "$what: the About box is titled $about"; fi
     [[ $what == English ]] && echo "screenshot: $(screenshot "about-$what")"
     xdotool key Escape

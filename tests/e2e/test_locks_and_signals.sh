@@ -127,7 +127,7 @@ fi
 
 open_menu() {  # the Game menu; Right moves to the Options menu
     xdotool mousemove $((WIN_X + 20)) $((WIN_Y + (WIN_H - PLAY_H) / 2)) click 1
-    sleep 0.4
+    wait_for 5 popup_shown
 }
 
 # signal_case SIGNAL WHILE: turns the sound switch off, starts a game, sets up WHILE (playing,
@@ -142,9 +142,8 @@ signal_case() {
     fi
     open_menu
     xdotool key Right s  # the sound item
-    sleep 0.3
-    click_play 100 469  # a game starts
-    sleep 0.5
+    wait_for 5 eval '! popup_shown'
+    new_game
     case $while in
         "a menu is pulled down") open_menu ;;
         "the About box is open")

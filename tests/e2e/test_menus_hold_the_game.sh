@@ -17,7 +17,7 @@ pass "the clouds drift while nothing is open"
 # The first title of the menu bar is the Game menu.
 open_game_menu() {
     xdotool mousemove $((WIN_X + 20)) "$menu_bar_y" click 1
-    sleep 0.5
+    wait_for 5 popup_shown
 }
 
 open_game_menu

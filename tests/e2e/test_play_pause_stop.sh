@@ -57,8 +57,6 @@ expect_look "Stop/Quit springs back to its raised look" 15 459 379 448 57 21
 if cursor_at 7 2; then fail "no cursor after the stop"; else pass "no cursor after the stop"; fi
 
 # Leave by the Quit item of the Game menu: Alt+G, then X.
-xdotool key alt+g
-sleep 0.5
-xdotool key x
+choose alt+g x
 if wait_exit "$GAME_PID" 10; then pass "the Quit menu item ends the game"; else fail "the Quit menu item ends the game"; fi
 e2e_finish

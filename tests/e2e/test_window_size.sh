@@ -11,9 +11,7 @@ dir=$(new_program_dir game)
 sheet=$dir/sprites.png
 game() { open_game "$dir" env LANG=en_US.UTF-8; }
 quit() {
-    xdotool key alt+g
-    sleep 0.5
-    xdotool key x
+    choose alt+g x
     wait_exit "$GAME_PID" 10
     check "$1: exit status after Exit" "$GAME_RC" 0
 }
@@ -41,10 +39,11 @@ check "first start on 1920 x 1080: the window is x2 wide" "$WIN_W" $((PLAY_W * 2
 expect_panel "x2"
 echo "screenshot: $(screenshot x2)"
 
-xdotool key alt+o
-sleep 0.5
-xdotool key w 1
-sleep 1
+choose alt+o w
+wait_for 5 eval '(($(popups | wc -l) > 1))'  # the sizes beside the menu
+xdotool key 1
+one_wide() { local w; read -r _ _ w _ <<<"$(window_geometry "$WIN")" && ((w == PLAY_W)); }
+wait_for 5 one_wide
 place_play_area 1
 check "x1 chosen: window width" "$WIN_W" "$PLAY_W"
 expect_panel "x1"
@@ -101,12 +100,10 @@ sleep 1
 expect_look "back again: the game stays paused" 193 459 131 220 57 21
 xdotool key p
 expect_look "P resumes" 193 459 74 220 57 21
-xdotool key alt+o
-sleep 0.5
-xdotool key i
-sleep 0.5
+choose alt+o i
+wait_for 5 eval '! popup_shown'
 xdotool windowactivate --sync "$other"
-sleep 1
+sleep 1  # time the game would take to pause
 expect_look "with the option off, the game plays on" 193 459 74 220 57 21
 
 # A second launch brings the first window forward and ends.

@@ -59,8 +59,7 @@ toggle_marks
 # A choice is written within two seconds.
 wait_for 5 eval '[[ $(ini_entries "$dir/Korvane.ini" WINDOW | grep COLOUR_MARKS) == "WINDOW/COLOUR_MARKS=1|" ]]'
 check "the choice kept" "$(ini_entries "$dir/Korvane.ini" WINDOW | grep COLOUR_MARKS)" "WINDOW/COLOUR_MARKS=1|"
-click_play 40 469  # Stop
-click_play 40 469  # Quit
+stop_then_quit
 wait_exit "$GAME_PID" 10
 
 open_game "$dir"
@@ -70,8 +69,7 @@ toggle_marks
 wait_for 5 columns_marked_like "$marked" 7
 off=$(screenshot off-again)
 check "the marks came back with the next start (columns that lose them)" "$(every_column_changes "$marked" "$off")" 7
-click_play 40 469
-click_play 40 469
+stop_then_quit
 wait_exit "$GAME_PID" 10
 check "exit status" "$GAME_RC" 0
 check "the choice kept" "$(ini_entries "$dir/Korvane.ini" WINDOW | grep COLOUR_MARKS)" "WINDOW/COLOUR_MARKS=0|"

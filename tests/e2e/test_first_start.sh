@@ -16,17 +16,17 @@ xdotool key F2
 if wait_for 5 eval '! tip_shown'; then pass "the first key ends the tip"; else fail "the first key ends the tip"; fi
 expect_look "F2 starts a game" 193 459 74 220 57 21
 click_play 40 469  # Stop
-sleep 1
+expect_look "Stop ends it: Start is ready again" 72 459 17 241 121 21
 xdotool key ctrl+n
 expect_look "Ctrl+N starts a game" 193 459 74 220 57 21
 click_play 40 469  # Stop
-sleep 1
+expect_look "Stop ends it again" 72 459 17 241 121 21
 click_play 40 469  # Quit
 wait_exit "$GAME_PID" 10
 check "exit status" "$GAME_RC" 0
 
 open_framed_game "$dir"
-sleep 1
+sleep 1  # as long as the first start's tip took to show, and more
 if tip_shown; then fail "a later start: no tip"; else pass "a later start: no tip"; fi
 click_play 40 469  # Quit
 wait_exit "$GAME_PID" 10

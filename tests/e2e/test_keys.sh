@@ -29,8 +29,7 @@ if cursor_at 6 1; then pass "Left no longer moves the cursor"; else fail "Left n
 xdotool key Right
 expect_cursor 7 1
 
-click_play 40 469  # Stop
-click_play 40 469  # Quit
+stop_then_quit
 wait_exit "$GAME_PID" 10
 check "exit status after Stop/Quit" "$GAME_RC" 0
 check "the keys kept" "$(ini_entries "$dir/Korvane.ini" KEYS | tr -d '\n')" \

@@ -60,9 +60,9 @@ void time_verify() {
         platform.now = seed * 7919u;
         GameWorld w;
         w.platform = &platform;
-        w.sheet_picture = checked_sheet();
-        create_surfaces(w);
-        w.graphics_ready = true;
+        w.surfaces.sheet_picture = checked_sheet();
+        create_surfaces(w.surfaces);
+        w.surfaces.graphics_ready = true;
         enter_idle_at_start_up(w);
         play_recorded_games(w, seed, 1, 100'000, [&](GameRecord record) {
             frames += record.result.frames;

@@ -1,7 +1,6 @@
 #pragma once
+#include <array>
 #include <cstdint>
-
-struct GameWorld;
 
 enum Key { key_left, key_right, key_up, key_down, key_space, key_enter, key_v, key_b, key_n, key_count };
 
@@ -17,6 +16,9 @@ struct KeyBits {
     KeyHolders held_by = 0;
 };
 
+// The nine keys as the game polls them.
+using GameKeys = std::array<KeyBits, key_count>;
+
 struct KeyPoll {
     bool down = false;
     bool pressed_since = false;
@@ -27,12 +29,12 @@ struct KeyPoll {
 };
 
 // Reads and clears the pressed-since bit.
-KeyPoll poll_key(GameWorld& w, Key key);
+KeyPoll poll_key(GameKeys& keys, Key key);
 
 // A holder takes or lets go of a key; a key another holder keeps down stays down.
-void key_held(GameWorld& w, Key key, KeyHolders holder);
-void key_let_go(GameWorld& w, Key key, KeyHolders holder);
+void key_held(GameKeys& keys, Key key, KeyHolders holder);
+void key_let_go(GameKeys& keys, Key key, KeyHolders holder);
 
 // Fed by the window; auto-repeat pairs are not real presses and never reach here.
-void key_went_down(GameWorld& w, Key key);
-void key_went_up(GameWorld& w, Key key);
+void key_went_down(GameKeys& keys, Key key);
+void key_went_up(GameKeys& keys, Key key);

@@ -57,6 +57,15 @@ struct StringBalloon {
     bool operator==(const StringBalloon&) const = default;
 };
 
+// The game's pictures: the screen's, the back buffer each frame is composed in, the field's and
+// the sky's layers, and the sprite sheet as the game draws from it and as it was loaded.
+struct GameSurfaces {
+    Surface primary, back, field, sky, sky_clean, sprites;
+    Surface sheet_picture;      // the sprite sheet as loaded; a restore copies it in again
+    bool colour_marks = false;  // our option: the balloons on sprites carry marks of their colour
+    bool graphics_ready = false;
+};
+
 // item_active while the refill item's gas climbs into the cylinder.
 constexpr int32_t item_refilling = 4;
 
@@ -64,7 +73,7 @@ struct GameWorld {
     Platform* platform = nullptr;
     Random random;
     GameTape tape;
-    KeyBits keys[key_count];
+    GameKeys keys{};
 
     // Start-up and frame loop
     int32_t quit_requested = 0;
@@ -148,11 +157,7 @@ struct GameWorld {
     int32_t freeze_active = 0, countdown = 0, countdown_blink = 0, fill_colour = 0, fill_done = 0, fill_step = 0,
             item_blink = 0;
 
-    // Surfaces
-    Surface surf_primary, surf_back, surf_field, surf_sky, surf_sky_clean, surf_sprites;
-    Surface sheet_picture;  // the sprite sheet as loaded; a restore copies it in again
-    bool colour_marks = false;  // our option: the balloons on surf_sprites carry marks of their colour
-    bool graphics_ready = false;
+    GameSurfaces surfaces;
 
     // Frame composition
     StringBalloon string_balloon;

@@ -7,7 +7,7 @@ namespace {
 // columns 0 and 8 lie outside it and are skipped.
 void copy_cell(GameWorld& w, int32_t c, int32_t r, int32_t code) {
     if (c < 1 || c > 7) return;
-    blt_fast(w.surf_field, 33 * c - 33, 363 - 33 * r, w.surf_sprites, sheet::cell_sprite(code), Copy::opaque);
+    blt_fast(w.surfaces.field, 33 * c - 33, 363 - 33 * r, w.surfaces.sprites, sheet::cell_sprite(code), Copy::opaque);
 }
 }  // namespace
 

@@ -34,7 +34,7 @@ void redraw_around_cursor(GameWorld& w) {
 
 void draw_burst(GameWorld& w, int32_t stage) {
     BurstPicture p = burst_picture(stage, (w.released_code - 3) / 10, w.cursor_col, w.cursor_row);
-    blt_fast(w.surf_field, p.x, p.y, w.surf_sprites, p.src, stage < 3 ? Copy::opaque : Copy::keyed);
+    blt_fast(w.surfaces.field, p.x, p.y, w.surfaces.sprites, p.src, stage < 3 ? Copy::opaque : Copy::keyed);
 }
 
 void grow_or_release(GameWorld& w) {
@@ -146,7 +146,7 @@ void settle_columns(GameWorld& w) {
         w.fall_busy += 1;
         int32_t o = w.fall_offset[c];
         // Everything above the gap, up to the top of the surface, moves down at once.
-        blt_fast(w.surf_field, 33 * c - 33, o + fall_pixels, w.surf_field,
+        blt_fast(w.surfaces.field, 33 * c - 33, o + fall_pixels, w.surfaces.field,
                                  Rect{33 * c - 33, o, 33 * c, o + 363 - 33 * gap}, Copy::opaque);
         if (o == fall_landing_offset) {
             w.fall_offset[c] = 0;
@@ -162,7 +162,7 @@ void redraw_falling_columns(GameWorld& w) {
         int32_t o = w.fall_offset[c];
         int gap = lowest_gap(w, c);
         if (o == 0 || gap == 0) continue;
-        blt_fast(w.surf_field, 33 * c - 33, o, w.surf_field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
+        blt_fast(w.surfaces.field, 33 * c - 33, o, w.surfaces.field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
                                  Copy::opaque);
     }
 }

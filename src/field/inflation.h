@@ -11,7 +11,7 @@ void settle_columns(GameWorld& w);
 // as far as the fall had brought them, so that they still land on their cells.
 void redraw_falling_columns(GameWorld& w);
 
-// Where a bursting balloon of colour k at cell (c, r) shows on surf_field: stage 1 the whole
+// Where a bursting balloon of colour k at cell (c, r) shows on surfaces.field: stage 1 the whole
 // balloon, 2 splitting, 3 the scattered pieces.
 struct BurstPicture {
     Rect src;

@@ -6,7 +6,7 @@
 namespace {
 
 void keyed(GameWorld& w, Rect source, int32_t x, int32_t y) {
-    blt_fast(w.surf_back, x, y, w.surf_sprites, source, Copy::keyed);
+    blt_fast(w.surfaces.back, x, y, w.surfaces.sprites, source, Copy::keyed);
 }
 
 // The shadow falls on the panel wall where the cylinder overhangs the field.

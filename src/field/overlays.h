@@ -1,7 +1,7 @@
 #pragma once
 #include "core/world.h"
 
-// The gas-cylinder cursor with its hose, drawn onto surf_back every frame of a running game.
+// The gas-cylinder cursor with its hose, drawn onto surfaces.back every frame of a running game.
 void draw_cursor(GameWorld& w);
 // Item and bonus signs over launched item balloons, and the flashing new stock icons.
 void draw_launch_marks(GameWorld& w);

@@ -18,7 +18,7 @@
 
 namespace {
 void copy_to_back(GameWorld& w, const Surface& src, Rect src_rect, int32_t x, int32_t y, Copy copy) {
-    blt_fast(w.surf_back, x, y, src, src_rect, copy);
+    blt_fast(w.surfaces.back, x, y, src, src_rect, copy);
 }
 
 // The panel part of the sheet, all but the sky window, which the sky covers next.
@@ -26,18 +26,18 @@ void draw_panel_around_sky(GameWorld& w) {
     constexpr int32_t sky_right = sky_left + sky_width, sky_bottom = sky_top + sky_height;
     for (Rect part : {Rect{0, 0, play_width, sky_top}, Rect{0, sky_top, sky_left, sky_bottom},
                       Rect{sky_right, sky_top, play_width, sky_bottom}, Rect{0, sky_bottom, play_width, play_height}})
-        copy_to_back(w, w.surf_sprites, part, part.left, part.top, Copy::opaque);
+        copy_to_back(w, w.surfaces.sprites, part, part.left, part.top, Copy::opaque);
 }
 
 // A sign centred in the sky.
 void draw_sign(GameWorld& w, Rect sign) {
     int32_t x = round_half_even(sky_left + (sky_width - sign.width()) / 2.0);
     int32_t y = round_half_even(sky_top + (sky_height - sign.height()) / 2.0);
-    copy_to_back(w, w.surf_sprites, sign, x, y, Copy::keyed);
+    copy_to_back(w, w.surfaces.sprites, sign, x, y, Copy::keyed);
 }
 
 void draw_danger_warning(GameWorld& w) {
-    copy_to_back(w, w.surf_sprites, w.alert_blink <= 1 ? sheet::danger_unlit : sheet::danger_lit, sheet::danger_place.left,
+    copy_to_back(w, w.surfaces.sprites, w.alert_blink <= 1 ? sheet::danger_unlit : sheet::danger_lit, sheet::danger_place.left,
                  sheet::danger_place.top, Copy::keyed);
     w.alert_blink = (w.alert_blink + 1) % 4;
     if (w.alert_timer == 0) play_sound(w, "ALERT");
@@ -62,7 +62,7 @@ int32_t sway_quiet_frames(const GameWorld& w) { return (sway_calls_per_jump - w.
 // The pause picture, and the result picture of a score the sign does not crown, hang it.
 bool string_balloon_shown(const GameWorld& w) { return w.paused == 1 || (w.over_mode == OverMode::finished && w.score < 1'000'000); }
 
-// Where the string balloon hangs in this frame, on surf_back.
+// Where the string balloon hangs in this frame, on surfaces.back.
 struct Place {
     int32_t x, y;
 };
@@ -89,9 +89,9 @@ void draw_pause_picture(GameWorld& w) {
     sway_step(w);
     Place p = string_balloon_place(w, 2000);
     restore_if_lost(w);
-    draw_line(w.surf_back, p.x + 16, p.y + 32, 105, 233);
+    draw_line(w.surfaces.back, p.x + 16, p.y + 32, 105, 233);
     int32_t c = w.string_balloon.code / 10;
-    copy_to_back(w, w.surf_sprites, sheet::cell_balloon(c, 3), p.x, p.y, Copy::keyed);
+    copy_to_back(w, w.surfaces.sprites, sheet::cell_balloon(c, 3), p.x, p.y, Copy::keyed);
 }
 
 void draw_result_picture(GameWorld& w) {
@@ -101,9 +101,9 @@ void draw_result_picture(GameWorld& w) {
         sway_step(w);
         Place p = string_balloon_place(w, 500);
         restore_if_lost(w);
-        draw_line(w.surf_back, p.x + 4, p.y, 70, 237);
+        draw_line(w.surfaces.back, p.x + 4, p.y, 70, 237);
         int32_t c = w.string_balloon.code / 10;
-        copy_to_back(w, w.surf_sprites, sheet::drooping_balloon(c), p.x, p.y, Copy::keyed);
+        copy_to_back(w, w.surfaces.sprites, sheet::drooping_balloon(c), p.x, p.y, Copy::keyed);
     } else if (w.score >= 3'000'000) {
         int32_t n = 1 + int32_t(20 * random_draw(w));
         if (n == 7 || n == 17) launch_celebration_balloon(w);
@@ -111,22 +111,22 @@ void draw_result_picture(GameWorld& w) {
 }
 
 void compose_frame(GameWorld& w, bool seen) {
-    if (!w.graphics_ready) return;
+    if (!w.surfaces.graphics_ready) return;
     // The frame is drawn at its end, and not at all when it is the frame before once more: at
     // rest only the clouds move, one frame in four.
-    begin_frame(w.surf_back);
+    begin_frame(w.surfaces.back);
     draw_panel_around_sky(w);
-    copy_to_back(w, w.surf_sky, Rect{0, 0, sky_width, sky_height}, sky_left, sky_top, Copy::opaque);
+    copy_to_back(w, w.surfaces.sky, Rect{0, 0, sky_width, sky_height}, sky_left, sky_top, Copy::opaque);
     if (w.flyer_count != 0 && w.paused == 0) draw_flyers(w);  // behind the field
     int32_t hidden = w.stopped + w.paused + w.game_over;  // 0 in play, 2 in the game-over sequence
     if (hidden == 0 || hidden == 2) {
         int32_t top = 33 + 11 * w.rise_step;  // the window slides down the field as a row rises
-        copy_to_back(w, w.surf_field, Rect{0, top, sky_width, top + sky_height}, sky_left, sky_top, Copy::keyed);
+        copy_to_back(w, w.surfaces.field, Rect{0, top, sky_width, top + sky_height}, sky_left, sky_top, Copy::keyed);
     }
     bool running = w.stopped + w.paused == 0;
     if (running) draw_cursor(w);
     draw_score_panel(w);
-    draw_gauge(w);
+    draw_gauge(w.surfaces, w.gauge_gas);
     if (running && row_9_holds_a_balloon(w)) draw_danger_warning(w);  // only row 9 is looked at
     if (w.item_got == 1) draw_launch_marks(w);
     if (item_picture_showing(w)) draw_item_picture(w);
@@ -134,12 +134,12 @@ void compose_frame(GameWorld& w, bool seen) {
     if (w.over_mode == OverMode::finished) draw_result_picture(w);
     RowSpan changed;
     if (seen) {
-        end_frame(w.surf_back);
-        copy_frame(w.surf_primary, w.surf_back, changed);
+        end_frame(w.surfaces.back);
+        copy_frame(w.surfaces.primary, w.surfaces.back, changed);
     } else {
-        discard_frame(w.surf_back);  // the counters above moved on all the same
+        discard_frame(w.surfaces.back);  // the counters above moved on all the same
     }
-    if (w.platform) w.platform->present(w.surf_primary, changed);
+    if (w.platform) w.platform->present(w.surfaces.primary, changed);
 }
 
 int32_t quiet_frames_ahead(const GameWorld& w) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/world.h"
 
-// Builds the whole play area in surf_back and presents it. A frame nobody can see moves every
+// Builds the whole play area in surfaces.back and presents it. A frame nobody can see moves every
 // counter of the picture on as a seen one does, but draws and shows nothing.
 void compose_frame(GameWorld& w, bool seen = true);
 

@@ -23,9 +23,9 @@ void enter_idle_at_start_up(GameWorld& w) {
 }
 
 void start_up_world(GameWorld& w, Surface sheet) {
-    w.sheet_picture = std::move(sheet);
-    create_surfaces(w);
-    w.graphics_ready = true;
+    w.surfaces.sheet_picture = std::move(sheet);
+    create_surfaces(w.surfaces);
+    w.surfaces.graphics_ready = true;
     enter_idle_at_start_up(w);
 }
 

@@ -66,7 +66,7 @@ void burst_step(GameWorld& w) {
 
 void slide_step(GameWorld& w) {
     // Reads the whole picture before writing it 11 pixels lower; the top strip stays.
-    blt_fast(w.surf_field, 0, 11, w.surf_field, Rect{0, 0, 231, 363}, Copy::opaque);
+    blt_fast(w.surfaces.field, 0, 11, w.surfaces.field, Rect{0, 0, 231, 363}, Copy::opaque);
     w.over_step += 11;
     if (w.over_step != 330) return;
     return_to_idle(w);
@@ -76,7 +76,7 @@ void slide_step(GameWorld& w) {
 // Slot 1 holds the whole balloon, slot 2 the splitting one, slot 3 the scattered pieces.
 void draw_burst_picture(GameWorld& w, int32_t slot, const BurstRecord& b) {
     BurstPicture p = burst_picture(slot, b.code / 10, b.column, b.row);
-    blt_fast(w.surf_field, p.x, p.y, w.surf_sprites, p.src, Copy::keyed);
+    blt_fast(w.surfaces.field, p.x, p.y, w.surfaces.sprites, p.src, Copy::keyed);
 }
 }  // namespace
 

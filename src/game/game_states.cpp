@@ -92,7 +92,7 @@ void set_up_tasks(GameWorld& w) {
 
 void press_stop_button(GameWorld& w) {
     play_sound(w, "CLICK");
-    paint_panel(w, stop_pressed, stop_x, row_y);
+    paint_panel(w.surfaces, stop_pressed, stop_x, row_y);
     w.stop_looks_pressed = true;
 }
 
@@ -133,9 +133,9 @@ void start_new_game(GameWorld& w) {
     set_up_tasks(w);
     w.redraw_whole = 1;
     redraw_cells(w);
-    draw_item_stock(w);  // the stock is empty: three unlit icons
-    paint_panel(w, start_pressed, start_x, row_y);
-    paint_panel(w, pause_available, pause_x, row_y);
+    draw_item_stock(w.surfaces, w.item_stock);  // the stock is empty: three unlit icons
+    paint_panel(w.surfaces, start_pressed, start_x, row_y);
+    paint_panel(w.surfaces, pause_available, pause_x, row_y);
     w.stopped = 0;
 }
 
@@ -144,11 +144,11 @@ void apply_pause(GameWorld& w) {
     if (w.paused == 1) {
         w.menu_pause_checked = true;
         suspend_tasks(w);
-        paint_panel(w, pause_pressed, pause_x, row_y);
+        paint_panel(w.surfaces, pause_pressed, pause_x, row_y);
     } else {
         w.menu_pause_checked = false;
         resume_tasks(w);
-        paint_panel(w, pause_available, pause_x, row_y);
+        paint_panel(w.surfaces, pause_available, pause_x, row_y);
     }
 }
 
@@ -160,8 +160,8 @@ void return_to_idle(GameWorld& w) {
     w.menu_start_enabled = true;
     w.menu_pause_enabled = false;
     w.menu_stop_enabled = false;
-    paint_panel(w, start_raised, start_x, row_y);
-    paint_panel(w, pause_dim, pause_x, row_y);
+    paint_panel(w.surfaces, start_raised, start_x, row_y);
+    paint_panel(w.surfaces, pause_dim, pause_x, row_y);
 }
 
 void show_result_picture(GameWorld& w) {

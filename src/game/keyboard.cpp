@@ -33,7 +33,7 @@ void arrow_key(GameWorld& w, const ArrowKey& k) {
     // The cursor stays on its balloon while the gas flows, also while an item's picture holds
     // the inflation: it goes on at the cursor once the picture is over.
     if (task_on(w, Task::inflation) || task_held_for_item(w, Task::inflation)) return;
-    KeyPoll poll = poll_key(w, k.key);
+    KeyPoll poll = poll_key(w.keys, k.key);
     if (poll.up()) {
         k.held = 0;
         k.tick = 0;
@@ -57,7 +57,7 @@ void arrow_key(GameWorld& w, const ArrowKey& k) {
 void space_key(GameWorld& w) {
     if (task_on(w, Task::inflation)) return;
     // Nothing inflates during an item's interlude: the held tasks would cut it off halfway.
-    if (poll_key(w, key_space).fresh_press() && game_runs(w) && w.gas >= 1 && !any_task_on(w, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
+    if (poll_key(w.keys, key_space).fresh_press() && game_runs(w) && w.gas >= 1 && !any_task_on(w, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
         cursor_on_balloon(w)) {
         play_sound(w, "GAS");
         switch_task(w, Task::inflation, true);
@@ -66,7 +66,7 @@ void space_key(GameWorld& w) {
 
 void enter_key(GameWorld& w) {
     if (any_task_on(w, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill})) return;
-    KeyPoll poll = poll_key(w, key_enter);
+    KeyPoll poll = poll_key(w.keys, key_enter);
     if (!game_runs(w)) return;
     if (poll.up()) w.enter_latched = 0;
     // The first poll of a press is a fresh one, so the row comes on the second.
@@ -77,7 +77,7 @@ void enter_key(GameWorld& w) {
 }
 
 void item_key(GameWorld& w, Key key, int32_t item, bool allowed) {
-    if (poll_key(w, key).held_press() && game_runs(w) && allowed && w.item_stock[item] != 0)
+    if (poll_key(w.keys, key).held_press() && game_runs(w) && allowed && w.item_stock[item] != 0)
         start_item_use(w, item);
 }
 }  // namespace

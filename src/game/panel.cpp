@@ -42,7 +42,7 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     update_game_state(w);
     if (score_switch.contains(x, y)) {
         play_sound(w, "CLICK");
-        paint_panel(w, button::switch_pressed, button::switch_x, button::switch_y);
+        paint_panel(w.surfaces, button::switch_pressed, button::switch_x, button::switch_y);
         w.switch_looks_pressed = true;
         w.show_best = 1 - w.show_best;
     }
@@ -61,7 +61,7 @@ bool on_stop_button(int32_t x, int32_t y) { return stop_button.contains(x, y); }
 
 void panel_mouse_up(GameWorld& w, int32_t x, int32_t y) {
     if (!score_switch.contains(x, y)) return;
-    paint_panel(w, button::switch_raised, button::switch_x, button::switch_y);
+    paint_panel(w.surfaces, button::switch_raised, button::switch_x, button::switch_y);
     w.switch_looks_pressed = false;
 }
 
@@ -106,6 +106,6 @@ void on_quit_menu(GameWorld& w) {
 void on_se_menu(GameWorld& w) { w.menu_sound_checked = !w.menu_sound_checked; }
 
 void raise_stop_button(GameWorld& w) {
-    paint_panel(w, button::stop_raised, button::stop_x, button::row_y);
+    paint_panel(w.surfaces, button::stop_raised, button::stop_x, button::row_y);
     w.stop_looks_pressed = false;
 }

@@ -30,16 +30,16 @@ const std::array<CarriedNumber, 15> carried_numbers{{
 namespace {
 using Mode = GameTape::Mode;
 
-int32_t key_bits(const GameWorld& w, bool KeyBits::*bit) {
+int32_t key_bits(const GameKeys& keys, bool KeyBits::*bit) {
     int32_t bits = 0;
     for (int key = 0; key < key_count; ++key)
-        if (w.keys[key].*bit) bits |= 1 << key;
+        if (keys[key].*bit) bits |= 1 << key;
     return bits;
 }
 
-void set_keys(GameWorld& w, int32_t down, int32_t pressed) {
+void set_keys(GameKeys& keys, int32_t down, int32_t pressed) {
     for (int key = 0; key < key_count; ++key) {
-        KeyBits& bits = w.keys[key];
+        KeyBits& bits = keys[key];
         bits.down = (down >> key & 1) != 0;
         bits.pressed_since = (pressed >> key & 1) != 0;
         bits.held_by = bits.down ? held_by_keyboard : 0;
@@ -60,14 +60,14 @@ GameStart start_of(const GameWorld& w) {
 void begin_at(GameWorld& w, const GameStart& s) {
     w.random.state = s.random_state;
     for (int i = 1; i <= 5; ++i) w.clouds[i] = s.clouds[i];
-    redraw_idle_sky(w);
+    redraw_idle_sky(w.surfaces, w.clouds);
     w.tasks[Task::sky].counter = s.sky_counter;
     for (const CarriedNumber& n : carried_numbers) w.*n.world = s.*n.start;
     w.stop_looks_pressed = s.stop_looks_pressed;
     w.switch_looks_pressed = s.switch_looks_pressed;
     using namespace button;
-    paint_panel(w, s.stop_looks_pressed ? stop_pressed : stop_raised, stop_x, row_y);
-    paint_panel(w, s.switch_looks_pressed ? switch_pressed : switch_raised, switch_x, switch_y);
+    paint_panel(w.surfaces, s.stop_looks_pressed ? stop_pressed : stop_raised, stop_x, row_y);
+    paint_panel(w.surfaces, s.switch_looks_pressed ? switch_pressed : switch_raised, switch_x, switch_y);
 }
 
 // Frames are run unseen, so nothing is shown and no time passes.
@@ -92,7 +92,7 @@ void begin_recording(GameWorld& w) {
 void take_frame_inputs(GameWorld& w) {
     GameTape& tape = w.tape;
     if (tape.mode == Mode::recording) {
-        const int32_t down = key_bits(w, &KeyBits::down), pressed = key_bits(w, &KeyBits::pressed_since);
+        const int32_t down = key_bits(w.keys, &KeyBits::down), pressed = key_bits(w.keys, &KeyBits::pressed_since);
         if (down != tape.keys_down || pressed != tape.keys_pressed)
             tape.record.inputs.push_back({.frame = tape.frame, .kind = RecordedInput::Kind::keys, .x = down, .y = pressed});
     }
@@ -100,7 +100,7 @@ void take_frame_inputs(GameWorld& w) {
            tape.record.inputs[tape.next_input].frame == tape.frame) {
         const RecordedInput& in = tape.record.inputs[tape.next_input++];
         if (in.kind == RecordedInput::Kind::keys)
-            set_keys(w, in.x, in.y);
+            set_keys(w.keys, in.x, in.y);
         else
             take_command(w, in.command, in.x, in.y);
     }
@@ -109,8 +109,8 @@ void take_frame_inputs(GameWorld& w) {
 void end_tape_frame(GameWorld& w) {
     GameTape& tape = w.tape;
     if (tape.mode == Mode::off) return;
-    tape.keys_down = key_bits(w, &KeyBits::down);
-    tape.keys_pressed = key_bits(w, &KeyBits::pressed_since);
+    tape.keys_down = key_bits(w.keys, &KeyBits::down);
+    tape.keys_pressed = key_bits(w.keys, &KeyBits::pressed_since);
     if (++tape.frame < max_recorded_frames) return;
     tape = GameTape{};  // too long to keep, or a replay that never ends
 }

@@ -2,6 +2,6 @@
 
 #include "core/surface.h"
 
-void paint_panel(GameWorld& w, Rect look, int32_t x, int32_t y) {
-    blt_fast(w.surf_sprites, x, y, w.surf_sprites, look, Copy::keyed);
+void paint_panel(GameSurfaces& surfaces, Rect look, int32_t x, int32_t y) {
+    blt_fast(surfaces.sprites, x, y, surfaces.sprites, look, Copy::keyed);
 }

@@ -3,7 +3,7 @@
 #include "gfx/sheet.h"
 
 // Button looks and stock icons are painted into the panel part of the sprite sheet surface.
-void paint_panel(GameWorld& w, Rect look, int32_t x, int32_t y);
+void paint_panel(GameSurfaces& surfaces, Rect look, int32_t x, int32_t y);
 
 // The looks of the panel buttons on the sheet, and the places they are painted to.
 namespace button {

@@ -20,7 +20,7 @@ constexpr Row score_row{7, 7}, second_row{37, 4};
 // Digits left to right from x, `step` pixels apart.
 void draw_digits(GameWorld& w, const std::string& digits, int32_t x, int32_t step, int32_t y, DigitPicture picture) {
     for (char c : digits) {
-        blt_fast(w.surf_back, x, y, w.surf_sprites, picture(c - '0'), Copy::keyed);
+        blt_fast(w.surfaces.back, x, y, w.surfaces.sprites, picture(c - '0'), Copy::keyed);
         x += step;
     }
 }
@@ -52,8 +52,8 @@ void draw_badge(GameWorld& w) {
     int32_t y = 35 + sway_offset_cos(angle, 2000);
     Rect shadow = sheet::navy_balloon;
     if (y + 1 >= 39) shadow.bottom = 236 - (y + 1);  // the shadow stops at the top of the sky
-    blt_fast(w.surf_back, x + 1, y + 1, w.surf_sprites, shadow, Copy::keyed);
-    blt_fast(w.surf_back, x, y, w.surf_sprites, sheet::badge_balloon, Copy::keyed);
+    blt_fast(w.surfaces.back, x + 1, y + 1, w.surfaces.sprites, shadow, Copy::keyed);
+    blt_fast(w.surfaces.back, x, y, w.surfaces.sprites, sheet::badge_balloon, Copy::keyed);
 
     std::string digits = std::to_string(w.flyer_low);
     constexpr int32_t indent[] = {0, 13, 8, 3};  // by the number of digits
@@ -73,7 +73,7 @@ void draw_points(GameWorld& w, int32_t points) {
     std::string digits = std::to_string(points);
     int32_t x0 = round_half_even(17 + (231 - 16 * (int32_t(digits.size()) + 1)) / 2.0);
     int32_t y = round_half_even(71 + 309 / 2.0);
-    blt_fast(w.surf_back, x0, y, w.surf_sprites, sheet::large_plus, Copy::keyed);
+    blt_fast(w.surfaces.back, x0, y, w.surfaces.sprites, sheet::large_plus, Copy::keyed);
     draw_digits(w, digits, x0 + 16, 16, y, sheet::large_digit);
 }
 

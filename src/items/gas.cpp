@@ -3,9 +3,6 @@
 #include "core/sound.h"
 #include "core/tasks.h"
 
-namespace {
-}
-
 void cap_gas(GameWorld& w) {
     if (w.gas > 100) w.gas = 100;
     if (w.gas != w.gauge_gas) switch_task(w, Task::gauge, true);

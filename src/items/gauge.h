@@ -1,5 +1,5 @@
 #pragma once
 #include "core/world.h"
 
-// The gas bar beside the cylinder, drawn from gauge_gas onto surf_back.
-void draw_gauge(GameWorld& w);
+// The gas bar beside the cylinder, drawn from gauge_gas onto surfaces.back.
+void draw_gauge(GameSurfaces& surfaces, int32_t gauge_gas);

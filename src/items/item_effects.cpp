@@ -41,7 +41,7 @@ void draw_item_blink(GameWorld& w) {
             if (kind == 0) continue;
             int32_t stage = code % 10;
             Rect src = flashes_white(kind, w.item_blink) ? sheet::silhouette(stage) : sheet::cell_sprite(code);
-            blt_fast(w.surf_field, 33 * c - 33, 363 - 33 * r + b, w.surf_sprites, src, Copy::keyed);
+            blt_fast(w.surfaces.field, 33 * c - 33, 363 - 33 * r + b, w.surfaces.sprites, src, Copy::keyed);
         }
     }
 }

@@ -18,7 +18,7 @@ void item_interlude_step(GameWorld& w) {
     hold_tasks_for_item(w);  // item_active 0: the held play tasks come back
     // The item is spent only now that its interlude has run to the end.
     w.item_stock[item] -= 1;
-    draw_item_stock(w);
+    draw_item_stock(w.surfaces, w.item_stock);
     if (item == 1) {
         w.freeze_active = 1;
         switch_task(w, Task::freeze, true);
@@ -39,5 +39,5 @@ void draw_item_picture(GameWorld& w) {
     w.dest_rect = Rect{left, top, left + 132, top + 132};
     // Every other step shows the empty frame instead of the item.
     Rect src = w.item_anim % 2 == 0 ? sheet::item_framed(w.item_active) : sheet::framed_box;
-    blt_stretch(w.surf_back, w.dest_rect, w.surf_sprites, src, Copy::keyed);
+    blt_stretch(w.surfaces.back, w.dest_rect, w.surfaces.sprites, src, Copy::keyed);
 }

@@ -14,7 +14,7 @@ void stock_won_items(GameWorld& w) {
         w.item_stock[i] = std::min(w.item_stock[i] + w.item_new[i], 3);
         added = true;
     }
-    if (added) draw_item_stock(w);
+    if (added) draw_item_stock(w.surfaces, w.item_stock);
 }
 
 void start_item_use(GameWorld& w, int32_t k) {
@@ -25,15 +25,15 @@ void start_item_use(GameWorld& w, int32_t k) {
     play_sound(w, "ITEM");
 }
 
-void draw_item_stock(GameWorld& w) {
+void draw_item_stock(GameSurfaces& surfaces, const int32_t (&item_stock)[4]) {
     for (int32_t i = 1; i <= 3; ++i) {
         int32_t x = 17 + 39 * (i - 1);
-        int32_t stock = w.item_stock[i];
+        int32_t stock = item_stock[i];
         if (stock == 0) {
-            paint_panel(w, sheet::item_unlit(i), x, 414);
+            paint_panel(surfaces, sheet::item_unlit(i), x, 414);
             continue;
         }
-        paint_panel(w, sheet::item_lit(i), x, 414);
-        paint_panel(w, sheet::count_digit(stock), x + 23, 415);
+        paint_panel(surfaces, sheet::item_lit(i), x, 414);
+        paint_panel(surfaces, sheet::count_digit(stock), x + 23, 415);
     }
 }

@@ -6,4 +6,4 @@ void start_item_use(GameWorld& w, int32_t k);
 // The items a launch won (item_new) go into the stock, three of a kind at most.
 void stock_won_items(GameWorld& w);
 // Paints the three stock icons, lit with their count or unlit, into the panel.
-void draw_item_stock(GameWorld& w);
+void draw_item_stock(GameSurfaces& surfaces, const int32_t (&item_stock)[4]);

@@ -13,8 +13,8 @@ class SoundPlayer;
 
 class DesktopPlatform : public Platform {
 public:
-    DesktopPlatform(MainWindow& form1, SoundPlayer& sound, Gamepads& gamepads)
-        : main_window_(form1), sound_(sound), gamepads_(gamepads) {}
+    DesktopPlatform(MainWindow& main_window, SoundPlayer& sound, Gamepads& gamepads)
+        : main_window_(main_window), sound_(sound), gamepads_(gamepads) {}
 
     uint32_t clock_ms() override;
     void sleep_ms(uint32_t ms) override;

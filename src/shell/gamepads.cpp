@@ -58,8 +58,8 @@ struct Pad {
 // Keys follow the pad: what it took up is held, what it let go of is let go.
 void steer(GameWorld& w, Pad& pad, KeySet now) {
     for (int key = 0; key < key_count; ++key) {
-        if (now[key] && !pad.held[key]) key_held(w, Key(key), pad.holder);
-        if (!now[key] && pad.held[key]) key_let_go(w, Key(key), pad.holder);
+        if (now[key] && !pad.held[key]) key_held(w.keys, Key(key), pad.holder);
+        if (!now[key] && pad.held[key]) key_let_go(w.keys, Key(key), pad.holder);
     }
     pad.held = now;
 }

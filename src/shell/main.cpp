@@ -68,7 +68,7 @@ void report_unreadable_sheet(const std::string& path) {
 std::string sheet_path(const std::string& app_dir) { return app_dir + "sprites.png"; }
 
 // The sheet, the surfaces made from it and the sounds, loaded on a second core while the window
-// is built. They are made in a world and a player of the loader's own, so nothing of the game's
+// is built. They are made in surfaces and a player of the loader's own, so nothing of the game's
 // can be touched meanwhile; take() waits for the loading and hands them over.
 class MediaLoad {
 public:
@@ -85,11 +85,7 @@ public:
     // False when the sheet could not be read.
     bool take(GameWorld& w, SoundPlayer& sound) {
         if (!loading_.get()) return false;
-        w.sheet_picture = std::move(media_.sheet_picture);
-        w.colour_marks = media_.colour_marks;
-        for (Surface GameWorld::*surface : {&GameWorld::surf_primary, &GameWorld::surf_back, &GameWorld::surf_field,
-                                            &GameWorld::surf_sky, &GameWorld::surf_sky_clean, &GameWorld::surf_sprites})
-            w.*surface = std::move(media_.*surface);
+        w.surfaces = std::move(media_);
         sound = std::move(sound_);
         return true;
     }
@@ -103,7 +99,7 @@ private:
     }
 
     const std::string app_dir_;
-    GameWorld media_;
+    GameSurfaces media_;
     SoundPlayer sound_;
     std::future<bool> loading_;
 };
@@ -113,9 +109,9 @@ private:
 // the window is up; a normal end has written them already.
 class SaveOnExit {
 public:
-    SaveOnExit(GameWorld& w, MainWindow& form1) {
+    SaveOnExit(GameWorld& w, MainWindow& main_window) {
         world = &w;
-        window = &form1;
+        window = &main_window;
         static const bool registered = std::atexit(save) == 0;
         (void)registered;
     }
@@ -146,15 +142,15 @@ int hand_over(const InstanceLock& lock, const CommandLine& command, char** argv)
     return 0;
 }
 
-bool set_up_media(GameWorld& w, SoundPlayer& sound, MainWindow& form1, MediaLoad& media, const std::string& app_dir) {
-    form1.set_up_window();
+bool set_up_media(GameWorld& w, SoundPlayer& sound, MainWindow& main_window, MediaLoad& media, const std::string& app_dir) {
+    main_window.set_up_window();
     if (!media.take(w, sound)) {
         report_unreadable_sheet(sheet_path(app_dir));
         return false;
     }
-    form1.set_icon(w.sheet_picture);
+    main_window.set_icon(w.surfaces.sheet_picture);
     malloc_trim(0);  // what the loading set aside and let go of goes back to the system
-    w.graphics_ready = true;
+    w.surfaces.graphics_ready = true;
     return true;
 }
 }  // namespace
@@ -181,24 +177,24 @@ int main(int argc, char** argv) {
     read_settings(w, settings, &preferences);
     MediaLoad media(settings.app_dir, preferences.colour_marks);
     SoundPlayer sound;
-    MainWindow form1(w, settings, sound, preferences);
+    MainWindow main_window(w, settings, sound, preferences);
     Gamepads gamepads(w);
-    gamepads.send_commands_to([&form1](Command c) { form1.take_pad_command(c); });
-    DesktopPlatform platform(form1, sound, gamepads);
+    gamepads.send_commands_to([&main_window](Command c) { main_window.take_pad_command(c); });
+    DesktopPlatform platform(main_window, sound, gamepads);
     w.platform = &platform;
-    if (!set_up_media(w, sound, form1, media, settings.app_dir)) return 1;
+    if (!set_up_media(w, sound, main_window, media, settings.app_dir)) return 1;
     sound.set_volume(preferences.volume);
     gamepads.open();
     enter_idle_at_start_up(w);
-    form1.show_as_chosen();
-    if (first_start) form1.show_first_start_tip();
-    const SaveOnExit save_on_exit(w, form1);
-    const auto signal_watch = watch_signals(form1);
-    const auto launches = lock.answer_launches([&form1](const std::string& replay) {
-        form1.come_forward();
-        if (!replay.empty()) form1.watch_file(replay);
+    main_window.show_as_chosen();
+    if (first_start) main_window.show_first_start_tip();
+    const SaveOnExit save_on_exit(w, main_window);
+    const auto signal_watch = watch_signals(main_window);
+    const auto launches = lock.answer_launches([&main_window](const std::string& replay) {
+        main_window.come_forward();
+        if (!replay.empty()) main_window.watch_file(replay);
     });
-    if (command.request == CommandLineRequest::replay) form1.watch_file(command.word);  // from the frame loop
+    if (command.request == CommandLineRequest::replay) main_window.watch_file(command.word);  // from the frame loop
     frame_loop(w);
     return 0;
 }

@@ -124,7 +124,7 @@ void MainWindow::build_menus() {
     });
     option->addSeparator();
     QAction* rules = add_item(option, tr("遊び方(&H)"), [this] {
-        show_how_to_play(this, preferences_.keys, to_image(w_.sheet_picture, {0, 0, sheet_width, sheet_height}));
+        show_how_to_play(this, preferences_.keys, to_image(w_.surfaces.sheet_picture, {0, 0, sheet_width, sheet_height}));
     });
     rules->setShortcut(QKeySequence(Qt::Key_F1));
     add_item(option, tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"), [this] { show_about_box(this); });
@@ -501,20 +501,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (watching_) return watch_key(event->key());  // the player's own keys do not steer a replay
     const auto key = bound_game_key(preferences_.keys, event->key());
     if (!key) return QMainWindow::keyPressEvent(event);
-    if (!event->isAutoRepeat()) key_went_down(w_, *key);  // the game has its own key repeat
+    if (!event->isAutoRepeat()) key_went_down(w_.keys, *key);  // the game has its own key repeat
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (watching_) return;
     const auto key = bound_game_key(preferences_.keys, event->key());
     if (!key) return QMainWindow::keyReleaseEvent(event);
-    if (!event->isAutoRepeat()) key_went_up(w_, *key);
+    if (!event->isAutoRepeat()) key_went_up(w_.keys, *key);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     // A key let go while another window has the focus never reaches us: let go of all.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        for (int key = 0; key < key_count; ++key) key_went_up(w_, Key(key));
+        for (int key = 0; key < key_count; ++key) key_went_up(w_.keys, Key(key));
     if (event->type() == QEvent::WindowStateChange && isMinimized()) pause_while_away();
     QMainWindow::changeEvent(event);
 }
@@ -541,7 +541,7 @@ void MainWindow::unload() {
     quit_timer_.stop();
     stop_button_timer_.stop();
     sound_.close();
-    release_surfaces(w_);
+    release_surfaces(w_.surfaces);
     setEnabled(false);  // events still queued in this delivery must not reach the game
     // A menu pulled down or the About box opened after the quit was asked for closes with the
     // window, so that the frame loop can end.

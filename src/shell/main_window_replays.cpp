@@ -64,9 +64,9 @@ void MainWindow::play_replay(const ReplayFile& file) {
     GameWorld replay;
     WatchPlatform platform(*w_.platform, replay);
     replay.platform = &platform;
-    replay.colour_marks = w_.colour_marks;
+    replay.surfaces.colour_marks = w_.surfaces.colour_marks;
     replay.menu_sound_checked = w_.menu_sound_checked;
-    start_up_world(replay, w_.sheet_picture);
+    start_up_world(replay, w_.surfaces.sheet_picture);
     start_replay(replay, file.record);
 
     Watching watching{replay, file, {}};
@@ -82,7 +82,7 @@ void MainWindow::play_replay(const ReplayFile& file) {
     watching_ = nullptr;
     replay_caption_->hide();
     play_area_->show_world(w_);
-    for (int key = 0; key < key_count; ++key) key_went_up(w_, Key(key));  // a pad may have pressed some meanwhile
+    for (int key = 0; key < key_count; ++key) key_went_up(w_.keys, Key(key));  // a pad may have pressed some meanwhile
     mirror_menu_state();
 }
 

@@ -77,7 +77,7 @@ void PlayArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect picture = picture_rect();
     for (const QRect& border : QRegion(event->rect()).subtracted(picture)) painter.fillRect(border, Qt::black);
-    const Surface& primary = w_->surf_primary;
+    const Surface& primary = w_->surfaces.primary;
     if (!primary.exists()) return painter.fillRect(event->rect() & picture, Qt::black);
     // The whole play-area pixels under the paint's area, each drawn as a square without smoothing.
     const int s = scale();

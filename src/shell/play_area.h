@@ -18,7 +18,7 @@ void read_opaque(const Surface& surface, Rect r, QImage& image);
 class PlayArea : public QWidget {
 public:
     PlayArea(GameWorld& w, QWidget* parent);
-    void show_frame(RowSpan changed);  // the rows of w.surf_primary that differ from the last frame
+    void show_frame(RowSpan changed);  // the rows of w.surfaces.primary that differ from the last frame
     // The world whose picture shows: the player's, or a replay's while it is watched.
     void show_world(GameWorld& w);
 

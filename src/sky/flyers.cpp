@@ -51,7 +51,7 @@ void draw_flyer(GameWorld& w, const Flyer& f) {
     } else if (y + balloon_size > sky_bottom) {
         src.bottom = src.top + sky_bottom - y;
     }
-    blt_fast(w.surf_back, x, y, w.surf_sprites, src, Copy::keyed);
+    blt_fast(w.surfaces.back, x, y, w.surfaces.sprites, src, Copy::keyed);
 }
 }  // namespace
 

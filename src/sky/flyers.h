@@ -8,5 +8,5 @@ void add_flyer(GameWorld& w, const Flyer& flyer);
 void launch_flyers(GameWorld& w);
 // Task 7: launched balloons rise and sway; those that left the sky are dropped.
 void flight_step(GameWorld& w);
-// Draws the flying balloons onto surf_back, behind the field.
+// Draws the flying balloons onto surfaces.back, behind the field.
 void draw_flyers(GameWorld& w);

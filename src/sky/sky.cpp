@@ -25,7 +25,7 @@ void fill_slot(Cloud& cloud, int32_t lane) {
 }
 
 // Pictures reaching past the sky are cut before the copy; a copy cut to nothing is not issued.
-void copy_into_sky(GameWorld& w, Rect src, int32_t x, int32_t y) {
+void copy_into_sky(GameSurfaces& surfaces, Rect src, int32_t x, int32_t y) {
     if (x < 0) {
         src.left -= x;
         x = 0;
@@ -37,13 +37,13 @@ void copy_into_sky(GameWorld& w, Rect src, int32_t x, int32_t y) {
     }
     if (y + src.height() > sky_height) src.bottom -= y + src.height() - sky_height;
     if (src.width() <= 0 || src.height() <= 0) return;
-    blt_fast(w.surf_sky, x, y, w.surf_sprites, src, Copy::keyed);
+    blt_fast(surfaces.sky, x, y, surfaces.sprites, src, Copy::keyed);
 }
 
-void draw_cloud(GameWorld& w, const Cloud& cloud) {
+void draw_cloud(GameSurfaces& surfaces, const Cloud& cloud) {
     Rect src{cloud.cloud_src_left, cloud.cloud_src_top, cloud.cloud_src_left + sky_width,
              cloud.cloud_src_top + cloud.cloud_height};
-    copy_into_sky(w, src, cloud.cloud_x, cloud.cloud_lane + cloud.cloud_dy);
+    copy_into_sky(surfaces, src, cloud.cloud_x, cloud.cloud_lane + cloud.cloud_dy);
 }
 
 // Whether the cloud is still in the sky, to be drawn where it moved to.
@@ -66,8 +66,8 @@ void draw_timer_balloon(GameWorld& w) {
     int32_t sway = sway_offset(int64_t(w.row_timer) * 100, 2000);
     w.timer_balloon_frame = w.timer_balloon_frame % 8 + 1;
     int32_t x = w.timer_balloon_x + sway;
-    copy_into_sky(w, sheet::timer_balloon, x - 17, 330 - 3 * w.row_timer);
-    copy_into_sky(w, sheet::stopwatch_hand(w.timer_balloon_frame), x - 3, 342 - 3 * w.row_timer);
+    copy_into_sky(w.surfaces, sheet::timer_balloon, x - 17, 330 - 3 * w.row_timer);
+    copy_into_sky(w.surfaces, sheet::stopwatch_hand(w.timer_balloon_frame), x - 3, 342 - 3 * w.row_timer);
 }
 }  // namespace
 
@@ -100,18 +100,18 @@ void seed_clouds(GameWorld& w) {
 // The sky is drawn as a frame of its own: only where the clouds and the timer balloon moved
 // is it wiped and drawn again.
 void sky_step(GameWorld& w) {
-    begin_frame(w.surf_sky);
-    blt_fast(w.surf_sky, 0, 0, w.surf_sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
+    begin_frame(w.surfaces.sky);
+    blt_fast(w.surfaces.sky, 0, 0, w.surfaces.sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
     for (int k = 1; k <= 5; ++k)
-        if (drift_cloud(w, w.clouds[k])) draw_cloud(w, w.clouds[k]);
+        if (drift_cloud(w, w.clouds[k])) draw_cloud(w.surfaces, w.clouds[k]);
     if (w.stopped + w.paused == 0) draw_timer_balloon(w);
-    end_frame(w.surf_sky);
+    end_frame(w.surfaces.sky);
 }
 
-void redraw_idle_sky(GameWorld& w) {
-    begin_frame(w.surf_sky);
-    blt_fast(w.surf_sky, 0, 0, w.surf_sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
+void redraw_idle_sky(GameSurfaces& surfaces, const Cloud (&clouds)[6]) {
+    begin_frame(surfaces.sky);
+    blt_fast(surfaces.sky, 0, 0, surfaces.sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
     for (int k = 1; k <= 5; ++k)
-        if (w.clouds[k].cloud_x != free_slot) draw_cloud(w, w.clouds[k]);
-    end_frame(w.surf_sky);
+        if (clouds[k].cloud_x != free_slot) draw_cloud(surfaces, clouds[k]);
+    end_frame(surfaces.sky);
 }

@@ -10,4 +10,4 @@ void seed_clouds(GameWorld& w);
 void sky_step(GameWorld& w);
 // The sky as a step with no game running left it, with the clouds where they are now: a replayed
 // game starts from it.
-void redraw_idle_sky(GameWorld& w);
+void redraw_idle_sky(GameSurfaces& surfaces, const Cloud (&clouds)[6]);

@@ -63,7 +63,7 @@ inline FieldPicture field_picture(const GameWorld& w, int top = 10, int bottom =
     return out;
 }
 
-// The code whose sprite shows at the top-left corner of cell (c, r) of surf_field, shifted
+// The code whose sprite shows at the top-left corner of cell (c, r) of surfaces.field, shifted
 // down by dy pixels; "??" when it is no cell sprite's corner.
 inline std::string drawn_cell(const Surface& field, int c, int r, int dy = 0) {
     SheetPoint p = sheet_point(field.pixel(33 * c - 33, 363 - 33 * r + dy));
@@ -99,8 +99,8 @@ struct FieldWorld : PlatformWorld {
     TaskSteps steps = field_task_steps();
 
     FieldWorld() {
-        w.surf_sprites = make_test_sheet();
-        w.surf_field = make_surface(231, 396);
+        w.surfaces.sprites = make_test_sheet();
+        w.surfaces.field = make_surface(231, 396);
         start_new_game(w);
         w.gauge_gas = w.gas;
         switch_task(w, Task::gauge, false);
@@ -115,7 +115,7 @@ struct FieldWorld : PlatformWorld {
             for (int c = 1; c <= 7; ++c) {
                 int32_t code = w.grid[r][c];
                 Rect sprite{265 + 33 * (code % 10), 33 * (code / 10), 298 + 33 * (code % 10), 33 * (code / 10) + 33};
-                blt_fast(w.surf_field, 33 * c - 33, 363 - 33 * r, w.surf_sprites, sprite, Copy::opaque);
+                blt_fast(w.surfaces.field, 33 * c - 33, 363 - 33 * r, w.surfaces.sprites, sprite, Copy::opaque);
             }
     }
     void frames(int count) {

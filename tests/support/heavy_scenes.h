@@ -40,7 +40,7 @@ inline void set_up_crowded_game(GameWorld& w) {
     w.redraw_whole = 1;
     redraw_cells(w);
     for (int32_t k = 1; k <= 3; ++k) w.item_stock[k] = 5;
-    draw_item_stock(w);
+    draw_item_stock(w.surfaces, w.item_stock);
     for (int32_t i = 0; i < 300; ++i) {
         Flyer f;
         f.flyer_x = 33 * (i % 7) + (i / 7) % 5 - 2;
@@ -72,9 +72,9 @@ struct HeavyScene {
 // A world on `sheet` brought up as the program does it, then put into the scene.
 inline void start_scene(GameWorld& w, Platform& platform, const Surface& sheet, const HeavyScene& scene) {
     w.platform = &platform;
-    w.sheet_picture = sheet;
-    create_surfaces(w);
-    w.graphics_ready = true;
+    w.surfaces.sheet_picture = sheet;
+    create_surfaces(w.surfaces);
+    w.surfaces.graphics_ready = true;
     enter_idle_at_start_up(w);
     scene.set_up(w);
 }

@@ -24,7 +24,7 @@ inline void play_inputs(GameWorld& w, const std::vector<Input>& log, int frame) 
     for (const Input& in : log) {
         if (in.frame != frame) continue;
         if (in.kind == Input::click) panel_mouse_down(w, in.key_or_x, in.y);
-        if (in.kind == Input::key_down) key_went_down(w, Key(in.key_or_x));
-        if (in.kind == Input::key_up) key_went_up(w, Key(in.key_or_x));
+        if (in.kind == Input::key_down) key_went_down(w.keys, Key(in.key_or_x));
+        if (in.kind == Input::key_up) key_went_up(w.keys, Key(in.key_or_x));
     }
 }

@@ -16,7 +16,7 @@ inline void random_hands(GameWorld& w, std::mt19937& rng, bool down[key_count]) 
     for (int k = 0; k < key_count; ++k)
         if (chance(down[k] ? 0.25 : (k == key_space ? 0.2 : 0.04))) {
             down[k] = !down[k];
-            down[k] ? key_went_down(w, Key(k)) : key_went_up(w, Key(k));
+            down[k] ? key_went_down(w.keys, Key(k)) : key_went_up(w.keys, Key(k));
         }
     if (w.stopped == 1 && w.game_over == 0 && chance(1.0 / 30))
         chance(0.5) ? take_command(w, Command::panel_down, 100, 469) : take_command(w, Command::menu_start);

@@ -8,11 +8,11 @@
 
 struct SheetWorld : PlatformWorld {
     SheetWorld() {
-        w.sheet_picture = make_test_sheet();
-        create_surfaces(w);
-        w.graphics_ready = true;
+        w.surfaces.sheet_picture = make_test_sheet();
+        create_surfaces(w.surfaces);
+        w.surfaces.graphics_ready = true;
     }
-    SheetPoint back_at(int32_t x, int32_t y) const { return sheet_point(w.surf_back.pixel(x, y)); }
+    SheetPoint back_at(int32_t x, int32_t y) const { return sheet_point(w.surfaces.back.pixel(x, y)); }
 };
 
 // The program just started with its clock at `clock`: idle, clouds seeded, the sky running.

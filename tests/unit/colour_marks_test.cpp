@@ -72,16 +72,16 @@ Rect picture(int kind, int k) {
 
 GameWorld sheet_world(bool marks) {
     GameWorld w;
-    w.sheet_picture = real_sheet();
-    w.colour_marks = marks;
-    create_surfaces(w);
+    w.surfaces.sheet_picture = real_sheet();
+    w.surfaces.colour_marks = marks;
+    create_surfaces(w.surfaces);
     return w;
 }
 }  // namespace
 
 TEST(ColourMarks, EveryColourKeepsAShapeOfItsOwnInEveryKindOfVision) {
     const GameWorld marked = sheet_world(true), plain = sheet_world(false);
-    ASSERT_EQ(plain.surf_sprites.pixels(), plain.sheet_picture.pixels()) << "off, the sheet is the design's";
+    ASSERT_EQ(plain.surfaces.sprites.pixels(), plain.surfaces.sheet_picture.pixels()) << "off, the sheet is the design's";
     const std::pair<Vision, const char*> visions[] = {{Vision::normal, "normal"},
                                                       {Vision::protanopia, "protanopia"},
                                                       {Vision::deuteranopia, "deuteranopia"},
@@ -93,7 +93,7 @@ TEST(ColourMarks, EveryColourKeepsAShapeOfItsOwnInEveryKindOfVision) {
                 const Rect r = picture(kind, k);
                 for (int y = r.top; y < r.bottom; ++y)
                     for (int x = r.left; x < r.right; ++x)
-                        if (looks_different(marked.surf_sprites.pixel(x, y), plain.surf_sprites.pixel(x, y), vision))
+                        if (looks_different(marked.surfaces.sprites.pixel(x, y), plain.surfaces.sprites.pixel(x, y), vision))
                             shapes[size_t(k)].insert({x - r.left, y - r.top});
                 EXPECT_GE(shapes[size_t(k)].size(), 9u)
                     << vision_name << ", picture " << kind << ", colour " << k << ": the mark is seen";
@@ -114,12 +114,12 @@ TEST(ColourMarks, TurnedOnAndOffInPlayTheFieldFollowsAndOffIsTheDesignsAgain) {
     int marked = 0;
     for (int y = 0; y < 33; ++y)
         for (int x = 0; x < 33; ++x) {
-            EXPECT_EQ(w.surf_field.pixel(cell.left + x, cell.top + y), w.surf_sprites.pixel(source.left + x, source.top + y));
-            marked += w.surf_sprites.pixel(source.left + x, source.top + y) != w.sheet_picture.pixel(source.left + x, source.top + y);
+            EXPECT_EQ(w.surfaces.field.pixel(cell.left + x, cell.top + y), w.surfaces.sprites.pixel(source.left + x, source.top + y));
+            marked += w.surfaces.sprites.pixel(source.left + x, source.top + y) != w.surfaces.sheet_picture.pixel(source.left + x, source.top + y);
         }
     EXPECT_GT(marked, 0) << "the field's balloon carries the mark";
     set_colour_marks(w, false);
     for (int y = 0; y < 33; ++y)
         for (int x = 0; x < 33; ++x)
-            EXPECT_EQ(w.surf_field.pixel(cell.left + x, cell.top + y), w.sheet_picture.pixel(source.left + x, source.top + y));
+            EXPECT_EQ(w.surfaces.field.pixel(cell.left + x, cell.top + y), w.surfaces.sheet_picture.pixel(source.left + x, source.top + y));
 }

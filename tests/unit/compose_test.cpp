@@ -25,7 +25,7 @@ struct Compose : ::testing::Test, SheetWorld {
     }
     void paint_field(int32_t x, int32_t y) {
         for (int32_t dy = 0; dy < 21; ++dy)
-            for (int32_t dx = 0; dx < 21; ++dx) w.surf_field.set_pixel(x + dx, y + dy, field_marker);
+            for (int32_t dx = 0; dx < 21; ++dx) w.surfaces.field.set_pixel(x + dx, y + dy, field_marker);
     }
     void set_state(int32_t stopped, int32_t paused, int32_t game_over, int32_t over_mode) {
         w.stopped = stopped;
@@ -46,7 +46,7 @@ struct Compose : ::testing::Test, SheetWorld {
 
     // Which picture the back buffer shows at (x, y).
     std::string picture_at(int32_t x, int32_t y) const {
-        uint32_t pixel = w.surf_back.pixel(x, y);
+        uint32_t pixel = w.surfaces.back.pixel(x, y);
         if (pixel == colour::cyan) return "sky";
         if (pixel == field_marker) return "field";
         if (pixel == colour::navy) return "string";
@@ -110,8 +110,8 @@ TEST_F(Compose, EachGameStateShowsItsOwnPictures) {
         for (const Probe& p : c.probes)
             EXPECT_EQ(picture_at(p.x, p.y), p.picture) << c.name << " at " << p.x << "," << p.y;
         EXPECT_EQ(platform.presented, 1) << c.name;
-        EXPECT_EQ(w.surf_primary.pixels(), w.surf_back.pixels()) << c.name;
-        EXPECT_EQ(platform.last_frame.pixels(), w.surf_back.pixels()) << c.name;
+        EXPECT_EQ(w.surfaces.primary.pixels(), w.surfaces.back.pixels()) << c.name;
+        EXPECT_EQ(platform.last_frame.pixels(), w.surfaces.back.pixels()) << c.name;
     }
 }
 
@@ -151,11 +151,11 @@ TEST_F(Compose, ItemPictureOnlyWhileAnItemIsInUse) {
 }
 
 TEST_F(Compose, NothingIsDrawnBeforeTheGraphicsAreReady) {
-    w.graphics_ready = false;
+    w.surfaces.graphics_ready = false;
     set_state(0, 0, 0, 0);
-    const std::vector<uint32_t> before = w.surf_back.pixels();
+    const std::vector<uint32_t> before = w.surfaces.back.pixels();
     frame();
-    EXPECT_EQ(w.surf_back.pixels(), before);
+    EXPECT_EQ(w.surfaces.back.pixels(), before);
     EXPECT_EQ(platform.presented, 0);
 }
 
@@ -338,9 +338,9 @@ TEST_F(Compose, CelebrationBalloonsJoinTheFlyersAndFlyAtOnce) {
 TEST_F(Compose, LostScreenInThePausePictureIsRestoredBeforeItsString) {
     set_state(0, 1, 0, 0);
     new_game_string_balloon(3);
-    w.surf_primary.lost = true;
+    w.surfaces.primary.lost = true;
     frame();
-    EXPECT_FALSE(w.surf_primary.lost);
+    EXPECT_FALSE(w.surfaces.primary.lost);
     EXPECT_EQ(platform.presented, 1);
     int32_t x = 17 + 69 - sway_offset(w.string_balloon.phase, 2000);
     EXPECT_EQ(back_at(x, 151), (SheetPoint{364, 0})) << "the balloon is drawn on the rebuilt back buffer";
@@ -348,18 +348,18 @@ TEST_F(Compose, LostScreenInThePausePictureIsRestoredBeforeItsString) {
 }
 
 TEST_F(Compose, RestoreInTheMiddleOfAFrameLeavesTheRestOfItAFrame) {
-    begin_frame(w.surf_back);
+    begin_frame(w.surfaces.back);
     restore_surfaces(w);
-    EXPECT_TRUE(in_frame(w.surf_back)) << "the draws after the restore still wait for the frame's end";
-    EXPECT_FALSE(in_frame(w.surf_sky));
-    end_frame(w.surf_back);
+    EXPECT_TRUE(in_frame(w.surfaces.back)) << "the draws after the restore still wait for the frame's end";
+    EXPECT_FALSE(in_frame(w.surfaces.sky));
+    end_frame(w.surfaces.back);
 }
 
 TEST_F(Compose, LostScreenInTheResultPictureIsRestored) {
     set_state(1, 0, 0, 3);
     stopped_string_balloon(3);
-    w.surf_primary.lost = true;
+    w.surfaces.primary.lost = true;
     frame();
-    EXPECT_FALSE(w.surf_primary.lost);
+    EXPECT_FALSE(w.surfaces.primary.lost);
     EXPECT_EQ(picture_at(70, 237), "string");
 }

@@ -42,8 +42,8 @@ Flyer flyer_at(int32_t x, int32_t y, int32_t code = 23) {
 struct Flight : PlatformFixture {
     void SetUp() override {
         w.flyers.assign(1, Flyer{});
-        w.surf_sprites = make_test_sheet();
-        w.surf_back = make_surface(265, 490, back_colour);
+        w.surfaces.sprites = make_test_sheet();
+        w.surfaces.back = make_surface(265, 490, back_colour);
     }
     void launch(std::vector<Flyer> records) {
         w.flyers = records;
@@ -145,7 +145,7 @@ TEST_F(Flight, RisesFourStepsInFiveAndSwaysEverySecondStep) {
 TEST_F(Flight, FlyerIsDrawnAtItsSwayedPlaceInItsColourOrGreyWhenFrozen) {
     struct Case {
         int32_t sway_phase, sway_dir, freeze_active;
-        int32_t x;                 // left edge on surf_back
+        int32_t x;                 // left edge on surfaces.back
         int32_t src_left, src_top;
     };
     // sin(8 rad) * 2000 / 180 rounds to 11.
@@ -156,18 +156,18 @@ TEST_F(Flight, FlyerIsDrawnAtItsSwayedPlaceInItsColourOrGreyWhenFrozen) {
         {0, 1, 1, 17 + 66, 331, 165},
     };
     for (const auto& c : cases) {
-        w.surf_back = make_surface(265, 490, back_colour);
+        w.surfaces.back = make_surface(265, 490, back_colour);
         Flyer f = flyer_at(66, 100, 23);
         f.sway_phase = c.sway_phase;
         f.sway_dir = c.sway_dir;
         launch({f});
         w.freeze_active = c.freeze_active;
         draw_flyers(w);
-        Drawn d = drawn_on(w.surf_back);
+        Drawn d = drawn_on(w.surfaces.back);
         EXPECT_EQ(d.box, (Rect{c.x, 171, c.x + 33, 204}));
         EXPECT_EQ(d.count, 33 * 33);
-        EXPECT_EQ(w.surf_back.pixel(c.x, 171), sheet_pixel(c.src_left, c.src_top));
-        EXPECT_EQ(w.surf_back.pixel(c.x + 32, 203), sheet_pixel(c.src_left + 32, c.src_top + 32));
+        EXPECT_EQ(w.surfaces.back.pixel(c.x, 171), sheet_pixel(c.src_left, c.src_top));
+        EXPECT_EQ(w.surfaces.back.pixel(c.x + 32, 203), sheet_pixel(c.src_left + 32, c.src_top + 32));
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(Flight, FlyersAreCutToTheSky) {
     struct Case {
         const char* what;
         int32_t flyer_x, flyer_y, sway_dir;
-        Rect box;               // what shows on surf_back
+        Rect box;               // what shows on surfaces.back
         int32_t src_left, src_top;  // the sheet pixel at the box's top left
     };
     // Sway phase 8 swings by 11 pixels; the sky is (17,71)-(248,401); code 3 is the full red balloon at (364,0).
@@ -187,16 +187,16 @@ TEST_F(Flight, FlyersAreCutToTheSky) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        w.surf_back = make_surface(265, 490, back_colour);
+        w.surfaces.back = make_surface(265, 490, back_colour);
         Flyer f = flyer_at(c.flyer_x, c.flyer_y, 3);
         f.sway_phase = 8;
         f.sway_dir = c.sway_dir;
         launch({f});
         draw_flyers(w);
-        Drawn d = drawn_on(w.surf_back);
+        Drawn d = drawn_on(w.surfaces.back);
         EXPECT_EQ(d.box, c.box);
         EXPECT_EQ(d.count, c.box.width() * c.box.height());
-        EXPECT_EQ(w.surf_back.pixel(c.box.left, c.box.top), sheet_pixel(c.src_left, c.src_top));
+        EXPECT_EQ(w.surfaces.back.pixel(c.box.left, c.box.top), sheet_pixel(c.src_left, c.src_top));
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(Flight, BlinkingLaunchRecordsAreNotDrawn) {
     waiting.flying = 0;
     launch({waiting, flyer_at(132, 100)});
     draw_flyers(w);
-    EXPECT_EQ(drawn_on(w.surf_back).box, (Rect{149, 171, 182, 204}));
+    EXPECT_EQ(drawn_on(w.surfaces.back).box, (Rect{149, 171, 182, 204}));
 }
 
 TEST_F(Flight, FrozenFlyersBlinkInTheLastFiveSeconds) {
@@ -225,9 +225,9 @@ TEST_F(Flight, FrozenFlyersBlinkInTheLastFiveSeconds) {
         w.countdown_blink = 0;
         std::vector<int> hidden;
         for (int frame = 0; frame < 82; ++frame) {
-            w.surf_back = make_surface(265, 490, back_colour);
+            w.surfaces.back = make_surface(265, 490, back_colour);
             draw_flyers(w);
-            if (drawn_on(w.surf_back).count == 0) hidden.push_back(frame);
+            if (drawn_on(w.surfaces.back).count == 0) hidden.push_back(frame);
         }
         EXPECT_EQ(hidden, c.hidden_frames) << "countdown " << c.countdown;
     }

@@ -51,7 +51,7 @@ TEST_F(FrameLoop, ElapsedTimeIsTakenModuloTheClockWrap) {
 
 TEST_F(FrameLoop, QuitRequestedDuringEventsEndsTheFrameBeforeAnyDrawing) {
     enter_idle_at_start_up(w);
-    w.graphics_ready = true;
+    w.surfaces.graphics_ready = true;
     quit_after(0);
     frame_loop(w);
     EXPECT_EQ(platform.presented, 0);

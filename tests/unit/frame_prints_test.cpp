@@ -78,9 +78,9 @@ std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
     platform.now = 77'000;
     w.platform = &platform;
     w.menu_sound_checked = true;
-    w.sheet_picture = real_sheet();
-    create_surfaces(w);
-    w.graphics_ready = true;
+    w.surfaces.sheet_picture = real_sheet();
+    create_surfaces(w.surfaces);
+    w.surfaces.graphics_ready = true;
     enter_idle_at_start_up(w);
     const std::vector<Input> log = recorded_game();
     int frame = 0;
@@ -97,7 +97,7 @@ std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
             w.redraw_whole = 1;
             redraw_cells(w);
             for (int32_t k = 1; k <= 3; ++k) w.item_stock[k] = 1;
-            draw_item_stock(w);
+            draw_item_stock(w.surfaces, w.item_stock);
         }
         if (++frame > 3000) w.quit_requested = 1;
     };

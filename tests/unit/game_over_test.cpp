@@ -49,7 +49,7 @@ struct GameOver : ::testing::Test, FieldWorld {
         }
     }
 
-    SheetPoint field_at(int32_t x, int32_t y) const { return sheet_point(w.surf_field.pixel(x, y)); }
+    SheetPoint field_at(int32_t x, int32_t y) const { return sheet_point(w.surfaces.field.pixel(x, y)); }
 };
 
 TEST_F(GameOver, OneFullBalloonBurstsThenTheFieldSlidesOutIn38Frames) {
@@ -148,15 +148,15 @@ TEST_F(GameOver, ThePipelineWaitsForItsTurn) {
     lose_with({});
     w.over_pipe[1] = {2, 2, 13};
     w.over_step = 0;
-    const std::vector<uint32_t> before = w.surf_field.pixels();
+    const std::vector<uint32_t> before = w.surfaces.field.pixels();
     advance_burst_pipeline(w);
-    EXPECT_EQ(w.surf_field.pixels(), before);
+    EXPECT_EQ(w.surfaces.field.pixels(), before);
     EXPECT_EQ(w.over_pipe[1].code, 13);
 }
 
 TEST_F(GameOver, TheSlideMovesThePictureDownElevenPixelsKeepingTheTopStrip) {
     for (int32_t y = 0; y < 396; ++y)
-        for (int32_t x = 0; x < 231; ++x) w.surf_field.set_pixel(x, y, sheet_pixel(x, y));
+        for (int32_t x = 0; x < 231; ++x) w.surfaces.field.set_pixel(x, y, sheet_pixel(x, y));
     w.over_mode = OverMode::sliding;
     w.over_step = 0;
     game_over_step(w);

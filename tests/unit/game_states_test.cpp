@@ -30,12 +30,12 @@ struct GameStates : PlatformFixture {
     void SetUp() override {
         w.stopped = 1;
         switch_task(w, Task::sky, true);  // the sky runs from start-up on
-        w.surf_field = make_surface(231, 396, 0xFFFFFF);
-        w.surf_sprites = make_surface(436, 490);
+        w.surfaces.field = make_surface(231, 396, 0xFFFFFF);
+        w.surfaces.sprites = make_surface(436, 490);
         for (const Look& look : {start_raised, start_pressed, pause_dim, pause_available, pause_pressed, stop_pressed})
-            paint(w.surf_sprites, look.sheet, look.colour);
-        for (const Look& icon : unlit_icons) paint(w.surf_sprites, icon.sheet, icon.colour);
-        paint(w.surf_sprites, empty_cell, empty_cell_colour);
+            paint(w.surfaces.sprites, look.sheet, look.colour);
+        for (const Look& icon : unlit_icons) paint(w.surfaces.sprites, icon.sheet, icon.colour);
+        paint(w.surfaces.sprites, empty_cell, empty_cell_colour);
     }
 
     void lose_game() {
@@ -55,8 +55,8 @@ struct GameStates : PlatformFixture {
         platform.timers.clear();
     }
 
-    uint32_t start_look() const { return w.surf_sprites.pixel(72, 459); }
-    uint32_t pause_look() const { return w.surf_sprites.pixel(193, 459); }
+    uint32_t start_look() const { return w.surfaces.sprites.pixel(72, 459); }
+    uint32_t pause_look() const { return w.surfaces.sprites.pixel(193, 459); }
 };
 
 TEST_F(GameStates, FlagsMenusAndButtonLooksFollowTheStateTable) {
@@ -184,7 +184,7 @@ TEST_F(GameStates, StopWhilePausedResumesThenStops) {
     // STOPG, the resume and the return to idle each ask for a click.
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK", "CLICK"}));
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
-    EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed.colour);
+    EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed.colour);
 }
 
 // An item's picture holds the flight; a stop during it lets the flyers rise away as after any stop.
@@ -216,7 +216,7 @@ TEST_F(GameStates, StopDuringTheLostGameOnlyPressesTheButtonAndLetsItSpringBack)
     enter(4);
     on_menu_stop(w);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
-    EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed.colour);
+    EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed.colour);
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
     EXPECT_EQ(w.game_over, 1);
     EXPECT_TRUE(task_on(w, Task::game_over));
@@ -340,10 +340,10 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
         EXPECT_EQ(task_on(w, Task(n)), n <= 2 || n == 8) << "task " << n;
     }
 
-    EXPECT_EQ(w.surf_field.pixel(0, 0), empty_cell_colour);        // row 11
-    EXPECT_EQ(w.surf_field.pixel(230, 362), empty_cell_colour);    // row 1
-    EXPECT_EQ(w.surf_field.pixel(0, 363), 0xFFFFFFu);              // the incoming row is not drawn
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.surf_sprites.pixel(17 + 39 * i, 414), unlit_icons[i].colour) << i;
+    EXPECT_EQ(w.surfaces.field.pixel(0, 0), empty_cell_colour);        // row 11
+    EXPECT_EQ(w.surfaces.field.pixel(230, 362), empty_cell_colour);    // row 1
+    EXPECT_EQ(w.surfaces.field.pixel(0, 363), 0xFFFFFFu);              // the incoming row is not drawn
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.surfaces.sprites.pixel(17 + 39 * i, 414), unlit_icons[i].colour) << i;
     EXPECT_EQ(start_look(), start_pressed.colour);
     EXPECT_EQ(pause_look(), pause_available.colour);
     EXPECT_FALSE(w.menu_start_enabled);

@@ -150,7 +150,7 @@ TEST_F(GamepadsTest, ButtonsAndLeftStickHoldTheKeys) {
         deliver();
         EXPECT_EQ(keys_down(w), c.held) << c.name;
         for (int key = 0; key < key_count; ++key)
-            EXPECT_EQ(poll_key(w, Key(key)).fresh_press(), w.keys[key].down) << c.name << " key " << key;
+            EXPECT_EQ(poll_key(w.keys, Key(key)).fresh_press(), w.keys[key].down) << c.name << " key " << key;
         c.let_go(pad);
         deliver();
         EXPECT_EQ(keys_down(w), "") << c.name << " let go";
@@ -173,21 +173,21 @@ TEST_F(GamepadsTest, KeyStaysDownWhileKeyboardOrPadHoldsIt) {
     VirtualPad pad;
     find_pads(1);
 
-    key_went_down(w, key_left);
+    key_went_down(w.keys, key_left);
     pad.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     deliver();
     pad.release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     deliver();
     EXPECT_EQ(keys_down(w), "Left") << "the pad let go, the keyboard still holds";
-    key_went_up(w, key_left);
+    key_went_up(w.keys, key_left);
     EXPECT_EQ(keys_down(w), "");
 
     pad.press(SDL_CONTROLLER_BUTTON_A);
     deliver();
-    key_went_down(w, key_space);
-    key_went_up(w, key_space);
+    key_went_down(w.keys, key_space);
+    key_went_up(w.keys, key_space);
     EXPECT_EQ(keys_down(w), "Space") << "the keyboard let go, the pad still holds";
-    EXPECT_TRUE(poll_key(w, key_space).fresh_press()) << "one press, though both held it";
+    EXPECT_TRUE(poll_key(w.keys, key_space).fresh_press()) << "one press, though both held it";
 
     // On one pad the D-pad and the stick hold the same arrow.
     pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
@@ -209,7 +209,7 @@ TEST_F(GamepadsTest, TapBetweenTwoFramesIsSeenLikeAKeyTap) {
     SDL_JoystickUpdate();  // the press reaches SDL's queue before the release
     pad.release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     deliver();
-    KeyPoll poll = poll_key(w, key_right);
+    KeyPoll poll = poll_key(w.keys, key_right);
     EXPECT_TRUE(poll.any());
     EXPECT_FALSE(poll.down);
 }
@@ -219,7 +219,7 @@ TEST_F(GamepadsTest, UnpluggingLetsGoOfWhatThatPadHeld) {
     VirtualPad first, second;
     find_pads(2);
 
-    key_went_down(w, key_enter);
+    key_went_down(w.keys, key_enter);
     first.press(SDL_CONTROLLER_BUTTON_A);
     first.press(SDL_CONTROLLER_BUTTON_B);
     first.tilt(SDL_CONTROLLER_AXIS_LEFTX, 32767);

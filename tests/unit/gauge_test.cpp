@@ -22,15 +22,15 @@ TEST_F(GaugeBar, BarLengthAndBandFollowTheGaugeGas) {
     };
     for (const Case& c : cases) {
         constexpr uint32_t white = 0xFFFFFF;
-        w.surf_back = make_surface(265, 490, white);
+        w.surfaces.back = make_surface(265, 490, white);
         w.gauge_gas = c.gauge_gas;
-        draw_gauge(w);
+        draw_gauge(w.surfaces, w.gauge_gas);
         for (int32_t x = 148; x < 148 + c.gauge_gas; ++x) {
             EXPECT_EQ(back_at(x, 421), (SheetPoint{265 + x - 148, c.band_top})) << c.band << " " << c.gauge_gas;
             EXPECT_EQ(back_at(x, 436), (SheetPoint{265 + x - 148, c.band_top + 15})) << c.band << " " << c.gauge_gas;
         }
-        EXPECT_EQ(w.surf_back.pixel(148 + c.gauge_gas, 421), white) << c.gauge_gas << " ends there";
-        EXPECT_EQ(w.surf_back.pixel(147, 421), white);
-        EXPECT_EQ(w.surf_back.pixel(148, 437), white);
+        EXPECT_EQ(w.surfaces.back.pixel(148 + c.gauge_gas, 421), white) << c.gauge_gas << " ends there";
+        EXPECT_EQ(w.surfaces.back.pixel(147, 421), white);
+        EXPECT_EQ(w.surfaces.back.pixel(148, 437), white);
     }
 }

@@ -16,13 +16,13 @@ struct Field : ::testing::Test {
     GameWorld w;
 
     void SetUp() override {
-        w.surf_field = make_surface(231, 396, untouched);
-        w.surf_sprites = make_surface(436, 490);
+        w.surfaces.field = make_surface(231, 396, untouched);
+        w.surfaces.sprites = make_surface(436, 490);
         for (int32_t k = 0; k <= 5; ++k)
             for (int32_t s = 0; s <= 3; ++s)
                 for (int32_t y = 33 * k; y < 33 * k + 33; ++y)
                     for (int32_t x = 265 + 33 * s; x < 298 + 33 * s; ++x)
-                        w.surf_sprites.set_pixel(x, y, code_colour(10 * k + s));
+                        w.surfaces.sprites.set_pixel(x, y, code_colour(10 * k + s));
         for (int32_t r = 0; r <= 11; ++r)
             for (int32_t c = 0; c <= 8; ++c) w.grid[r][c] = 10 * ((c + r) % 5) + r % 4;
     }
@@ -30,10 +30,10 @@ struct Field : ::testing::Test {
     // The colour a cell shows if it was drawn in one piece, or `untouched`.
     uint32_t cell_colour(int32_t c, int32_t r) const {
         int32_t x = 33 * c - 33, y = 363 - 33 * r;
-        uint32_t first = w.surf_field.pixel(x, y);
+        uint32_t first = w.surfaces.field.pixel(x, y);
         for (int32_t dy = 0; dy < 33; ++dy)
             for (int32_t dx = 0; dx < 33; ++dx)
-                if (w.surf_field.pixel(x + dx, y + dy) != first) return 0xBAD;
+                if (w.surfaces.field.pixel(x + dx, y + dy) != first) return 0xBAD;
         return first;
     }
 
@@ -75,7 +75,7 @@ TEST_F(Field, DrawCellPaintsTheGivenCodeAtItsCell) {
         draw_cell(w);
         EXPECT_EQ(cell_colour(c.col, c.row), code_colour(c.code)) << c.col << "," << c.row;
         int changed = 0;
-        for (uint32_t p : w.surf_field.pixels()) changed += p != untouched;
+        for (uint32_t p : w.surfaces.field.pixels()) changed += p != untouched;
         EXPECT_EQ(changed, 33 * 33);
     }
 }

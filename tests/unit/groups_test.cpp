@@ -24,8 +24,8 @@ struct GroupCheck : ::testing::Test {
         platform.sounds.clear();
         w.platform = &platform;
         w.menu_sound_checked = true;
-        w.surf_sprites = make_surface(436, 490);
-        w.surf_field = make_surface(231, 396);
+        w.surfaces.sprites = make_surface(436, 490);
+        w.surfaces.field = make_surface(231, 396);
         w.flyers.assign(1, Flyer{});
         w.gas = w.gauge_gas = 50;
     }

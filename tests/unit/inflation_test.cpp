@@ -63,7 +63,7 @@ TEST_F(Inflation, InflatingGrowsTheBalloonInFrame12AndEndsInFrame13) {
 
         g.frames(1);  // frame 12
         EXPECT_EQ(text_of(v.grid[1][4]), c.grown);
-        EXPECT_EQ(drawn_cell(v.surf_field, 4, 1), c.grown);
+        EXPECT_EQ(drawn_cell(v.surfaces.field, 4, 1), c.grown);
         EXPECT_EQ(g.platform.sounds, std::vector<std::string>{"EXPANSION"});
         EXPECT_EQ(v.nozzle_visible, 0);
         EXPECT_EQ(v.inflate_step, 16);
@@ -102,7 +102,7 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
     frames_through(19, [&](int frame) {
         for (const Burst& b : bursts)
             if (b.frame == frame) {
-                EXPECT_EQ(sheet_point(w.surf_field.pixel(b.x, b.y)), b.source) << "frame " << frame;
+                EXPECT_EQ(sheet_point(w.surfaces.field.pixel(b.x, b.y)), b.source) << "frame " << frame;
             }
         if (!f.platform.sounds.empty() && f.platform.sounds.back() == "PAN") pan_frames.push_back(frame);
         f.platform.sounds.clear();
@@ -137,7 +137,7 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
                            ".. .. B1 .. .. .. ..",
                            ".. .. G0 .. .. .. .."};
     EXPECT_EQ(field_picture(w, 5, 1), landed);
-    EXPECT_EQ(drawn_field(w.surf_field, 5, 1), landed);
+    EXPECT_EQ(drawn_field(w.surfaces.field, 5, 1), landed);
     EXPECT_TRUE(task_on(w, Task::fall));
     EXPECT_FALSE(check_ran(w));
     f.frames(1);  // frame 30 finds nothing to move
@@ -157,21 +157,21 @@ TEST_F(Inflation, BurstPiecesAreCutToTheSurfaceInTheOuterColumns) {
         FieldWorld g;
         GameWorld& v = g.w;
         int32_t top = 198 + 43 * (c.code / 10), y = 358 - 33 * 5;
-        v.surf_sprites.set_pixel(c.source_left + 1, top + 1, colour::black);  // the pieces are a keyed copy
+        v.surfaces.sprites.set_pixel(c.source_left + 1, top + 1, colour::black);  // the pieces are a keyed copy
         v.cursor_col = c.col;
         v.cursor_row = 5;
         v.released_code = c.code;
         v.inflate_step = 13;
         inflate_task_step(v);
-        EXPECT_EQ(sheet_point(v.surf_field.pixel(c.x, y)), (SheetPoint{c.source_left, top}));
-        EXPECT_EQ(sheet_point(v.surf_field.pixel(c.x + c.width - 1, y + 42)),
+        EXPECT_EQ(sheet_point(v.surfaces.field.pixel(c.x, y)), (SheetPoint{c.source_left, top}));
+        EXPECT_EQ(sheet_point(v.surfaces.field.pixel(c.x + c.width - 1, y + 42)),
                   (SheetPoint{c.source_left + c.width - 1, top + 42}));
-        EXPECT_LT(sheet_point(v.surf_field.pixel(c.x + 1, y + 1)).y, 198);  // the cell shows through
+        EXPECT_LT(sheet_point(v.surfaces.field.pixel(c.x + 1, y + 1)).y, 198);  // the cell shows through
         if (c.x > 0) {
-            EXPECT_LT(sheet_point(v.surf_field.pixel(c.x - 1, y)).y, 198);
+            EXPECT_LT(sheet_point(v.surfaces.field.pixel(c.x - 1, y)).y, 198);
         }
         if (c.x + c.width < 231) {
-            EXPECT_LT(sheet_point(v.surf_field.pixel(c.x + c.width, y)).y, 198);
+            EXPECT_LT(sheet_point(v.surfaces.field.pixel(c.x + c.width, y)).y, 198);
         }
     }
 }
@@ -321,7 +321,7 @@ TEST_F(Inflation, ColumnsCloseTheirLowestGapEachInElevenSteps) {
         }
         EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(field_picture(g.w, 5, 1), c.after);
-        EXPECT_EQ(drawn_field(g.w.surf_field, 5, 1), c.after);
+        EXPECT_EQ(drawn_field(g.w.surfaces.field, 5, 1), c.after);
         for (int col = 1; col <= 7; ++col) EXPECT_EQ(g.w.fall_offset[col], 0);
     }
 }
@@ -335,7 +335,7 @@ TEST_F(Inflation, FallingColumnSlidesThreePixelsAStepAndCarriesItsItems) {
     for (int step = 1; step <= 10; ++step) {
         settle_columns(w);
         EXPECT_EQ(w.fall_offset[3], 3 * step);
-        EXPECT_EQ(drawn_cell(w.surf_field, 3, 2, 3 * step), "G0") << "step " << step;
+        EXPECT_EQ(drawn_cell(w.surfaces.field, 3, 2, 3 * step), "G0") << "step " << step;
         EXPECT_EQ(w.grid[1][3], cell_empty);
     }
     settle_columns(w);

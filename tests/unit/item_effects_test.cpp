@@ -38,7 +38,7 @@ void start_fill(FieldWorld& g, int32_t c) {
 }
 
 uint32_t white_look(int32_t stage) { return sheet_pixel(397, 33 * stage); }
-uint32_t corner(const GameWorld& w, int c, int r, int dy = 0) { return w.surf_field.pixel(33 * c - 33, 363 - 33 * r + dy); }
+uint32_t corner(const GameWorld& w, int c, int r, int dy = 0) { return w.surfaces.field.pixel(33 * c - 33, 363 - 33 * r + dy); }
 }  // namespace
 
 TEST(Freeze, CountsDownTwentySecondsWithItsSounds) {
@@ -77,7 +77,7 @@ TEST(ColourFill, EachPassOfThirteenFramesAddsOneStage) {
         EXPECT_NE(field_picture(w, 1, 1), FieldPicture{line});
         ear.frames(1);
         EXPECT_EQ(field_picture(w, 1, 1), FieldPicture{line}) << "frame " << ear.frame;
-        EXPECT_EQ(drawn_field(w.surf_field, 1, 1), FieldPicture{line});
+        EXPECT_EQ(drawn_field(w.surfaces.field, 1, 1), FieldPicture{line});
     }
     EXPECT_TRUE(task_on(w, Task::colour_fill));
     ear.frames(1);
@@ -137,7 +137,7 @@ TEST(ItemBlink, ItemKFlashesKTimesPerCycleAllInStep) {
     w.item_grid[1][1] = item_mark_freeze;
     w.item_grid[1][2] = item_mark_fill;
     w.item_grid[1][3] = item_mark_refill;
-    w.surf_field = make_surface(231, 396);
+    w.surfaces.field = make_surface(231, 396);
     w.item_blink = 60;
 
     const char* normal[] = {"", "R3", "G2", "B1"};
@@ -150,7 +150,7 @@ TEST(ItemBlink, ItemKFlashesKTimesPerCycleAllInStep) {
             if (corner(w, c, 1) == white_look(stage[c]))
                 white_phases[c].push_back(w.item_blink);
             else
-                EXPECT_EQ(drawn_cell(w.surf_field, c, 1), normal[c]) << "phase " << step;
+                EXPECT_EQ(drawn_cell(w.surfaces.field, c, 1), normal[c]) << "phase " << step;
         }
         EXPECT_EQ(corner(w, 4, 1), colour::black);  // no item, not drawn
     }
@@ -167,7 +167,7 @@ TEST(ItemBlink, FlashFollowsBalloonsSlidingOverAGap) {
     w.item_grid[1][2] = item_mark_fill;
     w.item_grid[1][3] = item_mark_refill;
     w.fall_offset[2] = w.fall_offset[3] = 9;
-    w.surf_field = make_surface(231, 396);
+    w.surfaces.field = make_surface(231, 396);
     w.item_blink = 0;
     item_blink_step(w);
 

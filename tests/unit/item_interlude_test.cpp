@@ -14,10 +14,10 @@ constexpr uint32_t back_colour = 0xFFFFFF;
 struct ItemGame : FieldWorld {
     ItemGame() {
         steps[Task::item_interlude] = item_interlude_step;
-        w.surf_back = make_surface(265, 490, back_colour);
+        w.surfaces.back = make_surface(265, 490, back_colour);
     }
     // The panel's stock icon of kind k, as the sheet surface now holds it.
-    uint32_t stock_icon(int32_t k) const { return w.surf_sprites.pixel(17 + 39 * (k - 1), 414); }
+    uint32_t stock_icon(int32_t k) const { return w.surfaces.sprites.pixel(17 + 39 * (k - 1), 414); }
 };
 }  // namespace
 
@@ -41,7 +41,7 @@ TEST(Interlude, LastsFortyFramesThenSpendsTheItemAndStartsItsEffect) {
         w.fill_colour = -1;
         w.gas = w.gauge_gas = 20;
         w.item_stock[c.item] = 1;
-        draw_item_stock(w);
+        draw_item_stock(w.surfaces, w.item_stock);
         int32_t icon_top = 198 + 31 * (c.item - 1);
         ASSERT_TRUE(task_on(w, Task::row_timer));
 
@@ -107,7 +107,7 @@ TEST(Interlude, ItemPictureFlashesFourTimesEnlargedInTheSky) {
         w.item_anim = c.item_anim;
         draw_item_picture(w);
         EXPECT_EQ(w.dest_rect, (Rect{66, 170, 198, 302}));
-        const Surface& b = w.surf_back;
+        const Surface& b = w.surfaces.back;
         EXPECT_EQ(b.pixel(66, 170), sheet_pixel(c.src_left, c.src_top));
         EXPECT_EQ(b.pixel(69, 173), sheet_pixel(c.src_left, c.src_top));  // four pixels per source pixel
         EXPECT_EQ(b.pixel(70, 170), sheet_pixel(c.src_left + 1, c.src_top));
@@ -148,7 +148,7 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         w.item_stock[1] = w.item_stock[3] = 1;
         switch_task(w, Task::row_timer, false);  // no row comes meanwhile
         auto frame = [&](std::initializer_list<std::pair<Key, bool>> keys = {}) {
-            for (auto [key, down] : keys) down ? key_went_down(w, key) : key_went_up(w, key);
+            for (auto [key, down] : keys) down ? key_went_down(w.keys, key) : key_went_up(w.keys, key);
             keyboard_step(w);
             run_task_step(w, g.steps);
         };
@@ -166,7 +166,7 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         EXPECT_EQ(w.cursor_row, 1);
         EXPECT_EQ(w.inflate_step, -1);
         EXPECT_EQ(field_picture(w, 2, 1), (FieldPicture{".. .. .. .. .. .. ..", c.after[0]}));
-        EXPECT_EQ(drawn_field(w.surf_field, 2, 1), field_picture(w, 2, 1));
+        EXPECT_EQ(drawn_field(w.surfaces.field, 2, 1), field_picture(w, 2, 1));
     }
 }
 

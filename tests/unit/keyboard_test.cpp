@@ -70,7 +70,7 @@ TEST_F(Keyboard, ArrowKeysRepeatFrameByFrame) {
         std::vector<int32_t> seen;
         for (int frame = 1; frame <= int(c.positions.size()); ++frame) {
             for (const KeyEvent& e : c.events)
-                if (e.frame == frame) (e.down ? key_went_down : key_went_up)(w, e.key);
+                if (e.frame == frame) (e.down ? key_went_down : key_went_up)(w.keys, e.key);
             keyboard_step(w);
             seen.push_back(position);
         }
@@ -80,7 +80,7 @@ TEST_F(Keyboard, ArrowKeysRepeatFrameByFrame) {
 
 TEST_F(Keyboard, CountingGoesOnAtTheEdge) {
     w.cursor_row = 1;
-    key_went_down(w, key_down);
+    key_went_down(w.keys, key_down);
     for (int frame = 1; frame <= 9; ++frame) keyboard_step(w);
     EXPECT_EQ(w.cursor_row, 1);
     EXPECT_EQ(w.repeat_steps_down, 2);
@@ -103,7 +103,7 @@ TEST_F(Keyboard, OutsideAGameArrowsSeenUpResetButArrowsSeenDownDoNothing) {
         w.repeat_tick_left = 1;
         w.repeat_delay_left = 2;
         w.repeat_steps_left = 3;
-        key_went_down(w, key_right);
+        key_went_down(w.keys, key_right);
         keyboard_step(w);
         EXPECT_EQ(w.cursor_col, 4);
         EXPECT_EQ(w.held_right, 0);
@@ -116,11 +116,11 @@ TEST_F(Keyboard, OutsideAGameArrowsSeenUpResetButArrowsSeenDownDoNothing) {
 }
 
 TEST_F(Keyboard, ArrowsWaitForTheInflationAndAreResetAfterIt) {
-    key_went_down(w, key_right);
+    key_went_down(w.keys, key_right);
     keyboard_step(w);
     ASSERT_EQ(w.cursor_col, 5);
     switch_task(w, Task::inflation, true);
-    key_went_up(w, key_right);
+    key_went_up(w.keys, key_right);
     for (int frame = 0; frame < 12; ++frame) keyboard_step(w);
     EXPECT_EQ(w.held_right, 1);
     EXPECT_EQ(w.repeat_delay_right, 8);
@@ -129,15 +129,15 @@ TEST_F(Keyboard, ArrowsWaitForTheInflationAndAreResetAfterIt) {
     keyboard_step(w);
     EXPECT_EQ(w.held_right, 0);
     EXPECT_EQ(w.repeat_delay_right, 1);
-    key_went_down(w, key_right);
+    key_went_down(w.keys, key_right);
     keyboard_step(w);
     EXPECT_EQ(w.cursor_col, 6);  // a new press moves at once
 }
 
 TEST_F(Keyboard, ArrowTapDuringTheInflationMovesTheCursorAfterIt) {
     switch_task(w, Task::inflation, true);
-    key_went_down(w, key_left);
-    key_went_up(w, key_left);
+    key_went_down(w.keys, key_left);
+    key_went_up(w.keys, key_left);
     keyboard_step(w);
     EXPECT_EQ(w.cursor_col, 4);
     switch_task(w, Task::inflation, false);
@@ -183,7 +183,7 @@ TEST_F(Keyboard, SpaceStartsAnInflationOnAFreshPressOnly) {
 }
 
 TEST_F(Keyboard, SpaceHeldDownInflatesOnceAndAPressDuringTheInflationWaitsForItsEnd) {
-    key_went_down(w, key_space);
+    key_went_down(w.keys, key_space);
     keyboard_step(w);
     ASSERT_TRUE(task_on(w, Task::inflation));
     switch_task(w, Task::inflation, false);  // the inflation ends with the key still down
@@ -191,8 +191,8 @@ TEST_F(Keyboard, SpaceHeldDownInflatesOnceAndAPressDuringTheInflationWaitsForIts
     EXPECT_FALSE(task_on(w, Task::inflation));
 
     switch_task(w, Task::inflation, true);
-    key_went_up(w, key_space);
-    key_went_down(w, key_space);
+    key_went_up(w.keys, key_space);
+    key_went_down(w.keys, key_space);
     keyboard_step(w);
     switch_task(w, Task::inflation, false);
     keyboard_step(w);
@@ -224,7 +224,7 @@ TEST_F(Keyboard, EnterCallsOneRowPerPress) {
         std::vector<bool> calls;
         for (int frame = 1; frame <= int(c.calls.size()); ++frame) {
             for (const KeyEvent& e : c.events)
-                if (e.frame == frame) (e.down ? key_went_down : key_went_up)(w, e.key);
+                if (e.frame == frame) (e.down ? key_went_down : key_went_up)(w.keys, e.key);
             switch_task(w, Task::rise, std::find(c.gate_frames.begin(), c.gate_frames.end(), frame) != c.gate_frames.end());
             w.row_timer = 0;
             keyboard_step(w);
@@ -269,7 +269,7 @@ TEST_F(Keyboard, ItemKeysStartTheirItemOnAHeldPressWhenAllowed) {
         c.setup(w);
         bool interlude_before = task_on(w, Task::item_interlude);
         const std::vector<int32_t> stock(w.item_stock + 1, w.item_stock + 4);
-        key_went_down(w, c.key);
+        key_went_down(w.keys, c.key);
         keyboard_step(w);  // a fresh press is not enough
         EXPECT_EQ(w.item_active, 0);
         keyboard_step(w);

@@ -16,9 +16,9 @@ TEST(Keys, PollReportsBothBitsAndClearsPressedSince) {
     };
     for (const Case& c : cases) {
         GameWorld w;
-        if (c.down_event) key_went_down(w, key_space);
-        if (c.up_event) key_went_up(w, key_space);
-        KeyPoll p = poll_key(w, key_space);
+        if (c.down_event) key_went_down(w.keys, key_space);
+        if (c.up_event) key_went_up(w.keys, key_space);
+        KeyPoll p = poll_key(w.keys, key_space);
         EXPECT_EQ(p.any(), c.any) << c.name;
         EXPECT_EQ(p.fresh_press(), c.fresh) << c.name;
         EXPECT_EQ(p.held_press(), c.held) << c.name;
@@ -29,15 +29,15 @@ TEST(Keys, PollReportsBothBitsAndClearsPressedSince) {
 
 TEST(Keys, SecondPollOfAHeldKeyIsAHeldPress) {
     GameWorld w;
-    key_went_down(w, key_enter);
-    EXPECT_TRUE(poll_key(w, key_enter).fresh_press());
-    key_went_down(w, key_enter);  // a second down without an up is no new press
-    EXPECT_TRUE(poll_key(w, key_enter).held_press());
+    key_went_down(w.keys, key_enter);
+    EXPECT_TRUE(poll_key(w.keys, key_enter).fresh_press());
+    key_went_down(w.keys, key_enter);  // a second down without an up is no new press
+    EXPECT_TRUE(poll_key(w.keys, key_enter).held_press());
 }
 
 TEST(Keys, UnpolledKeyKeepsItsPressUntilItsNextPoll) {
     GameWorld w;
-    key_went_down(w, key_b);
-    poll_key(w, key_n);
-    EXPECT_TRUE(poll_key(w, key_b).fresh_press());
+    key_went_down(w.keys, key_b);
+    poll_key(w.keys, key_n);
+    EXPECT_TRUE(poll_key(w.keys, key_b).fresh_press());
 }

@@ -58,7 +58,7 @@ struct LaunchBlink : ::testing::Test, FieldWorld {
 
     // 'E' for an empty cell, 'F' for a full red balloon.
     char cell_shows(int32_t c, int32_t r) const {
-        std::string cell = drawn_cell(w.surf_field, c, r);
+        std::string cell = drawn_cell(w.surfaces.field, c, r);
         return cell == ".." ? 'E' : cell == "R3" ? 'F' : '?';
     }
 };

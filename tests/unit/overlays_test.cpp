@@ -37,8 +37,8 @@ struct Overlays : ::testing::Test {
     GameWorld w;
 
     void SetUp() override {
-        w.surf_back = make_surface(265, 490, 0xFFFFFF);
-        w.surf_sprites = make_surface(436, 490);
+        w.surfaces.back = make_surface(265, 490, 0xFFFFFF);
+        w.surfaces.sprites = make_surface(436, 490);
         for (int32_t k = 0; k <= 11; ++k) mark(hose(k));
         for (int32_t i = 1; i <= 3; ++i) mark(lit_icon(i));
         for (const Piece& p : {shadow_bottom, shadow_right, cylinder, item_sign, bonus_bon, bonus_us, bonus_get, icon_flash})
@@ -54,17 +54,17 @@ struct Overlays : ::testing::Test {
 
     void mark(const Piece& p) {
         if (p.mark_bottom_right)
-            w.surf_sprites.set_pixel(p.source.right - 1, p.source.bottom - 1, p.colour);
+            w.surfaces.sprites.set_pixel(p.source.right - 1, p.source.bottom - 1, p.colour);
         else
-            w.surf_sprites.set_pixel(p.source.left, p.source.top, p.colour);
+            w.surfaces.sprites.set_pixel(p.source.left, p.source.top, p.colour);
     }
 
     // Top-left corners of every copy of the piece on the back buffer.
     Points placed(const Piece& p) const {
         Points points;
-        for (int32_t y = 0; y < w.surf_back.height(); ++y)
-            for (int32_t x = 0; x < w.surf_back.width(); ++x)
-                if (w.surf_back.pixel(x, y) == p.colour) {
+        for (int32_t y = 0; y < w.surfaces.back.height(); ++y)
+            for (int32_t x = 0; x < w.surfaces.back.width(); ++x)
+                if (w.surfaces.back.pixel(x, y) == p.colour) {
                     if (p.mark_bottom_right)
                         points.insert({x - p.source.width() + 1, y - p.source.height() + 1});
                     else
@@ -150,7 +150,7 @@ TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fill_step);
-        w.surf_back = make_surface(265, 490, 0xFFFFFF);
+        w.surfaces.back = make_surface(265, 490, 0xFFFFFF);
         switch_task(w, Task::colour_fill, true);
         w.fill_colour = 2;
         w.fill_step = c.fill_step;
@@ -213,7 +213,7 @@ TEST_F(Overlays, NewItemIconsFlashEveryTwoFrames) {
     };
     const Frame frames[] = {{0, true, 1}, {1, true, 2}, {2, false, 3}, {3, false, 0}, {0, true, 1}};
     for (const Frame& f : frames) {
-        w.surf_back = make_surface(265, 490, 0xFFFFFF);
+        w.surfaces.back = make_surface(265, 490, 0xFFFFFF);
         ASSERT_EQ(w.item_icon_blink, f.blink_before);
         draw_launch_marks(w);
         EXPECT_EQ(placed(lit_icon(2)), (f.lit ? Points{{56, 414}} : Points{}));

@@ -20,12 +20,12 @@ constexpr int32_t switch_x = 40, switch_y = 50;
 struct Panel : PlatformFixture {
     void SetUp() override {
         w.stopped = 1;
-        w.surf_field = make_surface(231, 396);
-        w.surf_sprites = make_surface(436, 490);
-        paint(w.surf_sprites, {379, 448, 436, 469}, stop_raised);
-        paint(w.surf_sprites, {379, 469, 436, 490}, stop_pressed);
-        paint(w.surf_sprites, {138, 241, 195, 262}, switch_raised);
-        paint(w.surf_sprites, {138, 262, 195, 283}, switch_pressed);
+        w.surfaces.field = make_surface(231, 396);
+        w.surfaces.sprites = make_surface(436, 490);
+        paint(w.surfaces.sprites, {379, 448, 436, 469}, stop_raised);
+        paint(w.surfaces.sprites, {379, 469, 436, 490}, stop_pressed);
+        paint(w.surfaces.sprites, {138, 241, 195, 262}, switch_raised);
+        paint(w.surfaces.sprites, {138, 262, 195, 283}, switch_pressed);
     }
 
     // Into a game state with the panel's own buttons; a lost game is put in by hand.
@@ -40,7 +40,7 @@ struct Panel : PlatformFixture {
         }
         platform.sounds.clear();
         platform.timers.clear();
-        paint(w.surf_sprites, {15, 459, 72, 480}, stop_raised);
+        paint(w.surfaces.sprites, {15, 459, 72, 480}, stop_raised);
     }
 
     int state_now() {
@@ -82,7 +82,7 @@ TEST_F(Panel, ButtonsActOnlyInTheStatesTheyFit) {
         EXPECT_EQ(state_now(), c.state_after);
         EXPECT_EQ(platform.sounds, std::vector<std::string>(c.clicks, "CLICK"));
         EXPECT_EQ(platform.timers, c.timers);
-        EXPECT_EQ(w.surf_sprites.pixel(15, 459), c.stop_look);
+        EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), c.stop_look);
     }
 }
 
@@ -105,11 +105,11 @@ TEST_F(Panel, ButtonEdgesBelongToTheirButtons) {
 TEST_F(Panel, ScoreSwitchFlipsOnPressAndSpringsBackOnlyOverItself) {
     panel_mouse_down(w, switch_x, switch_y);
     EXPECT_EQ(w.show_best, 1);
-    EXPECT_EQ(w.surf_sprites.pixel(15, 39), switch_pressed);
+    EXPECT_EQ(w.surfaces.sprites.pixel(15, 39), switch_pressed);
     panel_mouse_up(w, 100, 100);
-    EXPECT_EQ(w.surf_sprites.pixel(15, 39), switch_pressed);
+    EXPECT_EQ(w.surfaces.sprites.pixel(15, 39), switch_pressed);
     panel_mouse_up(w, 71, 59);
-    EXPECT_EQ(w.surf_sprites.pixel(15, 39), switch_raised);
+    EXPECT_EQ(w.surfaces.sprites.pixel(15, 39), switch_raised);
 
     enter(2);
     panel_mouse_down(w, 15, 39);  // works during a game too
@@ -123,17 +123,17 @@ TEST_F(Panel, QuitMenuPressesTheButtonAndQuitsLaterEvenDuringAGame) {
     on_quit_menu(w);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::quit});
-    EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed);
+    EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed);
     EXPECT_EQ(state_now(), 2);
 }
 
 TEST_F(Panel, SecondTimerRaisesTheStopButtonAgain) {
     enter(2);
     panel_mouse_down(w, stop_x, buttons_y);
-    ASSERT_EQ(w.surf_sprites.pixel(15, 459), stop_pressed);
+    ASSERT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed);
     raise_stop_button(w);
-    EXPECT_EQ(w.surf_sprites.pixel(15, 459), stop_raised);
-    EXPECT_EQ(w.surf_sprites.pixel(71, 479), stop_raised);
+    EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_raised);
+    EXPECT_EQ(w.surfaces.sprites.pixel(71, 479), stop_raised);
 }
 
 TEST_F(Panel, SoundMenuFlipsItsCheckMark) {

@@ -24,7 +24,7 @@ struct PaintLog : QObject {
 TEST(PlayArea, SendsOnlyTheRowsAFrameChanged) {
     start_application();
     GameWorld w;  // not set up for drawing: a paint request composes nothing
-    w.surf_primary = make_surface(265, 490, 0x123456);
+    w.surfaces.primary = make_surface(265, 490, 0x123456);
     PlayArea picture(w, nullptr);
     picture.resize(265, 490);
     picture.show();
@@ -39,8 +39,8 @@ TEST(PlayArea, SendsOnlyTheRowsAFrameChanged) {
     picture.show_frame(RowSpan{});
     EXPECT_EQ(log.areas.size(), 1u) << "an unchanged frame was sent again";
 
-    w.surf_primary.set_pixel(10, 100, 0x0000FF);
-    w.surf_primary.set_pixel(200, 130, 0x00FF00);
+    w.surfaces.primary.set_pixel(10, 100, 0x0000FF);
+    w.surfaces.primary.set_pixel(200, 130, 0x00FF00);
     picture.show_frame(RowSpan{100, 131});
     ASSERT_EQ(log.areas.size(), 2u);
     EXPECT_EQ(log.areas[1], QRect(0, 100, 265, 31));
@@ -52,16 +52,16 @@ TEST(PlayArea, SendsOnlyTheRowsAFrameChanged) {
     EXPECT_EQ(shown.pixel(0, 0), qRgb(0x12, 0x34, 0x56));
 
     // After the unload the surfaces are gone: the area paints black rather than read them.
-    release_surface(w.surf_primary);
+    release_surface(w.surfaces.primary);
     EXPECT_EQ(picture.grab().toImage().pixel(0, 0), qRgb(0, 0, 0));
 }
 
 TEST(PlayArea, ShowsWholePixelSquaresCentredAndMapsThePointerBack) {
     start_application();
     GameWorld w;
-    w.surf_primary = make_surface(265, 490, 0x123456);
-    w.surf_primary.set_pixel(0, 0, 0xFF0000);
-    w.surf_primary.set_pixel(264, 489, 0x00FF00);
+    w.surfaces.primary = make_surface(265, 490, 0x123456);
+    w.surfaces.primary.set_pixel(0, 0, 0xFF0000);
+    w.surfaces.primary.set_pixel(264, 489, 0x00FF00);
     PlayArea picture(w, nullptr);
     picture.resize(600, 1000);
     picture.set_scale(2, false);
@@ -87,7 +87,7 @@ TEST(PlayArea, ShowsWholePixelSquaresCentredAndMapsThePointerBack) {
     // A changed row is sent as its squares' rows.
     PaintLog log;
     picture.installEventFilter(&log);
-    w.surf_primary.set_pixel(5, 100, 0x0000FF);
+    w.surfaces.primary.set_pixel(5, 100, 0x0000FF);
     picture.show_frame(RowSpan{100, 101});
     ASSERT_EQ(log.areas.size(), 1u);
     EXPECT_EQ(log.areas[0], QRect(35, 210, 530, 2));

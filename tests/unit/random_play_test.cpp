@@ -50,7 +50,7 @@ bool field_at_rest(const GameWorld& w) {
 // cell is plain black, so any part of it will do: a fall repeats its top strip downwards.
 bool cell_shows(const GameWorld& w, int c, int r, Rect sprite) {
     int32_t x = 33 * c - 33, y = 363 - 33 * r;
-    SheetPoint top_left = sheet_point(w.surf_field.pixel(x, y)), bottom_right = sheet_point(w.surf_field.pixel(x + 32, y + 32));
+    SheetPoint top_left = sheet_point(w.surfaces.field.pixel(x, y)), bottom_right = sheet_point(w.surfaces.field.pixel(x + 32, y + 32));
     if (sprite == sheet::cell_sprite(cell_empty)) return inside(top_left, sprite) && inside(bottom_right, sprite);
     return top_left == SheetPoint{sprite.left, sprite.top} && bottom_right == SheetPoint{sprite.right - 1, sprite.bottom - 1};
 }
@@ -98,8 +98,8 @@ std::string broken_rule(const GameWorld& w) {
                              cell_shows(w, c, r, Rect{397, 33 * stage, 430, 33 * stage + 33});
                 if (!white && !cell_shows(w, c, r, sheet::cell_sprite(code)))
                     why << "cell (" << c << "," << r << ") holds " << code << " but shows "
-                        << sheet_point(w.surf_field.pixel(33 * c - 33, 363 - 33 * r)) << " to "
-                        << sheet_point(w.surf_field.pixel(33 * c - 1, 395 - 33 * r)) << "; ";
+                        << sheet_point(w.surfaces.field.pixel(33 * c - 33, 363 - 33 * r)) << " to "
+                        << sheet_point(w.surfaces.field.pixel(33 * c - 1, 395 - 33 * r)) << "; ";
             }
     return why.str();
 }
@@ -143,12 +143,12 @@ struct Player {
         for (int k = 0; k < key_count; ++k) {
             if (!chance(toggle_chance(Key(k), down[k]))) continue;
             down[k] = !down[k];
-            down[k] ? key_went_down(w, Key(k)) : key_went_up(w, Key(k));
+            down[k] ? key_went_down(w.keys, Key(k)) : key_went_up(w.keys, Key(k));
         }
         if (pokes_items && w.stopped == 0 && chance(1.0 / 250)) {
             int32_t k = number(1, 3);
             if (w.item_stock[k] < 3) w.item_stock[k] += 1;
-            draw_item_stock(w);
+            draw_item_stock(w.surfaces, w.item_stock);
         }
         // The buttons of the panel, and now and then the same actions from the menu.
         bool idle = w.stopped == 1 && w.game_over == 0;
@@ -166,8 +166,8 @@ struct Player {
         if (chance(1.0 / 200)) take_command(w, Command::panel_up, 40, 49);
         if (chance(1.0 / 200)) take_command(w, Command::repaint);
         if (chance(1.0 / 20)) panel_mouse_move(w, number(0, 264), number(0, 489));
-        if (chance(1.0 / 700)) w.surf_primary.lost = true;
-        if (chance(1.0 / 2000)) set_colour_marks(w, !w.colour_marks);  // the option, mostly in play
+        if (chance(1.0 / 700)) w.surfaces.primary.lost = true;
+        if (chance(1.0 / 2000)) set_colour_marks(w, !w.surfaces.colour_marks);  // the option, mostly in play
     }
 };
 

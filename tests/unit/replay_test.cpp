@@ -79,7 +79,7 @@ Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) 
           << w.best_score << " gas " << w.gas << " state " << w.stopped << w.paused << w.game_over << " cursor "
           << w.cursor_col << "," << w.cursor_row << " flyers " << w.flyer_count << " sounds "
           << platform.sounds.size() << "\n";
-    return {state.str(), w.surf_primary.pixels()};
+    return {state.str(), w.surfaces.primary.pixels()};
 }
 }  // namespace
 
@@ -132,12 +132,12 @@ struct TapeWorld {
         platform.advance_per_read = 3;
         w.platform = &platform;
         w.menu_sound_checked = true;
-        w.sheet_picture = make_test_sheet();
-        create_surfaces(w);
+        w.surfaces.sheet_picture = make_test_sheet();
+        create_surfaces(w.surfaces);
         // The real sheet's panel shows both buttons raised; a replay starts from that look.
-        paint_panel(w, button::stop_raised, button::stop_x, button::row_y);
-        paint_panel(w, button::switch_raised, button::switch_x, button::switch_y);
-        w.graphics_ready = true;
+        paint_panel(w.surfaces, button::stop_raised, button::stop_x, button::row_y);
+        paint_panel(w.surfaces, button::switch_raised, button::switch_x, button::switch_y);
+        w.surfaces.graphics_ready = true;
         enter_idle_at_start_up(w);
     }
 };

@@ -154,7 +154,7 @@ TEST_F(Rows, RiseShowsTwoOffsetFramesThenShiftsGridItemsAndPicture) {
     FieldPicture before = field_picture(w, 10, 0);
     int32_t new_item = w.item_grid[0][1];
     ASSERT_NE(new_item, 0);  // every colour qualifies, so column 1 carries an item
-    EXPECT_EQ(drawn_field(w.surf_field, 0, 0), field_picture(w, 0, 0));
+    EXPECT_EQ(drawn_field(w.surfaces.field, 0, 0), field_picture(w, 0, 0));
     EXPECT_EQ(w.rise_step, 1);
     f.frames(1);
     EXPECT_EQ(w.rise_step, 2);
@@ -171,7 +171,7 @@ TEST_F(Rows, RiseShowsTwoOffsetFramesThenShiftsGridItemsAndPicture) {
     EXPECT_EQ(w.item_grid[1][1], new_item);
     EXPECT_EQ(w.item_grid[0][1], 0);  // never counted twice
     EXPECT_EQ(w.sign_grid[0][1], new_item);
-    EXPECT_EQ(drawn_field(w.surf_field, 11, 1), after);
+    EXPECT_EQ(drawn_field(w.surfaces.field, 11, 1), after);
 }
 
 TEST_F(Rows, RiseAddsOneGasUpToAFullCylinder) {
@@ -285,7 +285,7 @@ TEST_F(Rows, NewRowTakesColourAndStageByScoreBandAndDrawsIt) {
                 EXPECT_EQ(w.grid[0][col], 10 * (dc % 5) + stage_table[c.band][ds]) << "column " << col;
                 EXPECT_EQ(w.item_grid[0][col], 0);
             }
-            EXPECT_EQ(drawn_field(w.surf_field, 0, 0), field_picture(w, 0, 0));
+            EXPECT_EQ(drawn_field(w.surfaces.field, 0, 0), field_picture(w, 0, 0));
         }
         EXPECT_EQ(colour_draws.size(), 10u);
         EXPECT_EQ(stage_draws.size(), 10u);

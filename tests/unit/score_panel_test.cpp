@@ -17,7 +17,7 @@ struct ScorePanel : ::testing::Test, SheetWorld {
         wipe_back();
     }
     // The back buffer as the composition leaves it before the score: the panel.
-    void wipe_back() { blt_fast(w.surf_back, 0, 0, w.surf_sprites, Rect{0, 0, 265, 490}, Copy::opaque); }
+    void wipe_back() { blt_fast(w.surfaces.back, 0, 0, w.surfaces.sprites, Rect{0, 0, 265, 490}, Copy::opaque); }
 
     // A row read from the right to left places, written left to right: "b5" a blue-digit
     // balloon 5, "r5" a red one, "--" the panel's own balloon.

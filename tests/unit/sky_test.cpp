@@ -14,8 +14,8 @@ struct Sky : ::testing::Test, SheetWorld {
     void quiet_clouds() {
         for (int k = 1; k <= 5; ++k) w.clouds[k] = Cloud{-231, 0, 22, 1, 17, 283, 53};
     }
-    bool sky_is_plain() const { return w.surf_sky.pixels() == make_surface(231, 330, colour::cyan).pixels(); }
-    SheetPoint sky_at(int32_t x, int32_t y) const { return sheet_point(w.surf_sky.pixel(x, y)); }
+    bool sky_is_plain() const { return w.surfaces.sky.pixels() == make_surface(231, 330, colour::cyan).pixels(); }
+    SheetPoint sky_at(int32_t x, int32_t y) const { return sheet_point(w.surfaces.sky.pixel(x, y)); }
 };
 
 struct LaneLook {
@@ -107,7 +107,7 @@ TEST_F(Sky, CloudsDriftAndAreCutToTheSky) {
         }
         for (const Probe& p : c.probes) {
             uint32_t expected = p.cloud ? sheet_pixel(p.from.x, p.from.y) : colour::cyan;
-            EXPECT_EQ(w.surf_sky.pixel(p.x, p.y), expected) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_EQ(w.surfaces.sky.pixel(p.x, p.y), expected) << c.name << " at " << p.x << "," << p.y;
         }
     }
 }
@@ -139,7 +139,7 @@ TEST_F(Sky, AFreeSlotFillsOneTimeInTenAndTheNewCloudMovesAtOnce) {
         if (top >= 0) {
             EXPECT_EQ(sky_at(230, top), (SheetPoint{17 + c.cloud_speed - 1, c.cloud_src_top}));
             EXPECT_EQ(sky_at(231 - c.cloud_speed, top), (SheetPoint{17, c.cloud_src_top}));
-            EXPECT_EQ(w.surf_sky.pixel(230 - c.cloud_speed, top), colour::cyan);
+            EXPECT_EQ(w.surfaces.sky.pixel(230 - c.cloud_speed, top), colour::cyan);
         }
     }
     EXPECT_GT(filled, steps / 20);
@@ -231,7 +231,7 @@ TEST_F(Sky, TimerBalloonAtTheTopAndBottomEdges) {
         for (int32_t i = 0; i < 3; ++i)
             EXPECT_EQ(sky_at(x + 16, first_row + i), (SheetPoint{214, source_top + i})) << c.row_timer << " row " << i;
         int32_t beyond = at_top ? 3 : 326;
-        EXPECT_EQ(w.surf_sky.pixel(x + 16, beyond), colour::cyan) << "row timer " << c.row_timer;
+        EXPECT_EQ(w.surfaces.sky.pixel(x + 16, beyond), colour::cyan) << "row timer " << c.row_timer;
         if (at_top) {
             for (int32_t sx = 0; sx < 231; ++sx)
                 for (int32_t y = 0; y < 3; ++y) EXPECT_FALSE(inside(sky_at(sx, y), Rect{198, 265, 238, 270})) << "the hand is cut away";

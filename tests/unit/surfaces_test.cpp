@@ -16,7 +16,7 @@ struct Surfaces : ::testing::Test, SheetWorld {
             for (int32_t& cell : row) cell = cell_empty;
         w.stopped = 1;  // idle
     }
-    SheetPoint sprites_at(int32_t x, int32_t y) const { return sheet_point(w.surf_sprites.pixel(x, y)); }
+    SheetPoint sprites_at(int32_t x, int32_t y) const { return sheet_point(w.surfaces.sprites.pixel(x, y)); }
     static bool all(const Surface& s, uint32_t colour) {
         return std::ranges::all_of(s.pixels(), [colour](uint32_t p) { return p == colour; });
     }
@@ -32,27 +32,27 @@ TEST_F(Surfaces, CreatedWithTheirSizesColoursAndKeys) {
         int32_t width, height;
     };
     const std::vector<Case> cases = {
-        {"primary", w.surf_primary, 265, 490}, {"back", w.surf_back, 265, 490},
-        {"field", w.surf_field, 231, 396},     {"sky", w.surf_sky, 231, 330},
-        {"clean sky", w.surf_sky_clean, 231, 330}, {"sprites", w.surf_sprites, 436, 490},
+        {"primary", w.surfaces.primary, 265, 490}, {"back", w.surfaces.back, 265, 490},
+        {"field", w.surfaces.field, 231, 396},     {"sky", w.surfaces.sky, 231, 330},
+        {"clean sky", w.surfaces.sky_clean, 231, 330}, {"sprites", w.surfaces.sprites, 436, 490},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.surface.width(), c.width) << c.name;
         EXPECT_EQ(c.surface.height(), c.height) << c.name;
         EXPECT_FALSE(c.surface.lost) << c.name;
     }
-    EXPECT_EQ(w.surf_back.line_colour, colour::navy);
-    EXPECT_TRUE(all(w.surf_field, colour::black));
-    EXPECT_TRUE(all(w.surf_sky, colour::cyan));
-    EXPECT_TRUE(all(w.surf_sky_clean, colour::cyan));
-    EXPECT_EQ(w.surf_sprites.pixels(), w.sheet_picture.pixels());
+    EXPECT_EQ(w.surfaces.back.line_colour, colour::navy);
+    EXPECT_TRUE(all(w.surfaces.field, colour::black));
+    EXPECT_TRUE(all(w.surfaces.sky, colour::cyan));
+    EXPECT_TRUE(all(w.surfaces.sky_clean, colour::cyan));
+    EXPECT_EQ(w.surfaces.sprites.pixels(), w.surfaces.sheet_picture.pixels());
 }
 
 TEST_F(Surfaces, ReleaseThrowsEverySurfaceAway) {
-    release_surfaces(w);
-    for (const Surface* s : {&w.surf_primary, &w.surf_back, &w.surf_field, &w.surf_sky, &w.surf_sky_clean, &w.surf_sprites})
+    release_surfaces(w.surfaces);
+    for (const Surface* s : {&w.surfaces.primary, &w.surfaces.back, &w.surfaces.field, &w.surfaces.sky, &w.surfaces.sky_clean, &w.surfaces.sprites})
         EXPECT_FALSE(s->exists());
-    EXPECT_TRUE(w.sheet_picture.exists()) << "the loaded sheet stays for the next restore";
+    EXPECT_TRUE(w.surfaces.sheet_picture.exists()) << "the loaded sheet stays for the next restore";
 }
 
 TEST_F(Surfaces, RestoreGivesBackTheButtonLooksOfTheState) {
@@ -72,11 +72,11 @@ TEST_F(Surfaces, RestoreGivesBackTheButtonLooksOfTheState) {
         w.paused = c.paused;
         w.game_over = c.game_over;
         // Looks painted before the loss are lost with it; the restore rebuilds them from the state.
-        blt_fast(w.surf_sprites, 72, 459, w.surf_sprites, Rect{265, 0, 386, 21}, Copy::opaque);
-        blt_fast(w.surf_sprites, 193, 459, w.surf_sprites, Rect{265, 0, 322, 21}, Copy::opaque);
-        w.surf_primary.lost = true;
+        blt_fast(w.surfaces.sprites, 72, 459, w.surfaces.sprites, Rect{265, 0, 386, 21}, Copy::opaque);
+        blt_fast(w.surfaces.sprites, 193, 459, w.surfaces.sprites, Rect{265, 0, 322, 21}, Copy::opaque);
+        w.surfaces.primary.lost = true;
         restore_surfaces(w);
-        EXPECT_FALSE(w.surf_primary.lost) << c.name;
+        EXPECT_FALSE(w.surfaces.primary.lost) << c.name;
         EXPECT_EQ(sprites_at(72, 459), c.start_look) << c.name;
         EXPECT_EQ(sprites_at(72 + 120, 459 + 20), (SheetPoint{c.start_look.x + 120, c.start_look.y + 20})) << c.name;
         EXPECT_EQ(sprites_at(193, 459), c.pause_look) << c.name;
@@ -90,14 +90,14 @@ TEST_F(Surfaces, RestoreRedrawsTheFieldFromTheGridAndLeavesThePlainSky) {
     w.grid[1][1] = 3;    // full red balloon, bottom left
     w.grid[11][7] = 42;  // magenta stage 2 in the overflow row
     w.grid[0][4] = 13;   // the incoming row is not redrawn by a restore
-    w.surf_sky.set_pixel(5, 5, 0x123456);
-    w.surf_primary.lost = true;
+    w.surfaces.sky.set_pixel(5, 5, 0x123456);
+    w.surfaces.primary.lost = true;
     restore_surfaces(w);
-    EXPECT_EQ(sheet_point(w.surf_field.pixel(0, 330)), (SheetPoint{364, 0}));
-    EXPECT_EQ(sheet_point(w.surf_field.pixel(230, 32)), (SheetPoint{363, 164}));
-    EXPECT_EQ(w.surf_field.pixel(99, 363), colour::black);
-    EXPECT_EQ(sheet_point(w.surf_field.pixel(40, 100)), (SheetPoint{272, 166})) << "empty cells take the empty picture";
-    EXPECT_TRUE(all(w.surf_sky, colour::cyan));
+    EXPECT_EQ(sheet_point(w.surfaces.field.pixel(0, 330)), (SheetPoint{364, 0}));
+    EXPECT_EQ(sheet_point(w.surfaces.field.pixel(230, 32)), (SheetPoint{363, 164}));
+    EXPECT_EQ(w.surfaces.field.pixel(99, 363), colour::black);
+    EXPECT_EQ(sheet_point(w.surfaces.field.pixel(40, 100)), (SheetPoint{272, 166})) << "empty cells take the empty picture";
+    EXPECT_TRUE(all(w.surfaces.sky, colour::cyan));
     EXPECT_EQ(w.redraw_whole, 1);
 }
 
@@ -116,12 +116,12 @@ TEST_F(Surfaces, RestoreDuringAFallKeepsTheColumnsOnTheirWay) {
         switch_task(w, Task::fall, true);
         w.tasks[Task::fall].period = 1;
         for (int f = 0; f < frames_before; ++f) run_task_step(w, steps);
-        w.surf_primary.lost = true;
+        w.surfaces.primary.lost = true;
         restore_surfaces(w);
         for (int f = frames_before; f < 40; ++f) run_task_step(w, steps);
         EXPECT_EQ(field_picture(w, 4, 1), (FieldPicture{".. .. .. .. .. .. ..", "G1 .. .. .. .. .. ..",
                                                         "R3 .. .. .. .. B2 ..", "Y2 .. .. .. .. M0 .."}));
-        EXPECT_EQ(drawn_field(w.surf_field, 4, 1), field_picture(w, 4, 1));
+        EXPECT_EQ(drawn_field(w.surfaces.field, 4, 1), field_picture(w, 4, 1));
     }
 }
 
@@ -130,9 +130,9 @@ TEST_F(Surfaces, ItemStockIconsAreLitWithTheirCount) {
         int32_t stock[4];
     };
     for (Case c : {Case{{0, 0, 0, 0}}, Case{{0, 1, 2, 3}}, Case{{0, 3, 0, 1}}}) {
-        w.surf_sprites = w.sheet_picture;
+        w.surfaces.sprites = w.surfaces.sheet_picture;
         for (int i = 1; i <= 3; ++i) w.item_stock[i] = c.stock[i];
-        draw_item_stock(w);
+        draw_item_stock(w.surfaces, w.item_stock);
         for (int i = 1; i <= 3; ++i) {
             int32_t x = 17 + 39 * (i - 1), icon_top = 198 + 31 * (i - 1);
             int32_t n = c.stock[i];

@@ -465,7 +465,6 @@ new_game() {
     CURSOR_COL=7 CURSOR_ROW=1
 }
 
-# stop_game: the Stop/Quit button, until the game is seen stopped and the button let go.
 # stop_then_quit: Stop, and once Stop/Quit and Start look raised again (a click on the pressed
 # Stop/Quit is not a Quit), Quit.
 stop_then_quit() {
@@ -474,6 +473,7 @@ stop_then_quit() {
     wait_for 5 looks_like "stopped" 15 459 15 459 178 21
     click_play 40 469
 }
+# stop_game: the Stop/Quit button, until the game is seen stopped and the button let go.
 stop_game() {
     click_play 40 469
     xdotool mousemove 0 0

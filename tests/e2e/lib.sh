@@ -351,6 +351,10 @@ le_bytes() {
 
 # --- Pictures ------------------------------------------------------------------------------
 
+# The pictures are read by field.py, with Debian's python3: a user's version manager may put a
+# shim of half a second before each call.
+E2E_FIELD_PY=$(dirname "${BASH_SOURCE[0]}")/field.py
+
 # screenshot NAME: the whole screen; prints the file name.
 # PPM, which costs nothing to write: the checks take many (convert NAME.ppm NAME.png to share one).
 screenshot() {
@@ -421,9 +425,7 @@ expect_cursor() {
 
 # --- Playing from the keyboard ----------------------------------------------------------
 
-E2E_FIELD_PY=$(dirname "${BASH_SOURCE[0]}")/field.py
 # field cursor|look PLAY_SHOT [ARGS...]: field.py on a play_shot, with the sheet made a PPM once.
-# Debian's python3: a user's version manager may put a shim of half a second before each call.
 field() { /usr/bin/python3 "$E2E_FIELD_PY" "$1" "$2" 0 0 "$(as_ppm "$(dirname "$E2E_KORVANE")/sprites.png")" "${@:3}"; }
 
 # press KEY: down for a few frames, so that the game's once-a-frame poll sees it held (Enter

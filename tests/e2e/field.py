@@ -7,9 +7,11 @@
         be seen (a rise lifts it between two cells).
 
     field.py look SHOT PLAY_X PLAY_Y SHEET CURSOR_COL CURSOR_ROW
-        prints "score N", the score the panel shows for the current game ("?" when it cannot
-        be read), and "second N", its second row (balloons flown or most flying at once, by
-        turns), "field" and the 70 cells from row 1, column 1 (a balloon's code, 10 x colour +
+        prints "cursor COL ROW" as the cursor command reads it ("cursor ?" when it cannot be
+        seen), "start DIGEST", the Start button's look as the button command gives it, "score
+        N", the score the panel shows for the current game ("?" when it cannot be read), and
+        "second N", its second row (balloons flown or most flying at once, by turns), "field"
+        and the 70 cells from row 1, column 1 (a balloon's code, 10 x colour +
         stage; "." for an empty cell, "?" for one not read for sure), then the cheapest group
         of four balloons of one colour that the detection of groups launches once they are all
         full, as "COL ROW PRESSES" per balloon still to inflate, in the order to visit them;
@@ -17,6 +19,10 @@
         A cell counts only when it is read for sure: the timer balloon may cover one. The
         cursor's place is read from the screen; CURSOR_COL and CURSOR_ROW stand in while a
         rise hides it.
+
+    field.py button SHOT PLAY_X PLAY_Y X W
+        prints a digest of the panel's button row (21 pixels high) from X, W pixels wide: equal
+        digests, equal looks.
 
     field.py mismatches SHOT X Y SHEET SX SY W H [keyed]
         prints how many pixels of the rectangle W x H at (X, Y) of the screenshot differ from the
@@ -32,6 +38,7 @@ columns 1..7 from the left, rows 1..10 from the bottom.
 """
 import array
 import functools
+import hashlib
 import sys
 
 
@@ -248,6 +255,13 @@ def under_cursor(play, sheet, at):
     return read_cell(crop(play, 33 * col - 16, 401 - 33 * row, CELL, CELL), sprites)
 
 
+BUTTON_ROW = 459
+
+
+def digest(rows):
+    return hashlib.md5(flat_bytes(rows)).hexdigest()
+
+
 def mismatches(shown, wanted, keyed_only):
     if keyed_only:
         return sprite_differences(shown, wanted)[0]
@@ -271,6 +285,10 @@ def squares(shot, scale, picture):
 def main():
     if sys.argv[1] == "squares":
         sys.exit(0 if squares(sys.argv[2], int(sys.argv[3]), sys.argv[4]) else 1)
+    if sys.argv[1] == "button":
+        shot, play_x, play_y, x, w = sys.argv[2:3] + [int(number) for number in sys.argv[3:7]]
+        print(digest(pixels(shot, play_x + x, play_y + BUTTON_ROW, w, 21)))
+        return
     shot, play_x, play_y, sheet_file = sys.argv[2:6]
     if sys.argv[1] == "mismatches":
         sheet_x, sheet_y, w, h = (int(number) for number in sys.argv[6:10])
@@ -284,11 +302,14 @@ def main():
         print("?" if at is None else f"{at[0]} {at[1]} {under_cursor(play, sheet, at)}")
         return
     cursor_col, cursor_row = sys.argv[6:8]
+    seen_at = find_cursor(play, sheet)
+    print("cursor", "?" if seen_at is None else f"{seen_at[0]} {seen_at[1]}")
+    print("start", digest(crop(play, 72, BUTTON_ROW, 121, 21)))
     for name, top, places in ("score", 7, 7), ("second", 37, 4):
         shown = panel_number(play, sheet, top, places)
         print(name, "?" if shown is None else shown)
     field = read_field(play, sheet)
-    at = find_cursor(play, sheet) or (int(cursor_col), int(cursor_row))
+    at = seen_at or (int(cursor_col), int(cursor_row))
     if at in field and field[at] == "?":  # the cylinder covers it: read what it leaves seen
         field[at] = under_cursor(play, sheet, at)
     print("field", " ".join(str(code) for code in field.values()))

@@ -446,7 +446,7 @@ play_shot() {
 }
 
 # button_look PLAY_SHOT X W: a checksum of the panel's button row from X, W pixels wide.
-button_look() { convert "$1" -crop "${3}x21+$2+459" +repage -alpha off ppm:- | md5sum; }
+button_look() { /usr/bin/python3 "$E2E_FIELD_PY" button "$1" 0 0 "$2" "$3"; }
 # The start button looks raised while no game runs, pressed while one does.
 start_button() { button_look "$1" 72 121; }
 # The Stop/Quit and Start buttons as one look: both raised once a stopped game has let go of Stop.
@@ -513,18 +513,27 @@ move_cursor() {
     return 1
 }
 
-# look NAME: a play_shot; sets SHOWN_SCORE to the score on the panel, SHOWN_SECOND to its
+# look NAME: a play_shot; sets SHOWN_CURSOR to "COL ROW" where the cursor is seen ("?" while a
+# rise hides it; CURSOR_COL and CURSOR_ROW follow it when seen), SHOWN_START to the Start
+# button's look (start_button), SHOWN_SCORE to the score on the panel, SHOWN_SECOND to its
 # second row (balloons flown or most flying at once, by turns), SHOWN_FIELD to the cells and
 # PLAN to the balloons of the cheapest group to fill, "COL ROW PUFFS" a line. Prints the
 # screenshot's file name.
 look() {
-    local shot
+    local shot line
     shot=$(play_shot "$1")
-    LOOK=$(field look "$shot" "$CURSOR_COL" "$CURSOR_ROW")
-    SHOWN_SCORE=$(sed -n 's/^score //p' <<<"$LOOK")
-    SHOWN_SECOND=$(sed -n 's/^second //p' <<<"$LOOK")
-    SHOWN_FIELD=$(sed -n 's/^field //p' <<<"$LOOK")
-    PLAN=$(grep -v '^score\|^second\|^field' <<<"$LOOK")
+    SHOWN_CURSOR="?" SHOWN_START= SHOWN_SCORE= SHOWN_SECOND= SHOWN_FIELD= PLAN=
+    while read -r line; do
+        case $line in
+            cursor\ *) SHOWN_CURSOR=${line#cursor } ;;
+            start\ *) SHOWN_START=${line#start } ;;
+            score\ *) SHOWN_SCORE=${line#score } ;;
+            second\ *) SHOWN_SECOND=${line#second } ;;
+            field\ *) SHOWN_FIELD=${line#field } ;;
+            *) PLAN+=${PLAN:+$'\n'}$line ;;
+        esac
+    done < <(field look "$shot" "$CURSOR_COL" "$CURSOR_ROW")
+    [[ $SHOWN_CURSOR == "?" ]] || read -r CURSOR_COL CURSOR_ROW <<<"$SHOWN_CURSOR"
     echo "$shot"
 }
 scored() { [[ $SHOWN_SCORE =~ ^[1-9][0-9]*$ ]]; }
@@ -535,8 +544,10 @@ scored() { [[ $SHOWN_SCORE =~ ^[1-9][0-9]*$ ]]; }
 read_balloon() { where_cursor && [[ $CURSOR_CODE != "?" ]]; }
 inflate() {
     local puffs before presses
+    wait_for 3 read_balloon || return 1
     for ((puffs = $1; puffs > 0; --puffs)); do
-        wait_for 3 read_balloon && [[ $CURSOR_CODE =~ ^[0-9]+$ ]] || return 1
+        # The balloon as last read: before the first puff, or as the last puff was seen to leave it.
+        [[ $CURSOR_CODE =~ ^[0-9]+$ ]] || return 1
         ((CURSOR_CODE % 10 < 3)) || return 0  # full already (a press taken late): one more would burst it
         before=$CURSOR_CODE
         for ((presses = 0; presses < 3; ++presses)); do
@@ -544,7 +555,8 @@ inflate() {
             # An inflation takes 13 frames once no row rises. Pressed again only when the balloon
             # is seen as it was: a press into a running inflation or a launch would count for nothing.
             wait_for 3 eval 'read_balloon && [[ $CURSOR_CODE != "$before" ]]' && continue 2
-            wait_for 3 read_balloon && [[ $CURSOR_CODE == "$before" ]] || continue 2
+            wait_for 3 read_balloon || return 1
+            [[ $CURSOR_CODE == "$before" ]] || continue 2
         done
         return 1
     done
@@ -555,20 +567,20 @@ inflate() {
 look_at_play() {
     look play >"$E2E_TMP/shot"
     LOST=
-    [[ $(start_button "$(<"$E2E_TMP/shot")") == "$IDLE_BUTTON" ]] && LOST=1
+    [[ $SHOWN_START == "$IDLE_BUTTON" ]] && LOST=1
     return 0
 }
 
 # call_row: Enter, pressed again only while the field is seen as it was (a press the game's
-# poll missed); then, unless the game is seen lost, a look once the rise is over (the cursor
-# stands in a cell again).
+# poll missed); then, unless the game is seen lost, looks until the rise is over (the cursor
+# stands in a cell again), which the look that saw the new row has mostly seen already.
 call_row() {
     local before=$SHOWN_FIELD presses
     for ((presses = 0; presses < 3; ++presses)); do
         press Return
         wait_for 3 eval 'look_at_play && [[ -n $LOST || $SHOWN_FIELD != "$before" ]]' && break
     done
-    [[ -z $LOST ]] && wait_for 5 where_cursor && look_at_play
+    [[ -n $LOST || $SHOWN_CURSOR != "?" ]] || wait_for 5 eval 'look_at_play && [[ $SHOWN_CURSOR != "?" ]]'
 }
 
 # play_until_launch SECONDS [puffed]: looks for the four balloons of one colour in a group

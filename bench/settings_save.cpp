@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     SettingsSaver saver;
     std::vector<double> hand_overs;
     for (int i = 0; i < saves; ++i) {
-        w.best_score += 100;  // a record climbing, as the saves every two seconds see it
+        w.launch.best_score += 100;  // a record climbing, as the saves every two seconds see it
         const auto start = Clock::now();
         saver.save(snapshot_for_writing(w, home, &preferences));
         hand_overs.push_back(ms_since(start));

@@ -4,7 +4,7 @@
 #include "core/world.h"
 
 void play_sound(GameWorld& w, std::string_view name) {
-    if (!w.menu_sound_checked || !w.platform) return;
+    if (!w.panel.menu_sound_checked || !w.platform) return;
     for (int i = 0; i < 13; ++i) {
         if (sound_names[i] == name) {
             w.platform->play_buffer(i);

@@ -27,12 +27,12 @@ void run_task_step(GameWorld& w, const TaskSteps& steps) {
 void clear_play_tasks(GameWorld& w) {
     for (Task t : every_task)
         if (t != Task::sky && t != Task::flight && t != Task::game_over) switch_task(w, t, false);
-    w.freeze_active = 0;
-    w.countdown = 0;
-    w.countdown_blink = 0;
+    w.items.freeze_active = 0;
+    w.items.countdown = 0;
+    w.items.countdown_blink = 0;
     // An item's picture held the flight: the flyers finish it, as after every end of a game.
     if (task_held_for_item(w, Task::flight)) switch_task(w, Task::flight, true);
-    w.item_active = 0;
+    w.items.item_active = 0;
 }
 
 void suspend_tasks(GameWorld& w) {
@@ -55,7 +55,7 @@ void hold_tasks_for_item(GameWorld& w) {
             w.tasks[t].on_when_held = w.tasks[t].on;
             w.tasks[t].on = false;
         }
-    } else if (w.item_active == 0) {
+    } else if (w.items.item_active == 0) {
         for (Task t : every_task)
             if (held_by_an_item(t)) w.tasks[t].on = w.tasks[t].on_when_held;
     }

@@ -69,48 +69,20 @@ struct GameSurfaces {
 // item_active while the refill item's gas climbs into the cylinder.
 constexpr int32_t item_refilling = 4;
 
-struct GameWorld {
-    Platform* platform = nullptr;
-    Random random;
-    GameTape tape;
-    GameKeys keys{};
+// The world's parts, each changed by the subsystem named beside it; a routine that needs only a
+// few of them takes those, not the world.
 
-    // Start-up and frame loop
-    int32_t quit_requested = 0;
-
-    TaskTable tasks;
-
-    // Game states
-    int32_t stopped = 0, paused = 0, game_over = 0;
-    GameState game_state = GameState::none;
-
-    // Menu items as the window shows them
-    bool menu_start_enabled = true;
-    bool menu_pause_enabled = false;
-    bool menu_pause_checked = false;
-    bool menu_stop_enabled = false;
-    bool menu_sound_checked = false;
-
-    // Keyboard
-    int32_t cursor_col = 0, cursor_row = 0;
-    int32_t held_left = 0, held_right = 0, held_up = 0, held_down = 0;
-    int32_t repeat_tick_left = 0, repeat_tick_right = 0, repeat_tick_up = 0, repeat_tick_down = 0;
-    int32_t repeat_delay_left = 0, repeat_delay_right = 0, repeat_delay_up = 0, repeat_delay_down = 0;
-    int32_t repeat_steps_left = 0, repeat_steps_right = 0, repeat_steps_up = 0, repeat_steps_down = 0;
-    int32_t enter_latched = 0;
-
-    // Game-over sequence
-    OverMode over_mode = OverMode::collect;
-    int32_t over_step = 0, over_count = 0, over_index = 0, over_released = 0;
-    std::vector<BurstRecord> over_list;  // records 1..N at [0..N-1]
-    BurstRecord over_pipe[4];            // slots 1..3
-
-    // Field grid: [row 0..11][column 0..8]; rows count upwards
+// The field and its rows (field/): the cells, the cursor, the rows that come in and rise, and
+// the inflation and fall of balloons.
+struct FieldState {
+    // [row 0..11][column 0..8]; rows count upwards
     int32_t grid[12][9] = {};
     int32_t item_grid[12][8] = {};  // columns 1..7
     int32_t sign_grid[12][8] = {};
     int32_t cell_args[4] = {};      // 1 column, 2 row, 3 cell code
     int32_t redraw_whole = 0;
+
+    int32_t cursor_col = 0, cursor_row = 0;
 
     // Row supply and rise
     int32_t row_timer = 0, row_interval = 0, rise_step = 0, cursor_rides = 0, cursor_lift = 0, item_quota = 0;
@@ -121,7 +93,11 @@ struct GameWorld {
     int32_t inflate_step = 0, nozzle_visible = 0, released_code = 0, fall_pending = 0, check_pending = 0,
             fall_busy = 0;
     int32_t fall_offset[8] = {};
+};
 
+// Groups, launches and the score (field/groups, field/launch): what the last group check found,
+// the launch blink, the running game's numbers and the record.
+struct LaunchState {
     // Group detection: [row 1..10][column 1..7]
     int32_t chain_count = 0, launch_found = 0;
     int32_t launch_marks[11][8] = {};
@@ -129,51 +105,109 @@ struct GameWorld {
     int32_t launch_points = 0, launch_balloons = 0, bonus_items = 0;
     int32_t item_new[4] = {};
     int32_t item_got = 0;
+    int32_t item_icon_blink = 0;
 
     // Launch blink and scoring
     int32_t launch_blink = 0, score = 0, score_capped = 0;
     int32_t balloons_flown[6] = {};
+    int32_t fly_max = 0, fly_max_new = 0;
 
-    // Overlays
-    int32_t item_icon_blink = 0;
+    // The record
+    int32_t best_score = 0, best_balloons = 0, best_fly_max = 0;
+};
 
-    // Sky
+// The sky (sky/): the clouds, the timer balloon and the balloons that fly.
+struct SkyState {
     Cloud clouds[6];  // slots 1..5
     int32_t timer_balloon_x = 0, timer_balloon_frame = 0;
 
     // Flyers: records 1..flyer_count at [0..flyer_count-1]; one all-zero record when empty
     std::vector<Flyer> flyers;
     std::vector<Flyer> flyers_tmp;
-    int32_t flyer_count = 0, flyer_low = 0, flight_phase = 0, fly_max = 0, fly_max_new = 0;
+    int32_t flyer_count = 0, flyer_low = 0, flight_phase = 0;
+};
 
-    // Gas
+// Gas, the gauge and the items (items/).
+struct ItemState {
     int32_t gas = 0, gauge_gas = 0, gauge_dir = 0;
 
-    // Items
     int32_t item_stock[4] = {};
     int32_t item_active = 0;  // none, the item 1..3 whose picture shows, or item_refilling
     int32_t item_anim = 0;
     Rect dest_rect;
     int32_t freeze_active = 0, countdown = 0, countdown_blink = 0, fill_colour = 0, fill_done = 0, fill_step = 0,
             item_blink = 0;
+};
 
-    GameSurfaces surfaces;
+// The panel (game/panel, gfx/score_panel): the menus as the window shows them, the score
+// display's turns and blinks, the tooltip and the two buttons a game may start with pressed.
+struct PanelState {
+    bool menu_start_enabled = true;
+    bool menu_pause_enabled = false;
+    bool menu_pause_checked = false;
+    bool menu_stop_enabled = false;
+    bool menu_sound_checked = false;
 
-    // Frame composition
-    StringBalloon string_balloon;
-    int32_t alert_blink = 0, alert_timer = 0;
-
-    // Score display
     int32_t show_best = 0, score_toggle = 0, last_launch_points = 0, points_blink = 0, badge_phase = 0,
             badge_divider = 0;
 
-    // Mouse panel
     std::string tooltip;  // UTF-8
-    bool stop_looks_pressed = false, switch_looks_pressed = false;  // the two buttons a game may start with pressed
-
-    // The record
-    int32_t best_score = 0, best_balloons = 0, best_fly_max = 0;
+    bool stop_looks_pressed = false, switch_looks_pressed = false;
 };
 
+// The arrow keys' repeat and the held Enter (game/keyboard).
+struct KeyboardState {
+    int32_t held_left = 0, held_right = 0, held_up = 0, held_down = 0;
+    int32_t repeat_tick_left = 0, repeat_tick_right = 0, repeat_tick_up = 0, repeat_tick_down = 0;
+    int32_t repeat_delay_left = 0, repeat_delay_right = 0, repeat_delay_up = 0, repeat_delay_down = 0;
+    int32_t repeat_steps_left = 0, repeat_steps_right = 0, repeat_steps_up = 0, repeat_steps_down = 0;
+    int32_t enter_latched = 0;
+};
+
+// The game-over sequence (game/game_over).
+struct GameOverState {
+    OverMode over_mode = OverMode::collect;
+    int32_t over_step = 0, over_count = 0, over_index = 0, over_released = 0;
+    std::vector<BurstRecord> over_list;  // records 1..N at [0..N-1]
+    BurstRecord over_pipe[4];            // slots 1..3
+};
+
+// What the frame's composition keeps between frames (game/compose): the danger warning's blink
+// and the balloon on a string of the pause and result pictures.
+struct ComposeState {
+    StringBalloon string_balloon;
+    int32_t alert_blink = 0, alert_timer = 0;
+};
+
+struct GameWorld {
+    Platform* platform = nullptr;
+    Random random;
+    GameTape tape;
+    GameKeys keys{};
+    TaskTable tasks;
+    GameSurfaces surfaces;
+
+    int32_t quit_requested = 0;
+
+    // Game states
+    int32_t stopped = 0, paused = 0, game_over = 0;
+    GameState game_state = GameState::none;
+
+    FieldState field;
+    LaunchState launch;
+    SkyState sky;
+    ItemState items;
+    PanelState panel;
+    KeyboardState keyboard;
+    GameOverState over;
+    ComposeState compose;
+};
+
+// A number of the world by its part and name, for tables of numbers.
+template <auto part, auto number>
+int32_t& in_part(GameWorld& w) {
+    return w.*part.*number;
+}
+
 // An item's picture shows in the sky, and the play tasks wait for it.
-inline bool item_picture_showing(const GameWorld& w) { return w.item_active >= 1 && w.item_active <= 3; }
+inline bool item_picture_showing(const GameWorld& w) { return w.items.item_active >= 1 && w.items.item_active <= 3; }

@@ -25,12 +25,12 @@ struct Cell {
 };
 
 bool matches(const GameWorld& w, Cell cell, int32_t code) {
-    return cell.col >= 1 && cell.col <= 7 && cell.row >= 1 && cell.row <= 10 && w.grid[cell.row][cell.col] == code;
+    return cell.col >= 1 && cell.col <= 7 && cell.row >= 1 && cell.row <= 10 && w.field.grid[cell.row][cell.col] == code;
 }
 
 // The order of this search decides which four cells a start marks when several shapes fit.
 bool find_group(const GameWorld& w, Cell s, Cell (&group)[4]) {
-    int32_t l = w.grid[s.row][s.col];
+    int32_t l = w.field.grid[s.row][s.col];
     for (Dir d1 : first_dirs) {
         Cell a = s.moved(d1);
         if (!matches(w, a, l)) continue;
@@ -60,29 +60,29 @@ void mark_groups(GameWorld& w) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
             // Only the start is tested: a marked cell may still belong to a later group.
-            if (w.launch_marks[r][c] != 0 || !is_full(w.grid[r][c])) continue;
+            if (w.launch.launch_marks[r][c] != 0 || !is_full(w.field.grid[r][c])) continue;
             Cell group[4];
             if (!find_group(w, Cell{c, r}, group)) continue;
-            for (Cell g : group) w.launch_marks[g.row][g.col] = 1;
-            w.launch_found = 1;
+            for (Cell g : group) w.launch.launch_marks[g.row][g.col] = 1;
+            w.launch.launch_found = 1;
         }
 }
 
 // The stock as it stood before this check decides between a won item and a bonus.
 void take_item(GameWorld& w, int32_t r, int32_t c) {
-    int32_t i = item_kind(w.item_grid[r][c]);
+    int32_t i = item_kind(w.field.item_grid[r][c]);
     if (i == 0) return;
-    if (w.item_stock[i] <= 2) {
-        w.item_new[i] += 1;
+    if (w.items.item_stock[i] <= 2) {
+        w.launch.item_new[i] += 1;
     } else {
-        w.sign_grid[r][c] = bonus_mark;
-        w.bonus_items += 1;
+        w.field.sign_grid[r][c] = bonus_mark;
+        w.launch.bonus_items += 1;
     }
-    w.item_got = 1;
-    w.item_grid[r][c] = 0;
-    w.item_balloons -= 1;
-    if (w.item_balloons == 0) {
-        w.item_blink = 0;
+    w.launch.item_got = 1;
+    w.field.item_grid[r][c] = 0;
+    w.field.item_balloons -= 1;
+    if (w.field.item_balloons == 0) {
+        w.items.item_blink = 0;
         switch_task(w, Task::item_blink, false);
     }
 }
@@ -90,10 +90,10 @@ void take_item(GameWorld& w, int32_t r, int32_t c) {
 void remove_marked(GameWorld& w, int32_t (&per_colour)[6]) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
-            w.grid_snapshot[r][c] = w.grid[r][c];
-            if (w.launch_marks[r][c] != 1) continue;
-            per_colour[w.grid[r][c] / 10 + 1] += 1;
-            w.grid[r][c] = cell_empty;
+            w.launch.grid_snapshot[r][c] = w.field.grid[r][c];
+            if (w.launch.launch_marks[r][c] != 1) continue;
+            per_colour[w.field.grid[r][c] / 10 + 1] += 1;
+            w.field.grid[r][c] = cell_empty;
             take_item(w, r, c);
         }
 }
@@ -106,18 +106,18 @@ int32_t flyer_multiplier(int32_t f) {
 }
 
 void score_colours(GameWorld& w, const int32_t (&per_colour)[6]) {
-    int32_t f = w.flyer_count;
+    int32_t f = w.sky.flyer_count;
     for (int32_t h = 1; h <= 5; ++h) {
         int32_t n = per_colour[h];
         if (n == 0) continue;
         int32_t b = flyer_multiplier(f) * (n - 3) * 100;
-        w.launch_points += b * n * w.chain_count;
+        w.launch.launch_points += b * n * w.launch.chain_count;
         // The bonus of full-stock items is paid once for every colour launched.
-        w.launch_points += 5000 * w.bonus_items;
-        if (f >= 17) w.launch_points += b * (f - 16);
-        w.gas += (3 * n - 4) * w.chain_count;
-        w.launched_by_colour[h] += n;
-        w.launch_balloons += n;
+        w.launch.launch_points += 5000 * w.launch.bonus_items;
+        if (f >= 17) w.launch.launch_points += b * (f - 16);
+        w.items.gas += (3 * n - 4) * w.launch.chain_count;
+        w.field.launched_by_colour[h] += n;
+        w.launch.launch_balloons += n;
     }
 }
 
@@ -125,12 +125,12 @@ void score_colours(GameWorld& w, const int32_t (&per_colour)[6]) {
 
 bool check_groups(GameWorld& w) {
     for (int32_t r = 1; r <= 10; ++r)
-        for (int32_t c = 1; c <= 7; ++c) w.launch_marks[r][c] = 0;
-    for (int32_t i = 1; i <= 3; ++i) w.item_new[i] = 0;
-    w.launch_points = w.launch_balloons = w.bonus_items = w.launch_found = 0;
+        for (int32_t c = 1; c <= 7; ++c) w.launch.launch_marks[r][c] = 0;
+    for (int32_t i = 1; i <= 3; ++i) w.launch.item_new[i] = 0;
+    w.launch.launch_points = w.launch.launch_balloons = w.launch.bonus_items = w.launch.launch_found = 0;
 
     mark_groups(w);
-    if (w.launch_found != 1) return false;
+    if (w.launch.launch_found != 1) return false;
 
     int32_t per_colour[6] = {};  // marked balloons by colour, 1..5
     remove_marked(w, per_colour);

@@ -15,64 +15,64 @@ constexpr int32_t fall_landing_offset = 30;  // the last 3 pixels of a row
 
 // Gas goes only from a cylinder that has some; a burst may empty it but not below 0.
 void spend_gas(GameWorld& w, int32_t units) {
-    if (w.gas < 1) return;
-    w.gas = std::max(w.gas - units, 0);
-    if (w.gas != w.gauge_gas) switch_task(w, Task::gauge, true);
+    if (w.items.gas < 1) return;
+    w.items.gas = std::max(w.items.gas - units, 0);
+    if (w.items.gas != w.items.gauge_gas) switch_task(w, Task::gauge, true);
 }
 
 void draw_code_at_cursor(GameWorld& w, int32_t code) {
-    w.cell_args[1] = w.cursor_col;
-    w.cell_args[2] = w.cursor_row;
-    w.cell_args[3] = code;
+    w.field.cell_args[1] = w.field.cursor_col;
+    w.field.cell_args[2] = w.field.cursor_row;
+    w.field.cell_args[3] = code;
     draw_cell(w);
 }
 
 void redraw_around_cursor(GameWorld& w) {
-    w.redraw_whole = 0;
+    w.field.redraw_whole = 0;
     redraw_cells(w);
 }
 
 void draw_burst(GameWorld& w, int32_t stage) {
-    BurstPicture p = burst_picture(stage, (w.released_code - 3) / 10, w.cursor_col, w.cursor_row);
+    BurstPicture p = burst_picture(stage, (w.field.released_code - 3) / 10, w.field.cursor_col, w.field.cursor_row);
     blt_fast(w.surfaces.field, p.x, p.y, w.surfaces.sprites, p.src, stage < 3 ? Copy::opaque : Copy::keyed);
 }
 
 void grow_or_release(GameWorld& w) {
-    int32_t& cell = w.grid[w.cursor_row][w.cursor_col];
+    int32_t& cell = w.field.grid[w.field.cursor_row][w.field.cursor_col];
     if (!is_full(cell)) {
         play_sound(w, "EXPANSION");
         draw_code_at_cursor(w, cell + 1);
         cell += 1;
-        w.inflate_step = 16;
+        w.field.inflate_step = 16;
         spend_gas(w, 1);
         return;
     }
-    w.released_code = cell;
+    w.field.released_code = cell;
     cell = cell_empty;
     // A released item balloon loses its item; its sign stays but is never shown.
-    int32_t& item = w.item_grid[w.cursor_row][w.cursor_col];
+    int32_t& item = w.field.item_grid[w.field.cursor_row][w.field.cursor_col];
     if (item != 0) {
         item = 0;
-        w.item_balloons -= 1;
-        if (w.item_balloons == 0) {
-            w.item_blink = 0;
+        w.field.item_balloons -= 1;
+        if (w.field.item_balloons == 0) {
+            w.items.item_blink = 0;
             switch_task(w, Task::item_blink, false);
         }
     }
-    w.fall_pending = 1;
+    w.field.fall_pending = 1;
     draw_burst(w, 1);
     w.tasks[Task::inflation].period = burst_wait_frames;
 }
 
 StepThen end_inflation(GameWorld& w) {
-    w.inflate_step = -1;
+    w.field.inflate_step = -1;
     switch_task(w, Task::inflation, false);
-    if (w.fall_pending == 1) {
+    if (w.field.fall_pending == 1) {
         // A check owed by a rise stays owed: the fall runs its own check when it ends.
         switch_task(w, Task::fall, true);
-        w.fall_pending = 0;
-    } else if (is_full(w.grid[w.cursor_row][w.cursor_col]) || w.check_pending == 1) {
-        w.check_pending = 0;
+        w.field.fall_pending = 0;
+    } else if (is_full(w.field.grid[w.field.cursor_row][w.field.cursor_col]) || w.field.check_pending == 1) {
+        w.field.check_pending = 0;
         return StepThen::look_for_groups;
     }
     return StepThen::nothing;
@@ -80,31 +80,31 @@ StepThen end_inflation(GameWorld& w) {
 
 int32_t lowest_gap(const GameWorld& w, int c) {
     for (int r = 1; r <= 10; ++r)
-        if (w.grid[r][c] == cell_empty) return r;
+        if (w.field.grid[r][c] == cell_empty) return r;
     return 0;
 }
 
 bool balloon_above(const GameWorld& w, int c, int gap) {
     for (int r = gap + 1; r <= 10; ++r)
-        if (w.grid[r][c] != cell_empty) return true;
+        if (w.field.grid[r][c] != cell_empty) return true;
     return false;
 }
 
 void close_gap(GameWorld& w, int c, int gap) {
     for (int r = gap; r <= 10; ++r) {
-        w.grid[r][c] = w.grid[r + 1][c];
-        w.item_grid[r][c] = w.item_grid[r + 1][c];
-        w.sign_grid[r][c] = w.sign_grid[r + 1][c];
+        w.field.grid[r][c] = w.field.grid[r + 1][c];
+        w.field.item_grid[r][c] = w.field.item_grid[r + 1][c];
+        w.field.sign_grid[r][c] = w.field.sign_grid[r + 1][c];
     }
 }
 }  // namespace
 
 StepThen inflate_task_step(GameWorld& w) {
-    w.inflate_step += 1;
-    if (w.inflate_step == 12) w.nozzle_visible = 0;
-    switch (w.inflate_step) {
+    w.field.inflate_step += 1;
+    if (w.field.inflate_step == 12) w.field.nozzle_visible = 0;
+    switch (w.field.inflate_step) {
         case 0:
-            w.nozzle_visible = 1;
+            w.field.nozzle_visible = 1;
             break;
         case 12:
             grow_or_release(w);
@@ -121,45 +121,45 @@ StepThen inflate_task_step(GameWorld& w) {
             break;
         case 15:
             redraw_around_cursor(w);
-            w.inflate_step = 17;
+            w.field.inflate_step = 17;
             spend_gas(w, 3);
             break;
         default:
             break;  // 1..11: the hose shows the gas flowing; 16: the inflated balloon rests a frame
     }
-    return w.inflate_step == 17 ? end_inflation(w) : StepThen::nothing;
+    return w.field.inflate_step == 17 ? end_inflation(w) : StepThen::nothing;
 }
 
 StepThen fall_task_step(GameWorld& w) {
     settle_columns(w);
-    if (w.fall_busy != 0) return StepThen::nothing;
+    if (w.field.fall_busy != 0) return StepThen::nothing;
     switch_task(w, Task::fall, false);
     return StepThen::look_for_groups;
 }
 
 void settle_columns(GameWorld& w) {
-    w.fall_busy = 0;
+    w.field.fall_busy = 0;
     for (int c = 1; c <= 7; ++c) {
         // Only the lowest gap moves; a second gap in the column waits for it to close.
         int gap = lowest_gap(w, c);
         if (gap == 0 || !balloon_above(w, c, gap)) continue;
-        w.fall_busy += 1;
-        int32_t o = w.fall_offset[c];
+        w.field.fall_busy += 1;
+        int32_t o = w.field.fall_offset[c];
         // Everything above the gap, up to the top of the surface, moves down at once.
         blt_fast(w.surfaces.field, 33 * c - 33, o + fall_pixels, w.surfaces.field,
                                  Rect{33 * c - 33, o, 33 * c, o + 363 - 33 * gap}, Copy::opaque);
         if (o == fall_landing_offset) {
-            w.fall_offset[c] = 0;
+            w.field.fall_offset[c] = 0;
             close_gap(w, c, gap);
         } else {
-            w.fall_offset[c] = o + fall_pixels;
+            w.field.fall_offset[c] = o + fall_pixels;
         }
     }
 }
 
 void redraw_falling_columns(GameWorld& w) {
     for (int c = 1; c <= 7; ++c) {
-        int32_t o = w.fall_offset[c];
+        int32_t o = w.field.fall_offset[c];
         int gap = lowest_gap(w, c);
         if (o == 0 || gap == 0) continue;
         blt_fast(w.surfaces.field, 33 * c - 33, o, w.surfaces.field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},

@@ -11,7 +11,7 @@ void keyed(GameWorld& w, Rect source, int32_t x, int32_t y) {
 
 // The shadow falls on the panel wall where the cylinder overhangs the field.
 void draw_cylinder(GameWorld& w, int32_t c, int32_t r) {
-    int32_t lift = w.cursor_lift;
+    int32_t lift = w.field.cursor_lift;
     if (c == 7)
         keyed(w, sheet::shadow_right, 33 * c + 13, 404 - 33 * r - lift);
     else if (r == 1)
@@ -20,38 +20,38 @@ void draw_cylinder(GameWorld& w, int32_t c, int32_t r) {
 }
 
 void draw_hose(GameWorld& w, int32_t c, int32_t r, int32_t frame) {
-    if (frame >= 0 && frame <= 11) keyed(w, sheet::hose_frame(frame), 33 * c - 3, 401 - 33 * r - w.cursor_lift);
+    if (frame >= 0 && frame <= 11) keyed(w, sheet::hose_frame(frame), 33 * c - 3, 401 - 33 * r - w.field.cursor_lift);
 }
 
 // A balloon of the fill colour that the fill has still to make full.
 bool fill_target(const GameWorld& w, int32_t code) {
-    return code != cell_empty && code / 10 == w.fill_colour && code % 10 <= 2;
+    return code != cell_empty && code / 10 == w.items.fill_colour && code % 10 <= 2;
 }
 }  // namespace
 
 void draw_cursor(GameWorld& w) {
-    int32_t c = w.cursor_col, r = w.cursor_row;
+    int32_t c = w.field.cursor_col, r = w.field.cursor_row;
     draw_cylinder(w, c, r);
     if (!task_on(w, Task::colour_fill)) {
-        if (w.nozzle_visible == 1) draw_hose(w, c, r, w.inflate_step);
+        if (w.field.nozzle_visible == 1) draw_hose(w, c, r, w.field.inflate_step);
         return;
     }
-    if (fill_target(w, w.grid[r][c])) draw_hose(w, c, r, w.fill_step);
+    if (fill_target(w, w.field.grid[r][c])) draw_hose(w, c, r, w.items.fill_step);
     // The fill colour's cylinders blink in step with the fill.
-    if (w.fill_step < 0 || w.fill_step > 10 || w.fill_step % 2 != 0) return;
+    if (w.items.fill_step < 0 || w.items.fill_step > 10 || w.items.fill_step % 2 != 0) return;
     for (int32_t col = 1; col <= 7; ++col)
         for (int32_t row = 1; row <= 10; ++row)
-            if (fill_target(w, w.grid[row][col])) {
+            if (fill_target(w, w.field.grid[row][col])) {
                 draw_cylinder(w, col, row);
-                draw_hose(w, col, row, w.fill_step);
+                draw_hose(w, col, row, w.items.fill_step);
             }
 }
 
 void draw_launch_marks(GameWorld& w) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
-            if (w.launch_marks[r][c] != 1) continue;
-            int32_t sign = w.sign_grid[r][c];
+            if (w.launch.launch_marks[r][c] != 1) continue;
+            int32_t sign = w.field.sign_grid[r][c];
             if (item_kind(sign) != 0) {
                 keyed(w, sheet::item_sign, 33 * c - 29, 401 - 33 * r);
             } else if (sign == bonus_mark) {
@@ -63,8 +63,8 @@ void draw_launch_marks(GameWorld& w) {
             }
         }
     for (int32_t i = 1; i <= 3; ++i) {
-        if (w.item_new[i] == 0) continue;
-        keyed(w, w.item_icon_blink <= 1 ? sheet::item_lit(i) : sheet::flash_square, 39 * i - 22, 414);
+        if (w.launch.item_new[i] == 0) continue;
+        keyed(w, w.launch.item_icon_blink <= 1 ? sheet::item_lit(i) : sheet::flash_square, 39 * i - 22, 414);
     }
-    w.item_icon_blink = (w.item_icon_blink + 1) % 4;
+    w.launch.item_icon_blink = (w.launch.item_icon_blink + 1) % 4;
 }

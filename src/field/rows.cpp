@@ -29,25 +29,25 @@ int score_band(int32_t score) { return score < 3000000 ? 0 : score < 6000000 ? 1
 void shift_rows_up(GameWorld& w) {
     for (int r = 10; r >= 0; --r)
         for (int c = 1; c <= 7; ++c) {
-            w.grid[r + 1][c] = w.grid[r][c];
-            w.item_grid[r + 1][c] = w.item_grid[r][c];
-            w.sign_grid[r + 1][c] = w.sign_grid[r][c];
+            w.field.grid[r + 1][c] = w.field.grid[r][c];
+            w.field.item_grid[r + 1][c] = w.field.item_grid[r][c];
+            w.field.sign_grid[r + 1][c] = w.field.sign_grid[r][c];
         }
     // Row 0 keeps a copy of the row that moved up, but its items now belong to row 1 alone.
-    for (int c = 1; c <= 7; ++c) w.item_grid[0][c] = 0;
+    for (int c = 1; c <= 7; ++c) w.field.item_grid[0][c] = 0;
 }
 
 bool overflow_row_taken(const GameWorld& w) {
     for (int c = 1; c <= 7; ++c)
-        if (w.grid[11][c] != cell_empty) return true;
+        if (w.field.grid[11][c] != cell_empty) return true;
     return false;
 }
 
 }  // namespace
 
 void row_timer_step(GameWorld& w) {
-    if (w.row_timer != w.row_interval) {
-        w.row_timer += 1;
+    if (w.field.row_timer != w.field.row_interval) {
+        w.field.row_timer += 1;
         return;
     }
     // A due row waits for a fall, a launch blink or a colour fill to end.
@@ -55,53 +55,53 @@ void row_timer_step(GameWorld& w) {
     switch_task(w, Task::row_timer, false);
     new_row(w);
     // A balloon on row 10 cannot ride: it goes to the overflow row and the game ends.
-    if (task_on(w, Task::inflation) && w.cursor_row <= 9) w.cursor_rides = 1;
+    if (task_on(w, Task::inflation) && w.field.cursor_row <= 9) w.field.cursor_rides = 1;
     switch_task(w, Task::rise, true);
-    w.row_timer = 0;
+    w.field.row_timer = 0;
     int32_t column = 1 + int32_t(std::floor(7 * random_draw(w)));
-    w.timer_balloon_x = 33 * column - 16;
+    w.sky.timer_balloon_x = 33 * column - 16;
 }
 
 void new_row(GameWorld& w) {
     for (int c = 1; c <= 7; ++c) {
         int32_t colour = draw_digit(w) % 5;
-        w.item_grid[0][c] = w.sign_grid[0][c] = 0;
-        if (w.launched_by_colour[colour + 1] >= w.item_quota) {
+        w.field.item_grid[0][c] = w.field.sign_grid[0][c] = 0;
+        if (w.field.launched_by_colour[colour + 1] >= w.field.item_quota) {
             int32_t mark = item_by_draw[draw_digit(w)];
-            w.item_grid[0][c] = w.sign_grid[0][c] = mark;
-            w.item_balloons += 1;
+            w.field.item_grid[0][c] = w.field.sign_grid[0][c] = mark;
+            w.field.item_balloons += 1;
             // Every colour counts again from 0, so a row carries one item balloon at most.
-            for (int k = 1; k <= 5; ++k) w.launched_by_colour[k] = 0;
+            for (int k = 1; k <= 5; ++k) w.field.launched_by_colour[k] = 0;
         }
-        w.grid[0][c] = 10 * colour + stage_by_draw[score_band(w.score)][draw_digit(w)];
+        w.field.grid[0][c] = 10 * colour + stage_by_draw[score_band(w.launch.score)][draw_digit(w)];
     }
     for (int c = 1; c <= 7; ++c) {
-        w.cell_args[1] = c;
-        w.cell_args[2] = 0;
-        w.cell_args[3] = w.grid[0][c];
+        w.field.cell_args[1] = c;
+        w.field.cell_args[2] = 0;
+        w.field.cell_args[3] = w.field.grid[0][c];
         draw_cell(w);
     }
-    if (w.item_balloons != 0) switch_task(w, Task::item_blink, true);
+    if (w.field.item_balloons != 0) switch_task(w, Task::item_blink, true);
 }
 
 StepThen rise_task_step(GameWorld& w) {
-    w.rise_step += 1;
-    if (w.cursor_rides == 1) w.cursor_lift = cursor_lift_per_step * w.rise_step;
-    if (w.rise_step != 3) return StepThen::nothing;
+    w.field.rise_step += 1;
+    if (w.field.cursor_rides == 1) w.field.cursor_lift = cursor_lift_per_step * w.field.rise_step;
+    if (w.field.rise_step != 3) return StepThen::nothing;
 
     switch_task(w, Task::rise, false);
-    w.rise_step = 0;
+    w.field.rise_step = 0;
     shift_rows_up(w);
-    if (w.cursor_rides == 1) {
-        w.cursor_row += 1;
-        w.cursor_rides = 0;
-        w.cursor_lift = 0;
+    if (w.field.cursor_rides == 1) {
+        w.field.cursor_row += 1;
+        w.field.cursor_rides = 0;
+        w.field.cursor_lift = 0;
     }
-    w.redraw_whole = 1;
+    w.field.redraw_whole = 1;
     redraw_cells(w);
-    if (w.gas <= 99) {
-        w.gas += 1;
-        if (w.gas != w.gauge_gas) switch_task(w, Task::gauge, true);
+    if (w.items.gas <= 99) {
+        w.items.gas += 1;
+        if (w.items.gas != w.items.gauge_gas) switch_task(w, Task::gauge, true);
     }
     if (overflow_row_taken(w)) {
         lose_game(w);
@@ -109,6 +109,6 @@ StepThen rise_task_step(GameWorld& w) {
     }
     // An inflation in progress owes the check and runs it when it ends.
     if (!task_on(w, Task::inflation)) return StepThen::look_for_groups;
-    w.check_pending = 1;
+    w.field.check_pending = 1;
     return StepThen::nothing;
 }

@@ -37,38 +37,38 @@ void draw_sign(GameWorld& w, Rect sign) {
 }
 
 void draw_danger_warning(GameWorld& w) {
-    copy_to_back(w, w.surfaces.sprites, w.alert_blink <= 1 ? sheet::danger_unlit : sheet::danger_lit, sheet::danger_place.left,
+    copy_to_back(w, w.surfaces.sprites, w.compose.alert_blink <= 1 ? sheet::danger_unlit : sheet::danger_lit, sheet::danger_place.left,
                  sheet::danger_place.top, Copy::keyed);
-    w.alert_blink = (w.alert_blink + 1) % 4;
-    if (w.alert_timer == 0) play_sound(w, "ALERT");
-    w.alert_timer = (w.alert_timer + 1) % 61;
+    w.compose.alert_blink = (w.compose.alert_blink + 1) % 4;
+    if (w.compose.alert_timer == 0) play_sound(w, "ALERT");
+    w.compose.alert_timer = (w.compose.alert_timer + 1) % 61;
 }
 
 bool row_9_holds_a_balloon(const GameWorld& w) {
     for (int c = 1; c <= 7; ++c)
-        if (w.grid[9][c] != cell_empty) return true;
+        if (w.field.grid[9][c] != cell_empty) return true;
     return false;
 }
 
 // The string balloon jumps to a new phase once in every four calls.
 constexpr int32_t sway_calls_per_jump = 4;
 void sway_step(GameWorld& w) {
-    int32_t& step = w.string_balloon.step;
-    if (step == 0) w.string_balloon.phase += int32_t(10 * random_draw(w)) == 0 ? 100 : 50;
+    int32_t& step = w.compose.string_balloon.step;
+    if (step == 0) w.compose.string_balloon.phase += int32_t(10 * random_draw(w)) == 0 ? 100 : 50;
     step = (step + 1) % sway_calls_per_jump;
 }
-int32_t sway_quiet_frames(const GameWorld& w) { return (sway_calls_per_jump - w.string_balloon.step) % sway_calls_per_jump; }
+int32_t sway_quiet_frames(const GameWorld& w) { return (sway_calls_per_jump - w.compose.string_balloon.step) % sway_calls_per_jump; }
 
 // The pause picture, and the result picture of a score the sign does not crown, hang it.
-bool string_balloon_shown(const GameWorld& w) { return w.paused == 1 || (w.over_mode == OverMode::finished && w.score < 1'000'000); }
+bool string_balloon_shown(const GameWorld& w) { return w.paused == 1 || (w.over.over_mode == OverMode::finished && w.launch.score < 1'000'000); }
 
 // Where the string balloon hangs in this frame, on surfaces.back.
 struct Place {
     int32_t x, y;
 };
 Place string_balloon_place(const GameWorld& w, double sway_scale) {
-    int32_t offset = sway_offset(w.string_balloon.phase, sway_scale);
-    return {sky_left + w.string_balloon.x + offset * w.string_balloon.sway_dir, sky_top + w.string_balloon.y};
+    int32_t offset = sway_offset(w.compose.string_balloon.phase, sway_scale);
+    return {sky_left + w.compose.string_balloon.x + offset * w.compose.string_balloon.sway_dir, sky_top + w.compose.string_balloon.y};
 }
 
 void launch_celebration_balloon(GameWorld& w) {
@@ -90,21 +90,21 @@ void draw_pause_picture(GameWorld& w) {
     Place p = string_balloon_place(w, 2000);
     restore_if_lost(w);
     draw_line(w.surfaces.back, p.x + 16, p.y + 32, 105, 233);
-    int32_t c = w.string_balloon.code / 10;
+    int32_t c = w.compose.string_balloon.code / 10;
     copy_to_back(w, w.surfaces.sprites, sheet::cell_balloon(c, 3), p.x, p.y, Copy::keyed);
 }
 
 void draw_result_picture(GameWorld& w) {
-    bool title = w.score >= 2'000'000;
+    bool title = w.launch.score >= 2'000'000;
     draw_sign(w, title ? sheet::title : sheet::word_game_over);
-    if (w.score < 1'000'000) {
+    if (w.launch.score < 1'000'000) {
         sway_step(w);
         Place p = string_balloon_place(w, 500);
         restore_if_lost(w);
         draw_line(w.surfaces.back, p.x + 4, p.y, 70, 237);
-        int32_t c = w.string_balloon.code / 10;
+        int32_t c = w.compose.string_balloon.code / 10;
         copy_to_back(w, w.surfaces.sprites, sheet::drooping_balloon(c), p.x, p.y, Copy::keyed);
-    } else if (w.score >= 3'000'000) {
+    } else if (w.launch.score >= 3'000'000) {
         int32_t n = 1 + int32_t(20 * random_draw(w));
         if (n == 7 || n == 17) launch_celebration_balloon(w);
     }
@@ -117,21 +117,21 @@ void compose_frame(GameWorld& w, bool seen) {
     begin_frame(w.surfaces.back);
     draw_panel_around_sky(w);
     copy_to_back(w, w.surfaces.sky, Rect{0, 0, sky_width, sky_height}, sky_left, sky_top, Copy::opaque);
-    if (w.flyer_count != 0 && w.paused == 0) draw_flyers(w);  // behind the field
+    if (w.sky.flyer_count != 0 && w.paused == 0) draw_flyers(w);  // behind the field
     int32_t hidden = w.stopped + w.paused + w.game_over;  // 0 in play, 2 in the game-over sequence
     if (hidden == 0 || hidden == 2) {
-        int32_t top = 33 + 11 * w.rise_step;  // the window slides down the field as a row rises
+        int32_t top = 33 + 11 * w.field.rise_step;  // the window slides down the field as a row rises
         copy_to_back(w, w.surfaces.field, Rect{0, top, sky_width, top + sky_height}, sky_left, sky_top, Copy::keyed);
     }
     bool running = w.stopped + w.paused == 0;
     if (running) draw_cursor(w);
     draw_score_panel(w);
-    draw_gauge(w.surfaces, w.gauge_gas);
+    draw_gauge(w.surfaces, w.items.gauge_gas);
     if (running && row_9_holds_a_balloon(w)) draw_danger_warning(w);  // only row 9 is looked at
-    if (w.item_got == 1) draw_launch_marks(w);
+    if (w.launch.item_got == 1) draw_launch_marks(w);
     if (item_picture_showing(w)) draw_item_picture(w);
     if (w.paused == 1) draw_pause_picture(w);
-    if (w.over_mode == OverMode::finished) draw_result_picture(w);
+    if (w.over.over_mode == OverMode::finished) draw_result_picture(w);
     RowSpan changed;
     if (seen) {
         end_frame(w.surfaces.back);
@@ -144,10 +144,10 @@ void compose_frame(GameWorld& w, bool seen) {
 
 int32_t quiet_frames_ahead(const GameWorld& w) {
     const bool at_rest = w.stopped + w.paused != 0 && w.game_over == 0;
-    if (!at_rest || task_on(w, Task::flight) || (task_on(w, Task::game_over) && w.over_mode != OverMode::finished)) return 0;
+    if (!at_rest || task_on(w, Task::flight) || (task_on(w, Task::game_over) && w.over.over_mode != OverMode::finished)) return 0;
     for (Task t : every_task)
         if (t != Task::sky && t != Task::game_over && task_on(w, t)) return 0;
-    if (w.over_mode == OverMode::finished && w.score >= 3'000'000) return 0;  // a celebration balloon may rise in any frame
+    if (w.over.over_mode == OverMode::finished && w.launch.score >= 3'000'000) return 0;  // a celebration balloon may rise in any frame
     // The frame that counts the sky's step to its period draws the clouds on.
     const TaskEntry& sky = w.tasks[Task::sky];
     int32_t quiet = sky.on ? sky.period - sky.counter - 1 : std::numeric_limits<int32_t>::max();

@@ -12,13 +12,13 @@
 
 void enter_idle_at_start_up(GameWorld& w) {
     seed_clouds(w);
-    for (auto& row : w.grid)
+    for (auto& row : w.field.grid)
         for (int32_t& cell : row) cell = cell_empty;
     w.tasks[Task::sky].period = 4;
     w.tasks[Task::sky].counter = 3;  // one short of the period: the sky shows in the very first frame
     w.tasks[Task::sky].on = true;
-    w.points_blink = 42;
-    w.gauge_gas = 0;
+    w.panel.points_blink = 42;
+    w.items.gauge_gas = 0;
     w.stopped = 1;
 }
 

@@ -10,65 +10,65 @@
 namespace {
 
 void redraw_field(GameWorld& w) {
-    w.redraw_whole = 1;
+    w.field.redraw_whole = 1;
     redraw_cells(w);
 }
 
 // Every full balloon of the field, column by column from the bottom up, in random order.
 void collect_full_balloons(GameWorld& w) {
-    w.over_count = 0;
-    w.over_released = 0;
+    w.over.over_count = 0;
+    w.over.over_released = 0;
     std::vector<BurstRecord> pool;
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
-            int32_t code = w.grid[r][c];
+            int32_t code = w.field.grid[r][c];
             if (is_full(code)) {
                 pool.push_back(BurstRecord{c, r, code});
-                w.over_count += 1;
+                w.over.over_count += 1;
             }
         }
-    w.over_list.clear();
+    w.over.over_list.clear();
     while (!pool.empty()) {
         auto i = size_t(std::floor(double(pool.size()) * random_draw(w)));
-        w.over_list.push_back(pool[i]);
+        w.over.over_list.push_back(pool[i]);
         pool.erase(pool.begin() + std::ptrdiff_t(i));
     }
-    w.over_index = 0;
+    w.over.over_index = 0;
 }
 
 // Clears the overflow row so that the slide spreads emptiness down from the top.
 void end_bursting(GameWorld& w) {
-    for (int32_t c = 1; c <= 7; ++c) w.grid[11][c] = cell_empty;
+    for (int32_t c = 1; c <= 7; ++c) w.field.grid[11][c] = cell_empty;
     redraw_field(w);
-    w.over_step = 0;
-    w.over_mode = OverMode::sliding;
+    w.over.over_step = 0;
+    w.over.over_mode = OverMode::sliding;
     play_sound(w, "GAMEOVER");
 }
 
 void burst_step(GameWorld& w) {
-    if (w.over_released >= w.over_count) {
+    if (w.over.over_released >= w.over.over_count) {
         end_bursting(w);
         return;
     }
-    if (w.over_step == 0) {
-        if (w.over_index < w.over_count) {
-            w.over_index += 1;
-            const BurstRecord& taken = w.over_list[size_t(w.over_index - 1)];
-            w.over_pipe[1] = taken;
-            w.grid[taken.row][taken.column] = cell_empty;
+    if (w.over.over_step == 0) {
+        if (w.over.over_index < w.over.over_count) {
+            w.over.over_index += 1;
+            const BurstRecord& taken = w.over.over_list[size_t(w.over.over_index - 1)];
+            w.over.over_pipe[1] = taken;
+            w.field.grid[taken.row][taken.column] = cell_empty;
         }
-        w.over_step = 1;
+        w.over.over_step = 1;
     } else {
         advance_burst_pipeline(w);
-        w.over_step = 0;
+        w.over.over_step = 0;
     }
 }
 
 void slide_step(GameWorld& w) {
     // Reads the whole picture before writing it 11 pixels lower; the top strip stays.
     blt_fast(w.surfaces.field, 0, 11, w.surfaces.field, Rect{0, 0, 231, 363}, Copy::opaque);
-    w.over_step += 11;
-    if (w.over_step != 330) return;
+    w.over.over_step += 11;
+    if (w.over.over_step != 330) return;
     return_to_idle(w);
     show_result_picture(w);
 }
@@ -81,29 +81,29 @@ void draw_burst_picture(GameWorld& w, int32_t slot, const BurstRecord& b) {
 }  // namespace
 
 void advance_burst_pipeline(GameWorld& w) {
-    if (w.over_step != 1) return;
+    if (w.over.over_step != 1) return;
     // Balloons already taken show as empty cells.
     redraw_field(w);
     for (int32_t slot = 1; slot <= 3; ++slot)
-        if (w.over_pipe[slot].code != 0) draw_burst_picture(w, slot, w.over_pipe[slot]);
-    if (w.over_pipe[3].code != 0) {
-        w.over_released += 1;
-        play_sound(w, w.over_released == w.over_count ? "PAN" : "PAN2");
+        if (w.over.over_pipe[slot].code != 0) draw_burst_picture(w, slot, w.over.over_pipe[slot]);
+    if (w.over.over_pipe[3].code != 0) {
+        w.over.over_released += 1;
+        play_sound(w, w.over.over_released == w.over.over_count ? "PAN" : "PAN2");
     }
-    w.over_pipe[3] = w.over_pipe[2];
-    w.over_pipe[2] = w.over_pipe[1];
-    w.over_pipe[1] = BurstRecord{};
+    w.over.over_pipe[3] = w.over.over_pipe[2];
+    w.over.over_pipe[2] = w.over.over_pipe[1];
+    w.over.over_pipe[1] = BurstRecord{};
 }
 
 void game_over_step(GameWorld& w) {
-    switch (w.over_mode) {
+    switch (w.over.over_mode) {
         case OverMode::collect:
             collect_full_balloons(w);
             // A field without full balloons ends like the bursts do, so the loss still sounds.
-            if (w.over_count == 0) {
+            if (w.over.over_count == 0) {
                 end_bursting(w);
             } else {
-                w.over_mode = OverMode::bursting;
+                w.over.over_mode = OverMode::bursting;
             }
             break;
         case OverMode::bursting: burst_step(w); break;

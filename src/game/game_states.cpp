@@ -27,55 +27,55 @@ constexpr int32_t period_of(Task t) {
 bool game_runs_or_paused(const GameWorld& w) { return w.game_state == GameState::playing || w.game_state == GameState::paused; }
 
 void reset_keyboard_repeat(GameWorld& w) {
-    for (int32_t* held : {&w.held_left, &w.held_right, &w.held_up, &w.held_down}) *held = 0;
-    for (int32_t* steps : {&w.repeat_steps_left, &w.repeat_steps_right, &w.repeat_steps_up, &w.repeat_steps_down})
+    for (int32_t* held : {&w.keyboard.held_left, &w.keyboard.held_right, &w.keyboard.held_up, &w.keyboard.held_down}) *held = 0;
+    for (int32_t* steps : {&w.keyboard.repeat_steps_left, &w.keyboard.repeat_steps_right, &w.keyboard.repeat_steps_up, &w.keyboard.repeat_steps_down})
         *steps = 0;
-    for (int32_t* tick : {&w.repeat_tick_left, &w.repeat_tick_right, &w.repeat_tick_up, &w.repeat_tick_down})
+    for (int32_t* tick : {&w.keyboard.repeat_tick_left, &w.keyboard.repeat_tick_right, &w.keyboard.repeat_tick_up, &w.keyboard.repeat_tick_down})
         *tick = 0;
-    for (int32_t* delay : {&w.repeat_delay_left, &w.repeat_delay_right, &w.repeat_delay_up, &w.repeat_delay_down})
+    for (int32_t* delay : {&w.keyboard.repeat_delay_left, &w.keyboard.repeat_delay_right, &w.keyboard.repeat_delay_up, &w.keyboard.repeat_delay_down})
         *delay = 1;
 }
 
 void reset_play_values(GameWorld& w) {
-    w.chain_count = 0;
-    w.row_timer = 80;
-    w.fall_busy = 0;
-    w.row_interval = 120;
-    w.rise_step = 0;
-    w.timer_balloon_frame = 8;
-    w.check_pending = 0;
-    w.launch_blink = 0;
-    w.fall_pending = 0;
-    w.flyer_count = 0;
-    w.nozzle_visible = 0;
-    w.inflate_step = -1;
-    w.gas = 100;
-    w.over_step = 0;
-    w.over_mode = OverMode::collect;
-    w.item_icon_blink = 0;
-    w.item_quota = 16;
-    w.item_got = 0;
-    w.item_anim = 0;
-    w.badge_phase = 0;
-    w.freeze_active = 0;
-    w.countdown = 0;
-    w.countdown_blink = 0;
-    w.fill_done = 0;
-    w.fill_step = -1;
-    w.points_blink = 42;
-    w.launch_points = w.launch_balloons = w.last_launch_points = w.score = w.fly_max = 0;
-    w.show_best = w.score_capped = 0;
+    w.launch.chain_count = 0;
+    w.field.row_timer = 80;
+    w.field.fall_busy = 0;
+    w.field.row_interval = 120;
+    w.field.rise_step = 0;
+    w.sky.timer_balloon_frame = 8;
+    w.field.check_pending = 0;
+    w.launch.launch_blink = 0;
+    w.field.fall_pending = 0;
+    w.sky.flyer_count = 0;
+    w.field.nozzle_visible = 0;
+    w.field.inflate_step = -1;
+    w.items.gas = 100;
+    w.over.over_step = 0;
+    w.over.over_mode = OverMode::collect;
+    w.launch.item_icon_blink = 0;
+    w.field.item_quota = 16;
+    w.launch.item_got = 0;
+    w.items.item_anim = 0;
+    w.panel.badge_phase = 0;
+    w.items.freeze_active = 0;
+    w.items.countdown = 0;
+    w.items.countdown_blink = 0;
+    w.items.fill_done = 0;
+    w.items.fill_step = -1;
+    w.panel.points_blink = 42;
+    w.launch.launch_points = w.launch.launch_balloons = w.panel.last_launch_points = w.launch.score = w.launch.fly_max = 0;
+    w.panel.show_best = w.launch.score_capped = 0;
 }
 
 void clear_field(GameWorld& w) {
-    for (auto& row : w.grid)
+    for (auto& row : w.field.grid)
         for (int32_t& cell : row) cell = cell_empty;
     for (int r = 0; r <= 11; ++r)
-        for (int c = 1; c <= 7; ++c) w.item_grid[r][c] = w.sign_grid[r][c] = 0;
-    for (int c = 1; c <= 7; ++c) w.fall_offset[c] = 0;
-    w.item_balloons = 0;
-    for (int i = 0; i <= 5; ++i) w.launched_by_colour[i] = w.balloons_flown[i] = 0;
-    for (int i = 1; i <= 3; ++i) w.item_stock[i] = w.item_new[i] = 0;
+        for (int c = 1; c <= 7; ++c) w.field.item_grid[r][c] = w.field.sign_grid[r][c] = 0;
+    for (int c = 1; c <= 7; ++c) w.field.fall_offset[c] = 0;
+    w.field.item_balloons = 0;
+    for (int i = 0; i <= 5; ++i) w.field.launched_by_colour[i] = w.launch.balloons_flown[i] = 0;
+    for (int i = 1; i <= 3; ++i) w.items.item_stock[i] = w.launch.item_new[i] = 0;
 }
 
 void set_up_tasks(GameWorld& w) {
@@ -86,14 +86,14 @@ void set_up_tasks(GameWorld& w) {
         if (t != Task::gauge) switch_task(w, t, t == Task::row_timer);
     }
     // The gauge climbs to the full cylinder from wherever it stood.
-    if (w.gauge_gas != 100) switch_task(w, Task::gauge, true);
+    if (w.items.gauge_gas != 100) switch_task(w, Task::gauge, true);
 }
 }  // namespace
 
 void press_stop_button(GameWorld& w) {
     play_sound(w, "CLICK");
     paint_panel(w.surfaces, stop_pressed, stop_x, row_y);
-    w.stop_looks_pressed = true;
+    w.panel.stop_looks_pressed = true;
 }
 
 void update_game_state(GameWorld& w) {
@@ -108,32 +108,32 @@ void update_game_state(GameWorld& w) {
 void start_new_game(GameWorld& w) {
     begin_recording(w);
     play_sound(w, "CLICK");
-    w.menu_start_enabled = false;
-    w.menu_pause_enabled = true;
-    w.menu_stop_enabled = true;
+    w.panel.menu_start_enabled = false;
+    w.panel.menu_pause_enabled = true;
+    w.panel.menu_stop_enabled = true;
     reset_keyboard_repeat(w);
-    w.cursor_col = 7;
-    w.cursor_row = 1;
-    w.cursor_rides = w.cursor_lift = 0;
+    w.field.cursor_col = 7;
+    w.field.cursor_row = 1;
+    w.field.cursor_rides = w.field.cursor_lift = 0;
     reset_play_values(w);
-    w.flyers.assign(1, Flyer{});
-    w.flyers_tmp.assign(1, Flyer{});
+    w.sky.flyers.assign(1, Flyer{});
+    w.sky.flyers_tmp.assign(1, Flyer{});
     clear_field(w);
 
     int32_t column = 1 + int32_t(std::floor(7 * random_draw(w)));
-    w.timer_balloon_x = 33 * column - 16;
-    w.string_balloon.x = 69;
-    w.string_balloon.y = 80;
-    w.string_balloon.phase = 0;
-    w.string_balloon.sway_dir = -1;
-    w.string_balloon.step = 0;
+    w.sky.timer_balloon_x = 33 * column - 16;
+    w.compose.string_balloon.x = 69;
+    w.compose.string_balloon.y = 80;
+    w.compose.string_balloon.phase = 0;
+    w.compose.string_balloon.sway_dir = -1;
+    w.compose.string_balloon.step = 0;
     int32_t d = int32_t(std::floor(10 * random_draw(w)));
-    w.string_balloon.code = 10 * (d % 5) + 3;  // a full balloon in the pause picture
+    w.compose.string_balloon.code = 10 * (d % 5) + 3;  // a full balloon in the pause picture
 
     set_up_tasks(w);
-    w.redraw_whole = 1;
+    w.field.redraw_whole = 1;
     redraw_cells(w);
-    draw_item_stock(w.surfaces, w.item_stock);  // the stock is empty: three unlit icons
+    draw_item_stock(w.surfaces, w.items.item_stock);  // the stock is empty: three unlit icons
     paint_panel(w.surfaces, start_pressed, start_x, row_y);
     paint_panel(w.surfaces, pause_available, pause_x, row_y);
     w.stopped = 0;
@@ -142,11 +142,11 @@ void start_new_game(GameWorld& w) {
 void apply_pause(GameWorld& w) {
     play_sound(w, "CLICK");
     if (w.paused == 1) {
-        w.menu_pause_checked = true;
+        w.panel.menu_pause_checked = true;
         suspend_tasks(w);
         paint_panel(w.surfaces, pause_pressed, pause_x, row_y);
     } else {
-        w.menu_pause_checked = false;
+        w.panel.menu_pause_checked = false;
         resume_tasks(w);
         paint_panel(w.surfaces, pause_available, pause_x, row_y);
     }
@@ -156,22 +156,22 @@ void return_to_idle(GameWorld& w) {
     end_of_game_on_tape(w);
     play_sound(w, "CLICK");
     w.game_over = 0;
-    w.show_best = 0;
-    w.menu_start_enabled = true;
-    w.menu_pause_enabled = false;
-    w.menu_stop_enabled = false;
+    w.panel.show_best = 0;
+    w.panel.menu_start_enabled = true;
+    w.panel.menu_pause_enabled = false;
+    w.panel.menu_stop_enabled = false;
     paint_panel(w.surfaces, start_raised, start_x, row_y);
     paint_panel(w.surfaces, pause_dim, pause_x, row_y);
 }
 
 void show_result_picture(GameWorld& w) {
     // The balloon of the result picture hangs below the sign; its colour stays.
-    w.string_balloon.x = 49;
-    w.string_balloon.y = 217;
-    w.string_balloon.phase = 0;
-    w.string_balloon.sway_dir = -1;
-    w.string_balloon.step = 0;
-    w.over_mode = OverMode::finished;
+    w.compose.string_balloon.x = 49;
+    w.compose.string_balloon.y = 217;
+    w.compose.string_balloon.phase = 0;
+    w.compose.string_balloon.sway_dir = -1;
+    w.compose.string_balloon.step = 0;
+    w.over.over_mode = OverMode::finished;
 }
 
 void stop_game(GameWorld& w) {

@@ -8,9 +8,9 @@
 #include "sky/flyers.h"
 
 void run_group_check(GameWorld& w) {
-    w.chain_count += 1;
+    w.launch.chain_count += 1;
     if (!check_groups(w)) {
-        w.chain_count = 0;
+        w.launch.chain_count = 0;
         switch_task(w, Task::row_timer, true);
         return;
     }
@@ -18,6 +18,6 @@ void run_group_check(GameWorld& w) {
     cap_gas(w);
     launch_flyers(w);
     play_sound(w, "COMPLETE");
-    if (w.item_got == 1) play_sound(w, "ITEMGET");
+    if (w.launch.item_got == 1) play_sound(w, "ITEMGET");
     switch_task(w, Task::launch_blink, true);
 }

@@ -27,7 +27,7 @@ bool any_task_on(const GameWorld& w, std::initializer_list<Task> tasks) {
     return false;
 }
 
-bool cursor_on_balloon(const GameWorld& w) { return w.grid[w.cursor_row][w.cursor_col] != cell_empty; }
+bool cursor_on_balloon(const GameWorld& w) { return w.field.grid[w.field.cursor_row][w.field.cursor_col] != cell_empty; }
 
 void arrow_key(GameWorld& w, const ArrowKey& k) {
     // The cursor stays on its balloon while the gas flows, also while an item's picture holds
@@ -57,7 +57,7 @@ void arrow_key(GameWorld& w, const ArrowKey& k) {
 void space_key(GameWorld& w) {
     if (task_on(w, Task::inflation)) return;
     // Nothing inflates during an item's interlude: the held tasks would cut it off halfway.
-    if (poll_key(w.keys, key_space).fresh_press() && game_runs(w) && w.gas >= 1 && !any_task_on(w, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
+    if (poll_key(w.keys, key_space).fresh_press() && game_runs(w) && w.items.gas >= 1 && !any_task_on(w, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
         cursor_on_balloon(w)) {
         play_sound(w, "GAS");
         switch_task(w, Task::inflation, true);
@@ -68,32 +68,32 @@ void enter_key(GameWorld& w) {
     if (any_task_on(w, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill})) return;
     KeyPoll poll = poll_key(w.keys, key_enter);
     if (!game_runs(w)) return;
-    if (poll.up()) w.enter_latched = 0;
+    if (poll.up()) w.keyboard.enter_latched = 0;
     // The first poll of a press is a fresh one, so the row comes on the second.
-    if (w.enter_latched == 0 && poll.held_press()) {
-        w.row_timer = w.row_interval;
-        w.enter_latched = 1;
+    if (w.keyboard.enter_latched == 0 && poll.held_press()) {
+        w.field.row_timer = w.field.row_interval;
+        w.keyboard.enter_latched = 1;
     }
 }
 
 void item_key(GameWorld& w, Key key, int32_t item, bool allowed) {
-    if (poll_key(w.keys, key).held_press() && game_runs(w) && allowed && w.item_stock[item] != 0)
+    if (poll_key(w.keys, key).held_press() && game_runs(w) && allowed && w.items.item_stock[item] != 0)
         start_item_use(w, item);
 }
 }  // namespace
 
 void keyboard_step(GameWorld& w) {
-    arrow_key(w, {key_left, w.held_left, w.repeat_tick_left, w.repeat_delay_left, w.repeat_steps_left, w.held_right,
-                  w.cursor_col, -1, 7});
-    arrow_key(w, {key_right, w.held_right, w.repeat_tick_right, w.repeat_delay_right, w.repeat_steps_right,
-                  w.held_left, w.cursor_col, +1, 7});
-    arrow_key(w, {key_up, w.held_up, w.repeat_tick_up, w.repeat_delay_up, w.repeat_steps_up, w.held_down,
-                  w.cursor_row, +1, 10});
-    arrow_key(w, {key_down, w.held_down, w.repeat_tick_down, w.repeat_delay_down, w.repeat_steps_down, w.held_up,
-                  w.cursor_row, -1, 10});
+    arrow_key(w, {key_left, w.keyboard.held_left, w.keyboard.repeat_tick_left, w.keyboard.repeat_delay_left, w.keyboard.repeat_steps_left, w.keyboard.held_right,
+                  w.field.cursor_col, -1, 7});
+    arrow_key(w, {key_right, w.keyboard.held_right, w.keyboard.repeat_tick_right, w.keyboard.repeat_delay_right, w.keyboard.repeat_steps_right,
+                  w.keyboard.held_left, w.field.cursor_col, +1, 7});
+    arrow_key(w, {key_up, w.keyboard.held_up, w.keyboard.repeat_tick_up, w.keyboard.repeat_delay_up, w.keyboard.repeat_steps_up, w.keyboard.held_down,
+                  w.field.cursor_row, +1, 10});
+    arrow_key(w, {key_down, w.keyboard.held_down, w.keyboard.repeat_tick_down, w.keyboard.repeat_delay_down, w.keyboard.repeat_steps_down, w.keyboard.held_up,
+                  w.field.cursor_row, -1, 10});
     space_key(w);
     enter_key(w);
-    item_key(w, key_v, 1, w.freeze_active == 0 && !task_on(w, Task::item_interlude));
+    item_key(w, key_v, 1, w.items.freeze_active == 0 && !task_on(w, Task::item_interlude));
     item_key(w, key_b, 2, !any_task_on(w, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) && cursor_on_balloon(w));
     item_key(w, key_n, 3, !task_on(w, Task::item_interlude));
 }

@@ -32,7 +32,7 @@ constexpr Area blank_areas[] = {
 std::string gas_tip(const GameWorld& w) {
     if (w.game_state != GameState::playing && w.game_state != GameState::paused) return std::string(tip_gas_shown);
     std::string tip(tip_gas_before);
-    tip += std::to_string(w.gas);
+    tip += std::to_string(w.items.gas);
     tip += tip_gas_after;
     return tip;
 }
@@ -43,8 +43,8 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     if (score_switch.contains(x, y)) {
         play_sound(w, "CLICK");
         paint_panel(w.surfaces, button::switch_pressed, button::switch_x, button::switch_y);
-        w.switch_looks_pressed = true;
-        w.show_best = 1 - w.show_best;
+        w.panel.switch_looks_pressed = true;
+        w.panel.show_best = 1 - w.panel.show_best;
     }
     if (stop_button.contains(x, y)) {
         // In idle the same button quits, as the QUIT menu item does.
@@ -62,27 +62,27 @@ bool on_stop_button(int32_t x, int32_t y) { return stop_button.contains(x, y); }
 void panel_mouse_up(GameWorld& w, int32_t x, int32_t y) {
     if (!score_switch.contains(x, y)) return;
     paint_panel(w.surfaces, button::switch_raised, button::switch_x, button::switch_y);
-    w.switch_looks_pressed = false;
+    w.panel.switch_looks_pressed = false;
 }
 
 void panel_mouse_move(GameWorld& w, int32_t x, int32_t y) {
     // Every rule that matches sets the text, so a later one wins; elsewhere the old text stays.
     for (const Area& area : blank_areas)
-        if (area.contains(x, y)) w.tooltip.clear();
+        if (area.contains(x, y)) w.panel.tooltip.clear();
     update_game_state(w);
     const GameState state = w.game_state;
-    bool best = w.show_best == 1;
-    if (stop_button.contains(x, y)) w.tooltip = state == GameState::idle ? tip_quit : tip_stop;
-    if (start_button.contains(x, y)) w.tooltip = state == GameState::idle ? tip_start : tip_playing;
+    bool best = w.panel.show_best == 1;
+    if (stop_button.contains(x, y)) w.panel.tooltip = state == GameState::idle ? tip_quit : tip_stop;
+    if (start_button.contains(x, y)) w.panel.tooltip = state == GameState::idle ? tip_start : tip_playing;
     if (pause_button.contains(x, y))
-        w.tooltip = state == GameState::playing ? tip_pause : state == GameState::paused ? tip_resume : tip_pause_unavailable;
-    if (score_figures.contains(x, y)) w.tooltip = best ? tip_score_best : tip_score_now;
-    if (balloon_figures.contains(x, y)) w.tooltip = best ? tip_balloons_best : tip_balloons_now;
-    if (score_switch.contains(x, y)) w.tooltip = best ? tip_switch_to_now : tip_switch_to_best;
-    if (item_icons[1].contains(x, y)) w.tooltip = tip_freeze;
-    if (item_icons[2].contains(x, y)) w.tooltip = tip_fill;
-    if (item_icons[3].contains(x, y)) w.tooltip = tip_refill;
-    if (gas_cylinder.contains(x, y) || gas_gauge.contains(x, y)) w.tooltip = gas_tip(w);
+        w.panel.tooltip = state == GameState::playing ? tip_pause : state == GameState::paused ? tip_resume : tip_pause_unavailable;
+    if (score_figures.contains(x, y)) w.panel.tooltip = best ? tip_score_best : tip_score_now;
+    if (balloon_figures.contains(x, y)) w.panel.tooltip = best ? tip_balloons_best : tip_balloons_now;
+    if (score_switch.contains(x, y)) w.panel.tooltip = best ? tip_switch_to_now : tip_switch_to_best;
+    if (item_icons[1].contains(x, y)) w.panel.tooltip = tip_freeze;
+    if (item_icons[2].contains(x, y)) w.panel.tooltip = tip_fill;
+    if (item_icons[3].contains(x, y)) w.panel.tooltip = tip_refill;
+    if (gas_cylinder.contains(x, y) || gas_gauge.contains(x, y)) w.panel.tooltip = gas_tip(w);
 }
 
 void take_command(GameWorld& w, Command command, int32_t x, int32_t y) {
@@ -103,9 +103,9 @@ void on_quit_menu(GameWorld& w) {
     w.platform->start_timer(Timer::quit);
 }
 
-void on_se_menu(GameWorld& w) { w.menu_sound_checked = !w.menu_sound_checked; }
+void on_se_menu(GameWorld& w) { w.panel.menu_sound_checked = !w.panel.menu_sound_checked; }
 
 void raise_stop_button(GameWorld& w) {
     paint_panel(w.surfaces, button::stop_raised, button::stop_x, button::row_y);
-    w.stop_looks_pressed = false;
+    w.panel.stop_looks_pressed = false;
 }

@@ -5,7 +5,7 @@
 void panel_mouse_down(GameWorld& w, int32_t x, int32_t y);
 bool on_stop_button(int32_t x, int32_t y);
 void panel_mouse_up(GameWorld& w, int32_t x, int32_t y);
-void panel_mouse_move(GameWorld& w, int32_t x, int32_t y);  // sets w.tooltip
+void panel_mouse_move(GameWorld& w, int32_t x, int32_t y);  // sets w.panel.tooltip
 
 // Every command of the player's reaches a game here, and is kept on its tape.
 void take_command(GameWorld& w, Command command, int32_t x = 0, int32_t y = 0);

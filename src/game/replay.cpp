@@ -10,21 +10,21 @@
 #include "sky/sky.h"
 
 const std::array<CarriedNumber, 15> carried_numbers{{
-    {&GameStart::gauge_gas, &GameWorld::gauge_gas, 0, 100},
-    {&GameStart::gauge_dir, &GameWorld::gauge_dir, -1, 1},
-    {&GameStart::flight_phase, &GameWorld::flight_phase, 0, 1},
-    {&GameStart::flyer_low, &GameWorld::flyer_low, 0, most_balloons},
-    {&GameStart::fly_max_new, &GameWorld::fly_max_new, 0, 1},
-    {&GameStart::item_active, &GameWorld::item_active, 0, item_refilling},
-    {&GameStart::item_blink, &GameWorld::item_blink, 0, 60},
-    {&GameStart::enter_latched, &GameWorld::enter_latched, 0, 1},
-    {&GameStart::score_toggle, &GameWorld::score_toggle, 0, 79},
-    {&GameStart::badge_divider, &GameWorld::badge_divider, 0, 3},
-    {&GameStart::alert_blink, &GameWorld::alert_blink, 0, 3},
-    {&GameStart::alert_timer, &GameWorld::alert_timer, 0, 60},
-    {&GameStart::best_score, &GameWorld::best_score, 0, score_cap},
-    {&GameStart::best_balloons, &GameWorld::best_balloons, 0, 1 << 30},
-    {&GameStart::best_fly_max, &GameWorld::best_fly_max, 0, most_balloons},
+    {&GameStart::gauge_gas, in_part<&GameWorld::items, &ItemState::gauge_gas>, 0, 100},
+    {&GameStart::gauge_dir, in_part<&GameWorld::items, &ItemState::gauge_dir>, -1, 1},
+    {&GameStart::flight_phase, in_part<&GameWorld::sky, &SkyState::flight_phase>, 0, 1},
+    {&GameStart::flyer_low, in_part<&GameWorld::sky, &SkyState::flyer_low>, 0, most_balloons},
+    {&GameStart::fly_max_new, in_part<&GameWorld::launch, &LaunchState::fly_max_new>, 0, 1},
+    {&GameStart::item_active, in_part<&GameWorld::items, &ItemState::item_active>, 0, item_refilling},
+    {&GameStart::item_blink, in_part<&GameWorld::items, &ItemState::item_blink>, 0, 60},
+    {&GameStart::enter_latched, in_part<&GameWorld::keyboard, &KeyboardState::enter_latched>, 0, 1},
+    {&GameStart::score_toggle, in_part<&GameWorld::panel, &PanelState::score_toggle>, 0, 79},
+    {&GameStart::badge_divider, in_part<&GameWorld::panel, &PanelState::badge_divider>, 0, 3},
+    {&GameStart::alert_blink, in_part<&GameWorld::compose, &ComposeState::alert_blink>, 0, 3},
+    {&GameStart::alert_timer, in_part<&GameWorld::compose, &ComposeState::alert_timer>, 0, 60},
+    {&GameStart::best_score, in_part<&GameWorld::launch, &LaunchState::best_score>, 0, score_cap},
+    {&GameStart::best_balloons, in_part<&GameWorld::launch, &LaunchState::best_balloons>, 0, 1 << 30},
+    {&GameStart::best_fly_max, in_part<&GameWorld::launch, &LaunchState::best_fly_max>, 0, most_balloons},
 }};
 
 namespace {
@@ -46,25 +46,25 @@ void set_keys(GameKeys& keys, int32_t down, int32_t pressed) {
     }
 }
 
-GameStart start_of(const GameWorld& w) {
+GameStart start_of(GameWorld& w) {
     GameStart s;
     s.random_state = w.random.state;
-    for (int i = 1; i <= 5; ++i) s.clouds[i] = w.clouds[i];
+    for (int i = 1; i <= 5; ++i) s.clouds[i] = w.sky.clouds[i];
     s.sky_counter = w.tasks[Task::sky].counter;
-    for (const CarriedNumber& n : carried_numbers) s.*n.start = w.*n.world;
-    s.stop_looks_pressed = w.stop_looks_pressed;
-    s.switch_looks_pressed = w.switch_looks_pressed;
+    for (const CarriedNumber& n : carried_numbers) s.*n.start = n.world(w);
+    s.stop_looks_pressed = w.panel.stop_looks_pressed;
+    s.switch_looks_pressed = w.panel.switch_looks_pressed;
     return s;
 }
 
 void begin_at(GameWorld& w, const GameStart& s) {
     w.random.state = s.random_state;
-    for (int i = 1; i <= 5; ++i) w.clouds[i] = s.clouds[i];
-    redraw_idle_sky(w.surfaces, w.clouds);
+    for (int i = 1; i <= 5; ++i) w.sky.clouds[i] = s.clouds[i];
+    redraw_idle_sky(w.surfaces, w.sky.clouds);
     w.tasks[Task::sky].counter = s.sky_counter;
-    for (const CarriedNumber& n : carried_numbers) w.*n.world = s.*n.start;
-    w.stop_looks_pressed = s.stop_looks_pressed;
-    w.switch_looks_pressed = s.switch_looks_pressed;
+    for (const CarriedNumber& n : carried_numbers) n.world(w) = s.*n.start;
+    w.panel.stop_looks_pressed = s.stop_looks_pressed;
+    w.panel.switch_looks_pressed = s.switch_looks_pressed;
     using namespace button;
     paint_panel(w.surfaces, s.stop_looks_pressed ? stop_pressed : stop_raised, stop_x, row_y);
     paint_panel(w.surfaces, s.switch_looks_pressed ? switch_pressed : switch_raised, switch_x, switch_y);
@@ -124,7 +124,7 @@ void record_command(GameTape& tape, Command command, int32_t x, int32_t y) {
 void end_of_game_on_tape(GameWorld& w) {
     GameTape& tape = w.tape;
     if (tape.mode == Mode::off) return;
-    tape.ended_with = GameResult{w.score, w.balloons_flown[0], w.fly_max, tape.frame};
+    tape.ended_with = GameResult{w.launch.score, w.launch.balloons_flown[0], w.launch.fly_max, tape.frame};
     if (tape.mode == Mode::recording) tape.record.result = tape.ended_with;
     tape.finished = true;
     tape.mode = Mode::off;

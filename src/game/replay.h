@@ -23,7 +23,7 @@ constexpr int32_t most_balloons = 70;  // a full field
 // and a file's is checked against it.
 struct CarriedNumber {
     int32_t GameStart::*start;
-    int32_t GameWorld::*world;
+    int32_t& (*world)(GameWorld&);  // the number in its part of the world
     int32_t low, high;
 };
 extern const std::array<CarriedNumber, 15> carried_numbers;

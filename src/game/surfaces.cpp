@@ -40,11 +40,11 @@ void restore_surfaces(GameWorld& w) {
         }
     release_surfaces(w.surfaces);
     create_surfaces(w.surfaces);
-    w.stop_looks_pressed = w.switch_looks_pressed = false;  // as the fresh sheet shows them
-    w.redraw_whole = 1;
+    w.panel.stop_looks_pressed = w.panel.switch_looks_pressed = false;  // as the fresh sheet shows them
+    w.field.redraw_whole = 1;
     redraw_cells(w);
     redraw_falling_columns(w);
-    draw_item_stock(w.surfaces, w.item_stock);
+    draw_item_stock(w.surfaces, w.items.item_stock);
     update_game_state(w);
     // The fresh sheet shows the idle buttons; put back the looks of the current state.
     using namespace button;

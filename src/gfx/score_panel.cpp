@@ -33,38 +33,38 @@ void draw_in_row(GameWorld& w, Row row, const std::string& digits, DigitPicture 
 constexpr int32_t frames_per_half = 40;  // the second row alternates every second
 
 void draw_rows(GameWorld& w) {
-    bool flown_half = w.score_toggle < frames_per_half;
-    w.score_toggle = (w.score_toggle + 1) % (2 * frames_per_half);
-    if (w.show_best == 0) {
+    bool flown_half = w.panel.score_toggle < frames_per_half;
+    w.panel.score_toggle = (w.panel.score_toggle + 1) % (2 * frames_per_half);
+    if (w.panel.show_best == 0) {
         // The panel's own white balloons show 0 in the places left free.
-        draw_in_row(w, score_row, std::to_string(w.score), sheet::digit_balloon_blue);
-        draw_in_row(w, second_row, std::to_string(flown_half ? w.balloons_flown[0] : w.fly_max), sheet::digit_balloon_blue);
+        draw_in_row(w, score_row, std::to_string(w.launch.score), sheet::digit_balloon_blue);
+        draw_in_row(w, second_row, std::to_string(flown_half ? w.launch.balloons_flown[0] : w.launch.fly_max), sheet::digit_balloon_blue);
         return;
     }
     for (Row row : {score_row, second_row}) draw_in_row(w, row, std::string(size_t(row.places), '0'), sheet::digit_balloon_red);
-    draw_in_row(w, score_row, std::to_string(w.best_score), sheet::digit_balloon_red);
-    draw_in_row(w, second_row, std::to_string(flown_half ? w.best_balloons : w.best_fly_max), sheet::digit_balloon_red);
+    draw_in_row(w, score_row, std::to_string(w.launch.best_score), sheet::digit_balloon_red);
+    draw_in_row(w, second_row, std::to_string(flown_half ? w.launch.best_balloons : w.launch.best_fly_max), sheet::digit_balloon_red);
 }
 
 void draw_badge(GameWorld& w) {
-    int64_t angle = int64_t(w.badge_phase) * 100;
-    int32_t x = 101 + (w.flyer_low > 16 ? sway_offset(angle, 2000) : 0);  // circles only above 16 flyers
+    int64_t angle = int64_t(w.panel.badge_phase) * 100;
+    int32_t x = 101 + (w.sky.flyer_low > 16 ? sway_offset(angle, 2000) : 0);  // circles only above 16 flyers
     int32_t y = 35 + sway_offset_cos(angle, 2000);
     Rect shadow = sheet::navy_balloon;
     if (y + 1 >= 39) shadow.bottom = 236 - (y + 1);  // the shadow stops at the top of the sky
     blt_fast(w.surfaces.back, x + 1, y + 1, w.surfaces.sprites, shadow, Copy::keyed);
     blt_fast(w.surfaces.back, x, y, w.surfaces.sprites, sheet::badge_balloon, Copy::keyed);
 
-    std::string digits = std::to_string(w.flyer_low);
+    std::string digits = std::to_string(w.sky.flyer_low);
     constexpr int32_t indent[] = {0, 13, 8, 3};  // by the number of digits
     int32_t start = x + (digits.size() <= 3 ? indent[digits.size()] : 0);
-    draw_digits(w, digits, start, 9, y + 8, w.fly_max_new == 1 ? sheet::small_digit_red : sheet::small_digit_blue);
+    draw_digits(w, digits, start, 9, y + 8, w.launch.fly_max_new == 1 ? sheet::small_digit_red : sheet::small_digit_blue);
 
-    if (w.badge_divider == 0) {
-        w.badge_phase = w.badge_phase == std::numeric_limits<int32_t>::max() ? 0 : w.badge_phase + 1;
-        w.badge_divider = 1;
+    if (w.panel.badge_divider == 0) {
+        w.panel.badge_phase = w.panel.badge_phase == std::numeric_limits<int32_t>::max() ? 0 : w.panel.badge_phase + 1;
+        w.panel.badge_divider = 1;
     } else {
-        w.badge_divider = (w.badge_divider + 1) % 4;
+        w.panel.badge_divider = (w.panel.badge_divider + 1) % 4;
     }
 }
 
@@ -79,12 +79,12 @@ void draw_points(GameWorld& w, int32_t points) {
 
 void draw_launch_points(GameWorld& w) {
     if (task_on(w, Task::launch_blink)) {  // steady while the group blinks
-        draw_points(w, w.launch_points);
+        draw_points(w, w.launch.launch_points);
         return;
     }
-    if (w.points_blink > 41) return;
-    if (w.points_blink % 4 <= 1) draw_points(w, w.last_launch_points);
-    w.points_blink += 1;
+    if (w.panel.points_blink > 41) return;
+    if (w.panel.points_blink % 4 <= 1) draw_points(w, w.panel.last_launch_points);
+    w.panel.points_blink += 1;
 }
 }  // namespace
 
@@ -95,7 +95,7 @@ void draw_score_panel(GameWorld& w) {
 }
 
 int32_t score_rows_quiet_frames(const GameWorld& w) {
-    const bool halves_alike = w.show_best == 0 ? w.balloons_flown[0] == w.fly_max : w.best_balloons == w.best_fly_max;
+    const bool halves_alike = w.panel.show_best == 0 ? w.launch.balloons_flown[0] == w.launch.fly_max : w.launch.best_balloons == w.launch.best_fly_max;
     if (halves_alike) return std::numeric_limits<int32_t>::max();
-    return (frames_per_half - w.score_toggle % frames_per_half) % frames_per_half;
+    return (frames_per_half - w.panel.score_toggle % frames_per_half) % frames_per_half;
 }

@@ -15,9 +15,9 @@ bool inflate_fill_colour(GameWorld& w) {
     bool more = false;
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
-            int32_t& code = w.grid[r][c];
+            int32_t& code = w.field.grid[r][c];
             // An empty cell (50) reads as colour 5; a fill of colour 5 must still find nothing.
-            if (code == cell_empty || code / 10 != w.fill_colour || code % 10 > 2) continue;
+            if (code == cell_empty || code / 10 != w.items.fill_colour || code % 10 > 2) continue;
             code += 1;
             if (code % 10 <= 2) more = true;
         }
@@ -26,7 +26,7 @@ bool inflate_fill_colour(GameWorld& w) {
 }  // namespace
 
 void item_blink_step(GameWorld& w) {
-    w.item_blink = w.item_blink <= 59 ? w.item_blink + 1 : 0;
+    w.items.item_blink = w.items.item_blink <= 59 ? w.items.item_blink + 1 : 0;
     draw_item_blink(w);
 }
 
@@ -35,44 +35,44 @@ void draw_item_blink(GameWorld& w) {
         // Above a gap the balloons are sliding down; the flash goes with them.
         int32_t b = 0;
         for (int32_t r = 0; r <= 10; ++r) {
-            int32_t code = w.grid[r][c];
-            if (code == cell_empty) b = w.fall_offset[c];
-            int32_t kind = item_kind(w.item_grid[r][c]);
+            int32_t code = w.field.grid[r][c];
+            if (code == cell_empty) b = w.field.fall_offset[c];
+            int32_t kind = item_kind(w.field.item_grid[r][c]);
             if (kind == 0) continue;
             int32_t stage = code % 10;
-            Rect src = flashes_white(kind, w.item_blink) ? sheet::silhouette(stage) : sheet::cell_sprite(code);
+            Rect src = flashes_white(kind, w.items.item_blink) ? sheet::silhouette(stage) : sheet::cell_sprite(code);
             blt_fast(w.surfaces.field, 33 * c - 33, 363 - 33 * r + b, w.surfaces.sprites, src, Copy::keyed);
         }
     }
 }
 
 void freeze_step(GameWorld& w) {
-    w.countdown += 1;
-    if (w.countdown <= 14) {
+    w.items.countdown += 1;
+    if (w.items.countdown <= 14) {
         play_sound(w, "COUNTDOWN");
-    } else if (w.countdown <= 19) {
+    } else if (w.items.countdown <= 19) {
         play_sound(w, "TIMELIMIT");
     } else {
-        w.freeze_active = 0;
-        w.countdown = 0;
-        w.countdown_blink = 0;
+        w.items.freeze_active = 0;
+        w.items.countdown = 0;
+        w.items.countdown_blink = 0;
         switch_task(w, Task::freeze, false);
     }
 }
 
 StepThen colour_fill_step(GameWorld& w) {
     // The frame after the last pass ends the fill and looks for groups.
-    if (w.fill_done == 1) {
-        w.fill_done = 0;
+    if (w.items.fill_done == 1) {
+        w.items.fill_done = 0;
         switch_task(w, Task::colour_fill, false);
         return StepThen::look_for_groups;
     }
-    w.fill_step += 1;
-    if (w.fill_step == 0) play_sound(w, "GAS");
-    if (w.fill_step != 12) return StepThen::nothing;
-    w.fill_step = -1;
-    if (!inflate_fill_colour(w)) w.fill_done = 1;
+    w.items.fill_step += 1;
+    if (w.items.fill_step == 0) play_sound(w, "GAS");
+    if (w.items.fill_step != 12) return StepThen::nothing;
+    w.items.fill_step = -1;
+    if (!inflate_fill_colour(w)) w.items.fill_done = 1;
     play_sound(w, "EXPANSION");
-    w.redraw_whole = 1;
+    w.field.redraw_whole = 1;
     return StepThen::redraw_field;
 }

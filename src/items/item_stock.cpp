@@ -10,16 +10,16 @@
 void stock_won_items(GameWorld& w) {
     bool added = false;
     for (int32_t i = 1; i <= 3; ++i) {
-        if (w.item_new[i] <= 0) continue;
-        w.item_stock[i] = std::min(w.item_stock[i] + w.item_new[i], 3);
+        if (w.launch.item_new[i] <= 0) continue;
+        w.items.item_stock[i] = std::min(w.items.item_stock[i] + w.launch.item_new[i], 3);
         added = true;
     }
-    if (added) draw_item_stock(w.surfaces, w.item_stock);
+    if (added) draw_item_stock(w.surfaces, w.items.item_stock);
 }
 
 void start_item_use(GameWorld& w, int32_t k) {
     // The stock goes down only when the interlude has run to its end.
-    w.item_active = k;
+    w.items.item_active = k;
     hold_tasks_for_item(w);
     switch_task(w, Task::item_interlude, true);
     play_sound(w, "ITEM");

@@ -64,8 +64,8 @@ MainWindow::MainWindow(GameWorld& w, SettingsHome& settings, SoundPlayer& sound,
       sound_(sound),
       preferences_(preferences),
       play_area_(new PlayArea(w, this)),
-      saved_se_(w.menu_sound_checked),
-      saved_record_(w.best_score),
+      saved_se_(w.panel.menu_sound_checked),
+      saved_record_(w.launch.best_score),
       saved_preferences_(preferences) {
     std::error_code error;
     last_game_kept_ = std::filesystem::is_regular_file(last_game_replay_path(), error);
@@ -359,33 +359,33 @@ void MainWindow::keep_settings() {
     constexpr int frames_between_saves = 80;
     if (const auto saved = saver_.take()) take_saved_settings(*saved);
     ++frames_since_save_;
-    const bool idle = w_.menu_start_enabled;
+    const bool idle = w_.panel.menu_start_enabled;
     const bool game_ended = idle && !was_idle_;
     was_idle_ = idle;
     std::optional<size_t> place;
-    if (game_ended && makes_best_ten(preferences_.best_ten, w_.score)) {
+    if (game_ended && makes_best_ten(preferences_.best_ten, w_.launch.score)) {
         place = put_in_best_ten(preferences_.best_ten);  // saved below, with the game's end
         // Asked when the frame is over, as a menu's box is; the game is kept already.
         QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(*place); });
     }
     if (auto record = take_finished_record(w_.tape)) keep_game_record(std::move(*record), place);
-    const bool now = game_ended || w_.menu_sound_checked != saved_se_;
-    const bool table_game_climbs = !idle && w_.score != saved_score_ && makes_best_ten(preferences_.best_ten, w_.score);
-    const bool soon = w_.best_score != saved_record_ || preferences_ != saved_preferences_ || table_game_climbs;
+    const bool now = game_ended || w_.panel.menu_sound_checked != saved_se_;
+    const bool table_game_climbs = !idle && w_.launch.score != saved_score_ && makes_best_ten(preferences_.best_ten, w_.launch.score);
+    const bool soon = w_.launch.best_score != saved_record_ || preferences_ != saved_preferences_ || table_game_climbs;
     if (!now && !(soon && frames_since_save_ >= frames_between_saves)) return;
     save_settings_now();
 }
 
 void MainWindow::save_settings_now() {
-    saved_se_ = w_.menu_sound_checked;
-    saved_record_ = w_.best_score;
-    saved_score_ = w_.score;
+    saved_se_ = w_.panel.menu_sound_checked;
+    saved_record_ = w_.launch.best_score;
+    saved_score_ = w_.launch.score;
     saved_preferences_ = preferences_;
     frames_since_save_ = 0;
     // A game under way that makes the table is in the file's table as it stands, so that even
     // an end that runs no code of the game's (a compositor gone, a kill) keeps it there.
     Preferences kept = preferences_;
-    if (!w_.menu_start_enabled && makes_best_ten(kept.best_ten, w_.score)) put_in_best_ten(kept.best_ten);
+    if (!w_.panel.menu_start_enabled && makes_best_ten(kept.best_ten, w_.launch.score)) put_in_best_ten(kept.best_ten);
     saver_.save(snapshot_for_writing(w_, settings_, &kept));
 }
 
@@ -420,7 +420,7 @@ void MainWindow::show_notice(const QString& text) {
 // question.
 size_t MainWindow::put_in_best_ten(BestTen& table) const {
     const QString name = preferences_.last_name.isEmpty() ? player_name() : preferences_.last_name;
-    const BestGame game{w_.score, w_.balloons_flown[0], w_.fly_max, today(), name};
+    const BestGame game{w_.launch.score, w_.launch.balloons_flown[0], w_.launch.fly_max, today(), name};
     return add_to_best_ten(table, game);
 }
 
@@ -442,12 +442,12 @@ void MainWindow::start_timer(Timer timer) { (timer == Timer::quit ? quit_timer_ 
 void MainWindow::mirror_menu_state() {
     // While a replay shows, Pause and Stop are the watcher's.
     const bool watching = watching_ != nullptr;
-    startg_->setEnabled(!watching && w_.menu_start_enabled);
-    pauseg_->setEnabled(watching || w_.menu_pause_enabled);
-    pauseg_->setChecked(watching ? watching_->controls.paused : w_.menu_pause_checked);
-    stopg_->setEnabled(watching || w_.menu_stop_enabled);
-    watch_last_->setEnabled(!watching && w_.menu_start_enabled && last_game_kept_);
-    se_->setChecked(w_.menu_sound_checked);
+    startg_->setEnabled(!watching && w_.panel.menu_start_enabled);
+    pauseg_->setEnabled(watching || w_.panel.menu_pause_enabled);
+    pauseg_->setChecked(watching ? watching_->controls.paused : w_.panel.menu_pause_checked);
+    stopg_->setEnabled(watching || w_.panel.menu_stop_enabled);
+    watch_last_->setEnabled(!watching && w_.panel.menu_start_enabled && last_game_kept_);
+    se_->setChecked(w_.panel.menu_sound_checked);
 }
 
 void MainWindow::mirror_preferences() {
@@ -465,7 +465,7 @@ void MainWindow::mirror_preferences() {
 }
 
 void MainWindow::show_tooltip(QPoint global_pos) {
-    const QString tip = translated_tooltip(w_.tooltip);
+    const QString tip = translated_tooltip(w_.panel.tooltip);
     if (tip == play_area_->toolTip()) return;
     play_area_->setToolTip(tip);
     // A tip already shown follows the pointer onto the next part of the panel.
@@ -527,7 +527,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::write_final_settings() {
     // Left by Exit, a signal or a dying display: the game counts as it stands.
-    if (!w_.menu_start_enabled && makes_best_ten(preferences_.best_ten, w_.score)) put_in_best_ten(preferences_.best_ten);
+    if (!w_.panel.menu_start_enabled && makes_best_ten(preferences_.best_ten, w_.launch.score)) put_in_best_ten(preferences_.best_ten);
     saver_.finish();
     saver_.take();
     write_settings(w_, settings_, &preferences_);

@@ -37,7 +37,7 @@ void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
     const BestTen& table = preferences_.best_ten;
     // A kept game can be watched only while no game is in play.
     std::vector<std::optional<ReplayFile>> files(table.size());
-    if (w_.menu_start_enabled && !watching_)
+    if (w_.panel.menu_start_enabled && !watching_)
         for (size_t i = 0; i < table.size(); ++i) files[i] = best_game_replay(table[i]);
     std::vector<bool> watchable;
     for (const auto& file : files) watchable.push_back(file.has_value());
@@ -65,7 +65,7 @@ void MainWindow::play_replay(const ReplayFile& file) {
     WatchPlatform platform(*w_.platform, replay);
     replay.platform = &platform;
     replay.surfaces.colour_marks = w_.surfaces.colour_marks;
-    replay.menu_sound_checked = w_.menu_sound_checked;
+    replay.panel.menu_sound_checked = w_.panel.menu_sound_checked;
     start_up_world(replay, w_.surfaces.sheet_picture);
     start_replay(replay, file.record);
 

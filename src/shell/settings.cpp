@@ -293,7 +293,7 @@ void read_settings(GameWorld& w, SettingsHome& home, Preferences* preferences) {
 
     // Only 1 puts the check mark on; 0, any other digit, a sign or a letter leave sound off.
     const std::string se = read_profile_string(lines, "STATUS", "SE", "1", 2);
-    w.menu_sound_checked = trim(fixed_width(se, 2)) == "1";
+    w.panel.menu_sound_checked = trim(fixed_width(se, 2)) == "1";
     // The record is the best that any place holds: a run whose own place failed it left it in
     // the next, and the first place may have taken writes again since.
     RecordTexts record = record_in(lines);
@@ -302,9 +302,9 @@ void read_settings(GameWorld& w, SettingsHome& home, Preferences* preferences) {
         if (record_in(file.ini.lines).score() > record.score()) record = record_in(file.ini.lines);
         tables.push_back(best_ten_in(file.ini.lines));
     }
-    w.best_score = leading_number(fixed_width(record.texts[1], 10));
-    w.best_balloons = leading_number(fixed_width(record.texts[2], 10));
-    w.best_fly_max = leading_number(fixed_width(record.texts[3], 10));
+    w.launch.best_score = leading_number(fixed_width(record.texts[1], 10));
+    w.launch.best_balloons = leading_number(fixed_width(record.texts[2], 10));
+    w.launch.best_fly_max = leading_number(fixed_width(record.texts[3], 10));
     if (preferences) {
         *preferences = read_preferences(lines);
         preferences->best_ten = merged(tables);
@@ -315,9 +315,9 @@ SettingsSnapshot snapshot_for_writing(const GameWorld& w, SettingsHome& home, co
     set_ini_path(home);
     return {home.app_dir,
             home.ini_path,
-            w.menu_sound_checked,
-            w.best_score,
-            {record_text(w.best_score), record_text(w.best_balloons), record_text(w.best_fly_max)},
+            w.panel.menu_sound_checked,
+            w.launch.best_score,
+            {record_text(w.launch.best_score), record_text(w.launch.best_balloons), record_text(w.launch.best_fly_max)},
             preferences ? std::optional(*preferences) : std::nullopt};
 }
 

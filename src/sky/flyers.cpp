@@ -15,7 +15,7 @@ constexpr int32_t balloon_size = 33;
 int32_t draw_below_ten(GameWorld& w) { return int32_t(10 * random_draw(w)); }
 
 void move_flyer(GameWorld& w, Flyer& f) {
-    if (w.flight_phase == 1) {
+    if (w.sky.flight_phase == 1) {
         if (f.sway_begun == 0) {
             f.sway_phase += 50;
             f.sway_begun = 1;
@@ -29,16 +29,16 @@ void move_flyer(GameWorld& w, Flyer& f) {
 
 // Hidden for frames 0-1 and 6-7 of each 41-frame cycle; the phase moves only when drawn.
 bool hidden_by_freeze_blink(GameWorld& w) {
-    if (w.freeze_active != 1 || w.countdown < 15) return false;
-    int32_t phase = w.countdown_blink;
-    w.countdown_blink = phase == 40 ? 0 : phase + 1;
+    if (w.items.freeze_active != 1 || w.items.countdown < 15) return false;
+    int32_t phase = w.items.countdown_blink;
+    w.items.countdown_blink = phase == 40 ? 0 : phase + 1;
     return phase <= 1 || phase == 6 || phase == 7;
 }
 
 void draw_flyer(GameWorld& w, const Flyer& f) {
     int32_t x = sky_left + f.flyer_x + sway_offset(f.sway_phase, 2000) * f.sway_dir;
     int32_t y = sky_top + f.flyer_y;
-    Rect src = w.freeze_active == 1 ? sheet::grey_balloon : sheet::cell_sprite(f.flyer_code);
+    Rect src = w.items.freeze_active == 1 ? sheet::grey_balloon : sheet::cell_sprite(f.flyer_code);
     if (x < sky_left) {
         src.left += sky_left - x;
         x = sky_left;
@@ -56,51 +56,51 @@ void draw_flyer(GameWorld& w, const Flyer& f) {
 }  // namespace
 
 void flight_step(GameWorld& w) {
-    w.flight_phase = 1 - w.flight_phase;
-    if (w.freeze_active == 0)
-        for (int32_t i = 0; i < w.flyer_count; ++i)
-            if (w.flyers[i].flying == 1) move_flyer(w, w.flyers[i]);
+    w.sky.flight_phase = 1 - w.sky.flight_phase;
+    if (w.items.freeze_active == 0)
+        for (int32_t i = 0; i < w.sky.flyer_count; ++i)
+            if (w.sky.flyers[i].flying == 1) move_flyer(w, w.sky.flyers[i]);
 
     // A balloon is kept until its top is 33 pixels above the sky, its last row just gone.
-    w.flyers_tmp.resize(size_t(w.flyer_count));
+    w.sky.flyers_tmp.resize(size_t(w.sky.flyer_count));
     int32_t kept = 0;
-    for (int32_t i = 0; i < w.flyer_count; ++i)
-        if (w.flyers[i].flyer_y >= -32) w.flyers_tmp[kept++] = w.flyers[i];
+    for (int32_t i = 0; i < w.sky.flyer_count; ++i)
+        if (w.sky.flyers[i].flyer_y >= -32) w.sky.flyers_tmp[kept++] = w.sky.flyers[i];
 
-    w.flyer_count = kept;
-    if (kept < w.flyer_low) {
-        w.flyer_low = kept;
-        w.fly_max_new = 0;
+    w.sky.flyer_count = kept;
+    if (kept < w.sky.flyer_low) {
+        w.sky.flyer_low = kept;
+        w.launch.fly_max_new = 0;
     }
     if (kept == 0) {
-        w.flyers.assign(1, Flyer{});  // the table never has zero records
-        w.badge_phase = 0;
+        w.sky.flyers.assign(1, Flyer{});  // the table never has zero records
+        w.panel.badge_phase = 0;
         switch_task(w, Task::flight, false);
         return;
     }
-    w.flyers.assign(w.flyers_tmp.begin(), w.flyers_tmp.begin() + kept);
+    w.sky.flyers.assign(w.sky.flyers_tmp.begin(), w.sky.flyers_tmp.begin() + kept);
 }
 
 void draw_flyers(GameWorld& w) {
     if (hidden_by_freeze_blink(w)) return;
-    for (int32_t i = 0; i < w.flyer_count; ++i)
-        if (w.flyers[i].flying == 1) draw_flyer(w, w.flyers[i]);
+    for (int32_t i = 0; i < w.sky.flyer_count; ++i)
+        if (w.sky.flyers[i].flying == 1) draw_flyer(w, w.sky.flyers[i]);
 }
 
 void add_flyer(GameWorld& w, const Flyer& flyer) {
-    w.flyer_count += 1;
-    w.flyers.resize(size_t(w.flyer_count));
-    w.flyers.back() = flyer;
+    w.sky.flyer_count += 1;
+    w.sky.flyers.resize(size_t(w.sky.flyer_count));
+    w.sky.flyers.back() = flyer;
 }
 
 void launch_flyers(GameWorld& w) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 10; r >= 1; --r) {
-            if (w.launch_marks[r][c] != 1) continue;
+            if (w.launch.launch_marks[r][c] != 1) continue;
             int32_t v = int32_t(std::floor(100 * random_draw(w)));
             add_flyer(w, Flyer{.flyer_x = 33 * c - 33,
                                .flyer_y = 330 - 33 * r,
                                .sway_dir = v % 2 == 0 ? 1 : -1,
-                               .flyer_code = w.grid_snapshot[r][c]});
+                               .flyer_code = w.launch.grid_snapshot[r][c]});
         }
 }

@@ -63,11 +63,11 @@ bool drift_cloud(GameWorld& w, Cloud& cloud) {
 }
 
 void draw_timer_balloon(GameWorld& w) {
-    int32_t sway = sway_offset(int64_t(w.row_timer) * 100, 2000);
-    w.timer_balloon_frame = w.timer_balloon_frame % 8 + 1;
-    int32_t x = w.timer_balloon_x + sway;
-    copy_into_sky(w.surfaces, sheet::timer_balloon, x - 17, 330 - 3 * w.row_timer);
-    copy_into_sky(w.surfaces, sheet::stopwatch_hand(w.timer_balloon_frame), x - 3, 342 - 3 * w.row_timer);
+    int32_t sway = sway_offset(int64_t(w.field.row_timer) * 100, 2000);
+    w.sky.timer_balloon_frame = w.sky.timer_balloon_frame % 8 + 1;
+    int32_t x = w.sky.timer_balloon_x + sway;
+    copy_into_sky(w.surfaces, sheet::timer_balloon, x - 17, 330 - 3 * w.field.row_timer);
+    copy_into_sky(w.surfaces, sheet::stopwatch_hand(w.sky.timer_balloon_frame), x - 3, 342 - 3 * w.field.row_timer);
 }
 }  // namespace
 
@@ -91,10 +91,10 @@ void seed_clouds(GameWorld& w) {
         int32_t lane = draw_below(w, 10);
         for (int b = 0; b < 8; ++b) s += (1 << b) * (draw_below(w, 10) % 2);
         s -= 100;
-        w.clouds[k].cloud_x = s;
-        fill_slot(w.clouds[k], lane);
+        w.sky.clouds[k].cloud_x = s;
+        fill_slot(w.sky.clouds[k], lane);
     }
-    w.clouds[5].cloud_x = free_slot;
+    w.sky.clouds[5].cloud_x = free_slot;
 }
 
 // The sky is drawn as a frame of its own: only where the clouds and the timer balloon moved
@@ -103,7 +103,7 @@ void sky_step(GameWorld& w) {
     begin_frame(w.surfaces.sky);
     blt_fast(w.surfaces.sky, 0, 0, w.surfaces.sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
     for (int k = 1; k <= 5; ++k)
-        if (drift_cloud(w, w.clouds[k])) draw_cloud(w.surfaces, w.clouds[k]);
+        if (drift_cloud(w, w.sky.clouds[k])) draw_cloud(w.surfaces, w.sky.clouds[k]);
     if (w.stopped + w.paused == 0) draw_timer_balloon(w);
     end_frame(w.surfaces.sky);
 }

@@ -71,8 +71,8 @@ void try_file(const fs::path& dir, const std::string& text) {
     SettingsHome again_home{home.app_dir};
     Preferences read_back;
     read_settings(again, again_home, &read_back);
-    expect(again.best_score == w.best_score && again.best_balloons == w.best_balloons &&
-               again.best_fly_max == w.best_fly_max && again.menu_sound_checked == w.menu_sound_checked,
+    expect(again.launch.best_score == w.launch.best_score && again.launch.best_balloons == w.launch.best_balloons &&
+               again.launch.best_fly_max == w.launch.best_fly_max && again.panel.menu_sound_checked == w.panel.menu_sound_checked,
            "the record read back otherwise", text);
     expect(read_back == preferences, "the preferences read back otherwise", text);
 }

@@ -41,14 +41,14 @@ inline std::string text_of(int32_t code) {
 
 // Empties rows 0..11 with their items and signs, then puts the picture's bottom line on lowest_row.
 inline void set_field(GameWorld& w, const FieldPicture& picture, int lowest_row = 1) {
-    for (auto& row : w.grid)
+    for (auto& row : w.field.grid)
         for (int32_t& cell : row) cell = cell_empty;
     for (int r = 0; r <= 11; ++r)
-        for (int c = 1; c <= 7; ++c) w.item_grid[r][c] = w.sign_grid[r][c] = 0;
+        for (int c = 1; c <= 7; ++c) w.field.item_grid[r][c] = w.field.sign_grid[r][c] = 0;
     for (size_t line = 0; line < picture.size(); ++line) {
         int row = lowest_row + int(picture.size() - 1 - line);
         if (picture[line].size() != 20) throw std::invalid_argument("field picture line needs 7 cells: " + picture[line]);
-        for (int c = 1; c <= 7; ++c) w.grid[row][c] = code_of(picture[line].substr(3 * (c - 1), 2));
+        for (int c = 1; c <= 7; ++c) w.field.grid[row][c] = code_of(picture[line].substr(3 * (c - 1), 2));
     }
 }
 
@@ -57,7 +57,7 @@ inline FieldPicture field_picture(const GameWorld& w, int top = 10, int bottom =
     FieldPicture out;
     for (int r = top; r >= bottom; --r) {
         std::string line;
-        for (int c = 1; c <= 7; ++c) line += text_of(w.grid[r][c]) + (c < 7 ? " " : "");
+        for (int c = 1; c <= 7; ++c) line += text_of(w.field.grid[r][c]) + (c < 7 ? " " : "");
         out.push_back(line);
     }
     return out;
@@ -102,7 +102,7 @@ struct FieldWorld : PlatformWorld {
         w.surfaces.sprites = make_test_sheet();
         w.surfaces.field = make_surface(231, 396);
         start_new_game(w);
-        w.gauge_gas = w.gas;
+        w.items.gauge_gas = w.items.gas;
         switch_task(w, Task::gauge, false);
         platform.sounds.clear();
     }
@@ -113,7 +113,7 @@ struct FieldWorld : PlatformWorld {
         set_field(w, picture, lowest_row);
         for (int r = 0; r <= 11; ++r)
             for (int c = 1; c <= 7; ++c) {
-                int32_t code = w.grid[r][c];
+                int32_t code = w.field.grid[r][c];
                 Rect sprite{265 + 33 * (code % 10), 33 * (code / 10), 298 + 33 * (code % 10), 33 * (code / 10) + 33};
                 blt_fast(w.surfaces.field, 33 * c - 33, 363 - 33 * r, w.surfaces.sprites, sprite, Copy::opaque);
             }

@@ -34,13 +34,13 @@ inline void set_up_crowded_game(GameWorld& w) {
     switch_task(w, Task::row_timer, false);  // the field stays full: no row comes
     for (int32_t r = 0; r <= 10; ++r)
         for (int32_t c = 1; c <= 7; ++c) {
-            w.grid[r][c] = 10 * ((3 * r + c) % 5) + (r + c) % 3;
-            if ((r * 7 + c) % 9 == 0) w.item_grid[r][c] = item_mark_freeze + 31 * ((r + c) % 3);
+            w.field.grid[r][c] = 10 * ((3 * r + c) % 5) + (r + c) % 3;
+            if ((r * 7 + c) % 9 == 0) w.field.item_grid[r][c] = item_mark_freeze + 31 * ((r + c) % 3);
         }
-    w.redraw_whole = 1;
+    w.field.redraw_whole = 1;
     redraw_cells(w);
-    for (int32_t k = 1; k <= 3; ++k) w.item_stock[k] = 5;
-    draw_item_stock(w.surfaces, w.item_stock);
+    for (int32_t k = 1; k <= 3; ++k) w.items.item_stock[k] = 5;
+    draw_item_stock(w.surfaces, w.items.item_stock);
     for (int32_t i = 0; i < 300; ++i) {
         Flyer f;
         f.flyer_x = 33 * (i % 7) + (i / 7) % 5 - 2;
@@ -52,14 +52,14 @@ inline void set_up_crowded_game(GameWorld& w) {
         f.flying = 1;
         add_flyer(w, f);
     }
-    w.flyer_low = w.flyer_count;
+    w.sky.flyer_low = w.sky.flyer_count;
     switch_task(w, Task::flight, true);
 }
 
 // The result picture of a game that made `score`, drawn over the crowded game.
 inline void set_up_result(GameWorld& w, int32_t score) {
     set_up_crowded_game(w);
-    w.score = score;
+    w.launch.score = score;
     show_result_picture(w);
 }
 
@@ -85,9 +85,9 @@ inline const std::vector<HeavyScene>& heavy_scenes() {
         {"launch blink", 20,
          [](GameWorld& w) {
              set_up_crowded_game(w);
-             for (int32_t c = 1; c <= 4; ++c) w.grid[1][c] = 3;  // four full red balloons in a row
-             w.item_grid[1][2] = item_mark_fill;
-             w.redraw_whole = 1;
+             for (int32_t c = 1; c <= 4; ++c) w.field.grid[1][c] = 3;  // four full red balloons in a row
+             w.field.item_grid[1][2] = item_mark_fill;
+             w.field.redraw_whole = 1;
              redraw_cells(w);
              run_group_check(w);
          }},

@@ -49,6 +49,6 @@ struct PlatformWorld {
         platform = TestPlatform{};
         w = GameWorld{};
         w.platform = &platform;
-        w.menu_sound_checked = true;
+        w.panel.menu_sound_checked = true;
     }
 };

@@ -107,7 +107,7 @@ TEST(ColourMarks, EveryColourKeepsAShapeOfItsOwnInEveryKindOfVision) {
 
 TEST(ColourMarks, TurnedOnAndOffInPlayTheFieldFollowsAndOffIsTheDesignsAgain) {
     GameWorld w = sheet_world(false);
-    w.grid[1][3] = 23;  // a full blue balloon
+    w.field.grid[1][3] = 23;  // a full blue balloon
     set_colour_marks(w, true);
     const Rect cell{66, 330, 99, 363};  // column 3, row 1
     const Rect source = picture(3, 2);

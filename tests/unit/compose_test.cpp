@@ -15,12 +15,12 @@ constexpr uint32_t field_marker = 0xABCDEF;
 
 struct Compose : ::testing::Test, SheetWorld {
     Compose() {
-        for (auto& row : w.grid)
+        for (auto& row : w.field.grid)
             for (int32_t& cell : row) cell = cell_empty;
-        w.points_blink = 42;
-        w.cursor_col = 6;
-        w.cursor_row = 9;  // the cylinder covers (195, 104)-(225, 147)
-        w.gauge_gas = 60;
+        w.panel.points_blink = 42;
+        w.field.cursor_col = 6;
+        w.field.cursor_row = 9;  // the cylinder covers (195, 104)-(225, 147)
+        w.items.gauge_gas = 60;
         paint_field(10, 290);  // seen at (27, 328)-(48, 349) of the back buffer
     }
     void paint_field(int32_t x, int32_t y) {
@@ -31,13 +31,13 @@ struct Compose : ::testing::Test, SheetWorld {
         w.stopped = stopped;
         w.paused = paused;
         w.game_over = game_over;
-        w.over_mode = OverMode(over_mode);
+        w.over.over_mode = OverMode(over_mode);
     }
     // The string balloon as a new game and as a stop leave it.
     void new_game_string_balloon(int32_t code) { set_string_balloon(69, 80, code); }
     void stopped_string_balloon(int32_t code) { set_string_balloon(49, 217, code); }
     void set_string_balloon(int32_t x, int32_t y, int32_t code) {
-        w.string_balloon = {x, y, 0, -1, code, 0};
+        w.compose.string_balloon = {x, y, 0, -1, code, 0};
     }
     void frame() {
         platform.now += 25;
@@ -100,7 +100,7 @@ TEST_F(Compose, EachGameStateShowsItsOwnPictures) {
           {100, 230, "GAME OVER"}, {102, 160, "sky"}, {70, 300, "drooping"}, {70, 237, "string"},
           {150, 425, "gauge"}}},
     };
-    w.grid[9][3] = 13;  // danger whenever a game runs
+    w.field.grid[9][3] = 13;  // danger whenever a game runs
     for (const Case& c : cases) {
         set_state(c.stopped, c.paused, c.game_over, c.over_mode);
         if (c.paused == 1) new_game_string_balloon(23);
@@ -116,8 +116,8 @@ TEST_F(Compose, EachGameStateShowsItsOwnPictures) {
 }
 
 TEST_F(Compose, FlyersLieBehindTheFieldAndHideWhilePaused) {
-    w.flyers.assign(1, Flyer{0, 257, 0, 1, 23, 1, 1});  // just over the field marker, reaching lower
-    w.flyer_count = 1;
+    w.sky.flyers.assign(1, Flyer{0, 257, 0, 1, 23, 1, 1});  // just over the field marker, reaching lower
+    w.sky.flyer_count = 1;
     struct Case {
         std::string name;
         int32_t paused;
@@ -138,13 +138,13 @@ TEST_F(Compose, FlyersLieBehindTheFieldAndHideWhilePaused) {
 
 TEST_F(Compose, ItemPictureOnlyWhileAnItemIsInUse) {
     set_state(0, 0, 0, 0);
-    w.item_anim = 0;
+    w.items.item_anim = 0;
     struct Case {
         int32_t item_active;
         std::string picture;
     };
     for (Case c : {Case{0, "sky"}, Case{1, "item"}, Case{3, "item"}, Case{4, "sky"}}) {
-        w.item_active = c.item_active;
+        w.items.item_active = c.item_active;
         frame();
         EXPECT_EQ(picture_at(80, 250), c.picture) << "item_active " << c.item_active;
     }
@@ -161,11 +161,11 @@ TEST_F(Compose, NothingIsDrawnBeforeTheGraphicsAreReady) {
 
 TEST_F(Compose, FieldWindowSlidesDownElevenPixelsPerRiseStep) {
     set_state(0, 0, 0, 0);
-    w.cursor_col = 1;
-    w.cursor_row = 10;  // out of the way
+    w.field.cursor_col = 1;
+    w.field.cursor_row = 10;  // out of the way
     paint_field(100, 200);
     for (int32_t rise_step = 0; rise_step <= 3; ++rise_step) {
-        w.rise_step = rise_step;
+        w.field.rise_step = rise_step;
         frame();
         int32_t top = 71 + 200 - 33 - 11 * rise_step;  // where field row 200 lands
         EXPECT_EQ(picture_at(117, top), "field") << "rise step " << rise_step;
@@ -175,7 +175,7 @@ TEST_F(Compose, FieldWindowSlidesDownElevenPixelsPerRiseStep) {
 
 TEST_F(Compose, DangerWarningBlinksEveryTwoFramesAndAlertsEverySixtyOne) {
     set_state(0, 0, 0, 0);
-    w.grid[9][7] = 3;  // one balloon, in column 7 of row 9
+    w.field.grid[9][7] = 3;  // one balloon, in column 7 of row 9
     std::string bar;
     std::vector<int> alerts;
     for (int f = 0; f < 130; ++f) {
@@ -195,12 +195,12 @@ TEST_F(Compose, DangerWarningBlinksEveryTwoFramesAndAlertsEverySixtyOne) {
 
 TEST_F(Compose, DangerCountersCarryOverSoTheFirstAlertMayComeLate) {
     set_state(0, 0, 0, 0);
-    w.grid[9][1] = 43;
+    w.field.grid[9][1] = 43;
     struct Case {
         int32_t alert_timer, first_alert;
     };
     for (Case c : {Case{0, 0}, Case{1, 60}, Case{30, 31}, Case{60, 1}}) {
-        w.alert_timer = c.alert_timer;
+        w.compose.alert_timer = c.alert_timer;
         platform.sounds.clear();
         int first = -1;
         for (int f = 0; f < 62 && first < 0; ++f) {
@@ -223,18 +223,18 @@ TEST_F(Compose, OnlyRowNineOfARunningGameRaisesTheDanger) {
         {"row 9 in the game-over sequence", 9, 1, 0, 1, false},
     };
     for (const Case& c : cases) {
-        for (auto& row : w.grid)
+        for (auto& row : w.field.grid)
             for (int32_t& cell : row) cell = cell_empty;
-        for (int col = 1; col <= 7; ++col) w.grid[c.row][col] = 20;
+        for (int col = 1; col <= 7; ++col) w.field.grid[c.row][col] = 20;
         set_state(c.stopped, c.paused, c.game_over, 0);
         new_game_string_balloon(3);
-        w.alert_blink = 0;
-        w.alert_timer = 0;
+        w.compose.alert_blink = 0;
+        w.compose.alert_timer = 0;
         platform.sounds.clear();
         frame();
         EXPECT_EQ(picture_at(100, 468) == "unlit bar", c.warning) << c.name;
         EXPECT_EQ(!platform.sounds.empty(), c.warning) << c.name;
-        EXPECT_EQ(w.alert_blink, c.warning ? 1 : 0) << c.name;
+        EXPECT_EQ(w.compose.alert_blink, c.warning ? 1 : 0) << c.name;
     }
 }
 
@@ -243,11 +243,11 @@ TEST_F(Compose, PauseBalloonTwitchesEveryFourthFrameOnItsString) {
     new_game_string_balloon(33);  // yellow
     std::vector<int32_t> steps, phases;
     for (int f = 0; f < 9; ++f) {
-        int32_t phase_before = w.string_balloon.phase;
+        int32_t phase_before = w.compose.string_balloon.phase;
         frame();
-        steps.push_back(w.string_balloon.step);
-        phases.push_back(w.string_balloon.phase - phase_before);
-        int32_t x = 17 + 69 - sway_offset(w.string_balloon.phase, 2000), y = 71 + 80;
+        steps.push_back(w.compose.string_balloon.step);
+        phases.push_back(w.compose.string_balloon.phase - phase_before);
+        int32_t x = 17 + 69 - sway_offset(w.compose.string_balloon.phase, 2000), y = 71 + 80;
         EXPECT_EQ(back_at(x, y), (SheetPoint{364, 99})) << "frame " << f;
         EXPECT_EQ(back_at(x + 32, y + 32), (SheetPoint{396, 131})) << "frame " << f;
         EXPECT_NE(picture_at(x - 1, y + 16), "balloon") << "frame " << f;
@@ -274,16 +274,16 @@ TEST_F(Compose, ResultPictureFollowsTheScoreBands) {
     for (const Case& c : cases) {
         set_state(1, 0, 0, 3);
         stopped_string_balloon(13);
-        w.score = c.score;
-        w.flyer_count = 0;
-        w.flyers.assign(1, Flyer{});
+        w.launch.score = c.score;
+        w.sky.flyer_count = 0;
+        w.sky.flyers.assign(1, Flyer{});
         switch_task(w, Task::flight, false);
         for (int f = 0; f < 100; ++f) frame();  // a celebration launches one balloon in ten frames
         EXPECT_EQ(picture_at(64, 230), c.sign) << c.score;
         EXPECT_EQ(picture_at(44, 228), c.sign == "title" ? "title" : "sky") << c.score;
         EXPECT_EQ(picture_at(70, 300), c.drooping ? "drooping" : "sky") << c.score;
         EXPECT_EQ(picture_at(70, 237) == "string", c.drooping) << c.score;
-        EXPECT_EQ(w.flyer_count > 0, c.celebration) << c.score;
+        EXPECT_EQ(w.sky.flyer_count > 0, c.celebration) << c.score;
         EXPECT_EQ(task_on(w, Task::flight), c.celebration) << c.score;
     }
 }
@@ -293,7 +293,7 @@ TEST_F(Compose, DroopingBalloonHangsBelowTheSignOnItsString) {
     stopped_string_balloon(43);  // magenta
     for (int f = 0; f < 8; ++f) {
         frame();
-        int32_t x = 17 + 49 - sway_offset(w.string_balloon.phase, 500), y = 71 + 217;
+        int32_t x = 17 + 49 - sway_offset(w.compose.string_balloon.phase, 500), y = 71 + 217;
         EXPECT_EQ(back_at(x, y), (SheetPoint{239, 71 + 23 * 4})) << "frame " << f;
         EXPECT_EQ(back_at(x + 8, y + 22), (SheetPoint{247, 93 + 23 * 4})) << "frame " << f;
         EXPECT_EQ(picture_at(x + 4, y - 1), "string") << "frame " << f;
@@ -302,19 +302,19 @@ TEST_F(Compose, DroopingBalloonHangsBelowTheSignOnItsString) {
 
 TEST_F(Compose, CelebrationBalloonsJoinTheFlyersAndFlyAtOnce) {
     set_state(1, 0, 0, 3);
-    w.score = 3'000'000;
+    w.launch.score = 3'000'000;
     const Flyer earlier{66, 120, 350, -1, 23, 1, 1};
-    w.flyers.assign(2, earlier);
-    w.flyer_count = 2;
+    w.sky.flyers.assign(2, earlier);
+    w.sky.flyer_count = 2;
     switch_task(w, Task::flight, true);
     for (int f = 0; f < 300; ++f) frame();
-    ASSERT_GT(w.flyer_count, 2 + 10);
-    ASSERT_EQ(w.flyers.size(), size_t(w.flyer_count));
-    EXPECT_EQ(w.flyers[0].flyer_y, earlier.flyer_y) << "earlier records are kept";
-    EXPECT_EQ(w.flyers[1].sway_phase, earlier.sway_phase);
+    ASSERT_GT(w.sky.flyer_count, 2 + 10);
+    ASSERT_EQ(w.sky.flyers.size(), size_t(w.sky.flyer_count));
+    EXPECT_EQ(w.sky.flyers[0].flyer_y, earlier.flyer_y) << "earlier records are kept";
+    EXPECT_EQ(w.sky.flyers[1].sway_phase, earlier.sway_phase);
     bool columns[7] = {}, colours[5] = {}, both_ways[2] = {};
-    for (size_t i = 2; i < w.flyers.size(); ++i) {
-        const Flyer& f = w.flyers[i];
+    for (size_t i = 2; i < w.sky.flyers.size(); ++i) {
+        const Flyer& f = w.sky.flyers[i];
         EXPECT_EQ(f.flyer_x % 33, 0) << i;
         ASSERT_TRUE(f.flyer_x >= 0 && f.flyer_x <= 198) << i;
         columns[f.flyer_x / 33] = true;
@@ -342,7 +342,7 @@ TEST_F(Compose, LostScreenInThePausePictureIsRestoredBeforeItsString) {
     frame();
     EXPECT_FALSE(w.surfaces.primary.lost);
     EXPECT_EQ(platform.presented, 1);
-    int32_t x = 17 + 69 - sway_offset(w.string_balloon.phase, 2000);
+    int32_t x = 17 + 69 - sway_offset(w.compose.string_balloon.phase, 2000);
     EXPECT_EQ(back_at(x, 151), (SheetPoint{364, 0})) << "the balloon is drawn on the rebuilt back buffer";
     EXPECT_EQ(picture_at(105, 233), "string");
 }

@@ -41,19 +41,19 @@ Flyer flyer_at(int32_t x, int32_t y, int32_t code = 23) {
 
 struct Flight : PlatformFixture {
     void SetUp() override {
-        w.flyers.assign(1, Flyer{});
+        w.sky.flyers.assign(1, Flyer{});
         w.surfaces.sprites = make_test_sheet();
         w.surfaces.back = make_surface(265, 490, back_colour);
     }
     void launch(std::vector<Flyer> records) {
-        w.flyers = records;
-        w.flyer_count = int32_t(records.size());
-        w.flyer_low = w.flyer_count;
+        w.sky.flyers = records;
+        w.sky.flyer_count = int32_t(records.size());
+        w.sky.flyer_low = w.sky.flyer_count;
         switch_task(w, Task::flight, true);
     }
     std::vector<int32_t> heights() const {
         std::vector<int32_t> ys;
-        for (int32_t i = 0; i < w.flyer_count; ++i) ys.push_back(w.flyers[i].flyer_y);
+        for (int32_t i = 0; i < w.sky.flyer_count; ++i) ys.push_back(w.sky.flyers[i].flyer_y);
         return ys;
     }
 };
@@ -73,27 +73,27 @@ TEST_F(Flight, CompactionKeepsFlyersDownToMinus32InOrder) {
         std::vector<Flyer> records;
         for (int32_t y : c.ys) records.push_back(flyer_at(0, y));
         launch(records);
-        w.fly_max_new = 1;
-        w.freeze_active = 1;  // holds every flyer still, so only the compaction acts
+        w.launch.fly_max_new = 1;
+        w.items.freeze_active = 1;  // holds every flyer still, so only the compaction acts
         flight_step(w);
         EXPECT_EQ(heights(), c.kept);
-        EXPECT_EQ(w.flyer_count, int32_t(c.kept.size()));
-        EXPECT_EQ(w.flyer_low, int32_t(c.kept.size()));
-        EXPECT_EQ(w.fly_max_new, c.fly_max_new_after);
+        EXPECT_EQ(w.sky.flyer_count, int32_t(c.kept.size()));
+        EXPECT_EQ(w.sky.flyer_low, int32_t(c.kept.size()));
+        EXPECT_EQ(w.launch.fly_max_new, c.fly_max_new_after);
         EXPECT_TRUE(task_on(w, Task::flight));
     }
 }
 
 TEST_F(Flight, LastFlyerLeavingEmptiesTheSky) {
     launch({flyer_at(0, -33), flyer_at(33, -50)});
-    w.badge_phase = 9;
+    w.panel.badge_phase = 9;
     flight_step(w);
-    EXPECT_EQ(w.flyer_count, 0);
-    EXPECT_EQ(w.flyer_low, 0);
-    ASSERT_EQ(w.flyers.size(), 1u);
-    EXPECT_EQ(w.flyers[0].flyer_y, 0);
-    EXPECT_EQ(w.flyers[0].flyer_code, 0);
-    EXPECT_EQ(w.badge_phase, 0);
+    EXPECT_EQ(w.sky.flyer_count, 0);
+    EXPECT_EQ(w.sky.flyer_low, 0);
+    ASSERT_EQ(w.sky.flyers.size(), 1u);
+    EXPECT_EQ(w.sky.flyers[0].flyer_y, 0);
+    EXPECT_EQ(w.sky.flyers[0].flyer_code, 0);
+    EXPECT_EQ(w.panel.badge_phase, 0);
     EXPECT_FALSE(task_on(w, Task::flight));
 }
 
@@ -105,12 +105,12 @@ TEST_F(Flight, FrozenOrStillBlinkingFlyersDoNotMove) {
         Flyer f = flyer_at(66, 200);
         f.flying = c.flying;
         launch({f});
-        w.freeze_active = c.freeze_active;
+        w.items.freeze_active = c.freeze_active;
         for (int i = 0; i < 40; ++i) flight_step(w);
-        ASSERT_EQ(w.flyer_count, 1);
-        EXPECT_EQ(w.flyers[0].flyer_y, 200);
-        EXPECT_EQ(w.flyers[0].sway_phase, 0);
-        EXPECT_EQ(w.flyers[0].sway_begun, 0);
+        ASSERT_EQ(w.sky.flyer_count, 1);
+        EXPECT_EQ(w.sky.flyers[0].flyer_y, 200);
+        EXPECT_EQ(w.sky.flyers[0].sway_phase, 0);
+        EXPECT_EQ(w.sky.flyers[0].sway_begun, 0);
         EXPECT_TRUE(task_on(w, Task::flight));
     }
 }
@@ -120,14 +120,14 @@ TEST_F(Flight, RisesFourStepsInFiveAndSwaysEverySecondStep) {
     platform.advance_per_read = 7;
     int rises = 0, sways = 0, big_sways = 0;
     for (int step = 1; step <= 2000; ++step) {
-        Flyer before = w.flyers[0];
+        Flyer before = w.sky.flyers[0];
         flight_step(w);
-        const Flyer& now = w.flyers[0];
+        const Flyer& now = w.sky.flyers[0];
         int32_t rise = before.flyer_y - now.flyer_y, turn = now.sway_phase - before.sway_phase;
         ASSERT_TRUE(rise == 0 || rise == 1) << "step " << step;
         rises += rise;
-        EXPECT_EQ(w.flight_phase, step % 2);
-        if (w.flight_phase == 0) {
+        EXPECT_EQ(w.sky.flight_phase, step % 2);
+        if (w.sky.flight_phase == 0) {
             ASSERT_EQ(turn, 0) << "step " << step;
         } else if (step == 1) {
             EXPECT_EQ(turn, 50);  // the first sway is always a small one
@@ -161,7 +161,7 @@ TEST_F(Flight, FlyerIsDrawnAtItsSwayedPlaceInItsColourOrGreyWhenFrozen) {
         f.sway_phase = c.sway_phase;
         f.sway_dir = c.sway_dir;
         launch({f});
-        w.freeze_active = c.freeze_active;
+        w.items.freeze_active = c.freeze_active;
         draw_flyers(w);
         Drawn d = drawn_on(w.surfaces.back);
         EXPECT_EQ(d.box, (Rect{c.x, 171, c.x + 33, 204}));
@@ -220,9 +220,9 @@ TEST_F(Flight, FrozenFlyersBlinkInTheLastFiveSeconds) {
     };
     for (const auto& c : cases) {
         launch({flyer_at(66, 100)});
-        w.freeze_active = 1;
-        w.countdown = c.countdown;
-        w.countdown_blink = 0;
+        w.items.freeze_active = 1;
+        w.items.countdown = c.countdown;
+        w.items.countdown_blink = 0;
         std::vector<int> hidden;
         for (int frame = 0; frame < 82; ++frame) {
             w.surfaces.back = make_surface(265, 490, back_colour);

@@ -61,11 +61,11 @@ TEST_F(FrameLoop, QuitRequestedDuringEventsEndsTheFrameBeforeAnyDrawing) {
 TEST_F(FrameLoop, StartUpLeavesTheGameIdleWithOnlyTheSkyTask) {
     enter_idle_at_start_up(w);
     EXPECT_EQ(w.stopped, 1);
-    EXPECT_EQ(w.paused + w.game_over + w.gas + w.gauge_gas, 0);
-    EXPECT_EQ(w.over_mode, OverMode::collect);
-    EXPECT_EQ(w.points_blink, 42);
+    EXPECT_EQ(w.paused + w.game_over + w.items.gas + w.items.gauge_gas, 0);
+    EXPECT_EQ(w.over.over_mode, OverMode::collect);
+    EXPECT_EQ(w.panel.points_blink, 42);
     for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w, Task(n)), n == 1) << n;
-    for (auto& row : w.grid)
+    for (auto& row : w.field.grid)
         for (int32_t cell : row) ASSERT_EQ(cell, cell_empty);
 }
 
@@ -136,7 +136,7 @@ struct RunOfStates : StartedWorld {
         timed.events[at_frame(503 + shift)] = [this] { on_menu_pause(w); };
         timed.events[at_frame(561 + shift)] = [this] {
             on_menu_stop(w);
-            w.fly_max = 7;  // as if seven had flown at once: the second row turns between 0 and 7
+            w.launch.fly_max = 7;  // as if seven had flown at once: the second row turns between 0 and 7
         };
         // The window system asks for a paint, which composes a frame: the panel's second row
         // turns out of step with the sky from here on.
@@ -167,10 +167,10 @@ TEST(RestingLoop, SleepsThroughQuietFramesYetShowsEveryPictureAtItsTime) {
         EXPECT_EQ(resting.pictures_that_changed(), every_frame.pictures_that_changed()) << shift;
         const GameWorld &a = every_frame.w, &b = resting.w;
         for (int n = 1; n <= 13; ++n) EXPECT_EQ(b.tasks[Task(n)].counter, a.tasks[Task(n)].counter) << n;
-        EXPECT_EQ(b.score_toggle, a.score_toggle);
-        EXPECT_EQ(b.string_balloon, a.string_balloon);
+        EXPECT_EQ(b.panel.score_toggle, a.panel.score_toggle);
+        EXPECT_EQ(b.compose.string_balloon, a.compose.string_balloon);
         EXPECT_EQ(b.random.state, a.random.state);
-        EXPECT_EQ(b.over_mode, OverMode::finished);  // the result picture was reached
+        EXPECT_EQ(b.over.over_mode, OverMode::finished);  // the result picture was reached
         // At rest it woke for the pictures that changed, not for every frame: in the title
         // screen for the sky's steps, paused and after the game for those and the swaying balloon.
         EXPECT_EQ(every_frame.timed.wakes.size(), 901u);
@@ -228,6 +228,6 @@ TEST(RestingLoop, AGameNobodySeesPlaysOnAndShowsTheSamePictureWhenSeenAgain) {
             EXPECT_EQ(h.print, s.print) << "frame " << i;
         }
     }
-    EXPECT_EQ(hidden.w.score_toggle, seen.w.score_toggle);
+    EXPECT_EQ(hidden.w.panel.score_toggle, seen.w.panel.score_toggle);
     EXPECT_EQ(hidden.w.random.state, seen.w.random.state);
 }

@@ -77,7 +77,7 @@ std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
     FramePrints platform;
     platform.now = 77'000;
     w.platform = &platform;
-    w.menu_sound_checked = true;
+    w.panel.menu_sound_checked = true;
     w.surfaces.sheet_picture = real_sheet();
     create_surfaces(w.surfaces);
     w.surfaces.graphics_ready = true;
@@ -85,19 +85,19 @@ std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
     const std::vector<Input> log = recorded_game();
     int frame = 0;
     platform.on_events = [&] {
-        story.best_score = std::max(story.best_score, w.score);
-        if (w.item_active >= 1 && w.item_active <= 3) story.items_used[w.item_active] = true;
+        story.best_score = std::max(story.best_score, w.launch.score);
+        if (w.items.item_active >= 1 && w.items.item_active <= 3) story.items_used[w.items.item_active] = true;
         story.paused = story.paused || w.paused == 1;
-        story.showed_record = story.showed_record || w.show_best == 1;
+        story.showed_record = story.showed_record || w.panel.show_best == 1;
         play_inputs(w, log, frame);
         if (frame == 45) {  // a field ready to launch, and items to spend
             set_field(w, {"G3 B3 Y3 G3 M1 .. ..", "Y1 G2 B3 B3 R0 Y3 G3", "R3 R3 R3 R2 M3 M3 B2"});
-            w.item_grid[1][2] = item_mark_fill;
-            w.item_grid[2][6] = item_mark_freeze;
-            w.redraw_whole = 1;
+            w.field.item_grid[1][2] = item_mark_fill;
+            w.field.item_grid[2][6] = item_mark_freeze;
+            w.field.redraw_whole = 1;
             redraw_cells(w);
-            for (int32_t k = 1; k <= 3; ++k) w.item_stock[k] = 1;
-            draw_item_stock(w.surfaces, w.item_stock);
+            for (int32_t k = 1; k <= 3; ++k) w.items.item_stock[k] = 1;
+            draw_item_stock(w.surfaces, w.items.item_stock);
         }
         if (++frame > 3000) w.quit_requested = 1;
     };
@@ -152,7 +152,7 @@ TEST(FramePrints, RecordedGameDrawsTheSameFrames) {
         << story.items_used[1] << story.items_used[2] << story.items_used[3];
     EXPECT_TRUE(story.paused && story.showed_record);
     EXPECT_EQ(w.stopped, 1);
-    EXPECT_EQ(w.over_mode, OverMode::finished);
+    EXPECT_EQ(w.over.over_mode, OverMode::finished);
     EXPECT_EQ(prints, expected) << "prints of blocks of " << block << " frames:\n" << table(prints);
 }
 

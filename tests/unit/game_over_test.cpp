@@ -32,11 +32,11 @@ struct GameOver : ::testing::Test, FieldWorld {
 
     // The field as the loss left it, with task 13 switched on in its collecting mode.
     void lose_with(std::vector<BurstRecord> balloons) {
-        for (const BurstRecord& b : balloons) w.grid[b.row][b.column] = b.code;
-        w.redraw_whole = 1;
+        for (const BurstRecord& b : balloons) w.field.grid[b.row][b.column] = b.code;
+        w.field.redraw_whole = 1;
         redraw_cells(w);
         w.game_over = w.stopped = 1;
-        w.over_mode = OverMode::collect;
+        w.over.over_mode = OverMode::collect;
         switch_task(w, Task::game_over, true);
     }
 
@@ -54,19 +54,19 @@ struct GameOver : ::testing::Test, FieldWorld {
 
 TEST_F(GameOver, OneFullBalloonBurstsThenTheFieldSlidesOutIn38Frames) {
     lose_with({{3, 5, 23}, {4, 5, 21}});
-    w.string_balloon.code = 23;
+    w.compose.string_balloon.code = 23;
     run_frames(37);
-    EXPECT_EQ(w.over_mode, OverMode::sliding);
+    EXPECT_EQ(w.over.over_mode, OverMode::sliding);
     run_frames(1);
     EXPECT_EQ(heard, (Sounds{{7, "PAN"}, {8, "GAMEOVER"}, {38, "CLICK"}}));
-    EXPECT_EQ(w.over_mode, OverMode::finished);
-    EXPECT_EQ(w.over_step, 330);
+    EXPECT_EQ(w.over.over_mode, OverMode::finished);
+    EXPECT_EQ(w.over.over_step, 330);
     EXPECT_EQ(w.game_over, 0);
     EXPECT_TRUE(task_on(w, Task::game_over)) << "stays on, finished, until the next game";
-    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(w.over_pipe[slot].code, 0) << "slot " << slot;
-    EXPECT_EQ(w.grid[5][3], cell_empty);
-    EXPECT_EQ(w.grid[5][4], 21) << "a balloon that is not full is left for the slide";
-    EXPECT_EQ(w.string_balloon, (StringBalloon{49, 217, 0, -1, 23, 0}));
+    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(w.over.over_pipe[slot].code, 0) << "slot " << slot;
+    EXPECT_EQ(w.field.grid[5][3], cell_empty);
+    EXPECT_EQ(w.field.grid[5][4], 21) << "a balloon that is not full is left for the slide";
+    EXPECT_EQ(w.compose.string_balloon, (StringBalloon{49, 217, 0, -1, 23, 0}));
 
     run_frames(5);
     EXPECT_EQ(heard.size(), 3u) << "finished mode does nothing";
@@ -75,21 +75,21 @@ TEST_F(GameOver, OneFullBalloonBurstsThenTheFieldSlidesOutIn38Frames) {
 TEST_F(GameOver, EveryFullBalloonBurstsOnceAndOnlyTheLastSaysPan) {
     const std::vector<BurstRecord> full = {{1, 1, 3}, {7, 10, 43}, {4, 6, 13}, {2, 3, 33}};
     lose_with(full);
-    w.grid[2][2] = 32;
+    w.field.grid[2][2] = 32;
     run_frames(1);
-    ASSERT_EQ(w.over_count, 4);
-    EXPECT_EQ(places(w.over_list), places(full));
+    ASSERT_EQ(w.over.over_count, 4);
+    EXPECT_EQ(places(w.over.over_list), places(full));
 
     // N balloons take 2N + 5 frames after the collecting one; the last bursts one frame earlier.
     run_frames(2 * 4 + 5);
     EXPECT_EQ(heard, (Sounds{{7, "PAN2"}, {9, "PAN2"}, {11, "PAN2"}, {13, "PAN"}, {14, "GAMEOVER"}}));
-    EXPECT_EQ(w.over_released, 4);
-    EXPECT_EQ(w.over_index, 4);
-    for (const BurstRecord& b : full) EXPECT_EQ(w.grid[b.row][b.column], cell_empty);
-    EXPECT_EQ(w.grid[2][2], 32);
+    EXPECT_EQ(w.over.over_released, 4);
+    EXPECT_EQ(w.over.over_index, 4);
+    for (const BurstRecord& b : full) EXPECT_EQ(w.field.grid[b.row][b.column], cell_empty);
+    EXPECT_EQ(w.field.grid[2][2], 32);
     run_frames(30);
     EXPECT_EQ(heard.back(), (std::pair<int, std::string>{44, "CLICK"}));
-    EXPECT_EQ(w.over_mode, OverMode::finished);
+    EXPECT_EQ(w.over.over_mode, OverMode::finished);
 }
 
 TEST_F(GameOver, TheBurstOrderDiffersBetweenRuns) {
@@ -101,7 +101,7 @@ TEST_F(GameOver, TheBurstOrderDiffersBetweenRuns) {
         lose_with(full);
         game_over_step(w);
         std::vector<int32_t> columns;
-        for (const BurstRecord& b : w.over_list) columns.push_back(b.column);
+        for (const BurstRecord& b : w.over.over_list) columns.push_back(b.column);
         orders.insert(columns);
     }
     EXPECT_GT(orders.size(), 1u);
@@ -123,44 +123,44 @@ TEST_F(GameOver, EachBurstPictureLandsOnItsCellAndIsTrimmedAtTheWalls) {
         {"pieces in column 7 lose their right edge", 3, {7, 1, 33}, {331, 327, 369, 370}, 193, 325},
     };
     for (const Case& c : cases) {
-        for (BurstRecord& slot : w.over_pipe) slot = {};
-        w.over_pipe[c.slot] = c.balloon;
-        w.over_step = 1;
-        w.over_count = 5;
-        w.over_released = 0;
+        for (BurstRecord& slot : w.over.over_pipe) slot = {};
+        w.over.over_pipe[c.slot] = c.balloon;
+        w.over.over_step = 1;
+        w.over.over_count = 5;
+        w.over.over_released = 0;
         size_t sounds_before = platform.sounds.size();
         advance_burst_pipeline(w);
         EXPECT_EQ(field_at(c.x, c.y), (SheetPoint{c.source.left, c.source.top})) << c.name;
         EXPECT_EQ(field_at(c.x + c.source.width() - 1, c.y + c.source.height() - 1),
                   (SheetPoint{c.source.right - 1, c.source.bottom - 1}))
             << c.name;
-        EXPECT_EQ(w.over_released, c.slot == 3 ? 1 : 0) << c.name;
+        EXPECT_EQ(w.over.over_released, c.slot == 3 ? 1 : 0) << c.name;
         EXPECT_EQ(platform.sounds.size() - sounds_before, c.slot == 3 ? 1u : 0u) << c.name;
         // The picture moves on a slot; the third picture was the last.
         for (int slot = 1; slot <= 3; ++slot) {
             int32_t expected = slot == c.slot + 1 ? c.balloon.code : 0;
-            EXPECT_EQ(w.over_pipe[slot].code, expected) << c.name << " slot " << slot;
+            EXPECT_EQ(w.over.over_pipe[slot].code, expected) << c.name << " slot " << slot;
         }
     }
 }
 
 TEST_F(GameOver, ThePipelineWaitsForItsTurn) {
     lose_with({});
-    w.over_pipe[1] = {2, 2, 13};
-    w.over_step = 0;
+    w.over.over_pipe[1] = {2, 2, 13};
+    w.over.over_step = 0;
     const std::vector<uint32_t> before = w.surfaces.field.pixels();
     advance_burst_pipeline(w);
     EXPECT_EQ(w.surfaces.field.pixels(), before);
-    EXPECT_EQ(w.over_pipe[1].code, 13);
+    EXPECT_EQ(w.over.over_pipe[1].code, 13);
 }
 
 TEST_F(GameOver, TheSlideMovesThePictureDownElevenPixelsKeepingTheTopStrip) {
     for (int32_t y = 0; y < 396; ++y)
         for (int32_t x = 0; x < 231; ++x) w.surfaces.field.set_pixel(x, y, sheet_pixel(x, y));
-    w.over_mode = OverMode::sliding;
-    w.over_step = 0;
+    w.over.over_mode = OverMode::sliding;
+    w.over.over_step = 0;
     game_over_step(w);
-    EXPECT_EQ(w.over_step, 11);
+    EXPECT_EQ(w.over.over_step, 11);
     struct Probe {
         int32_t y, from_y;
     };
@@ -172,11 +172,11 @@ TEST_F(GameOver, AFieldWithoutFullBalloonsClearsTheTopRowAndSlidesAtOnce) {
     lose_with({{3, 11, 20}, {3, 10, 20}});
     run_frames(1);
     EXPECT_EQ(heard, (Sounds{{1, "GAMEOVER"}}));
-    EXPECT_EQ(w.over_mode, OverMode::sliding);
-    EXPECT_EQ(w.grid[11][3], cell_empty);
+    EXPECT_EQ(w.over.over_mode, OverMode::sliding);
+    EXPECT_EQ(w.field.grid[11][3], cell_empty);
     EXPECT_EQ(field_at(66, 0), (SheetPoint{265, 165})) << "the overflow row is drawn empty";
     run_frames(30);
     EXPECT_EQ(heard.back(), (std::pair<int, std::string>{31, "CLICK"}));
-    EXPECT_EQ(w.over_mode, OverMode::finished);
+    EXPECT_EQ(w.over.over_mode, OverMode::finished);
 }
 }  // namespace

@@ -80,10 +80,10 @@ TEST_F(GameStates, FlagsMenusAndButtonLooksFollowTheStateTable) {
         EXPECT_EQ(w.stopped, c.stopped);
         EXPECT_EQ(w.paused, c.paused);
         EXPECT_EQ(w.game_over, c.game_over);
-        EXPECT_EQ(w.menu_start_enabled, c.startg);
-        EXPECT_EQ(w.menu_pause_enabled, c.pauseg);
-        EXPECT_EQ(w.menu_pause_checked, c.pauseg_checked);
-        EXPECT_EQ(w.menu_stop_enabled, c.stopg);
+        EXPECT_EQ(w.panel.menu_start_enabled, c.startg);
+        EXPECT_EQ(w.panel.menu_pause_enabled, c.pauseg);
+        EXPECT_EQ(w.panel.menu_pause_checked, c.pauseg_checked);
+        EXPECT_EQ(w.panel.menu_stop_enabled, c.stopg);
         EXPECT_EQ(start_look(), c.start_button);
         EXPECT_EQ(pause_look(), c.pause_button);
     }
@@ -123,17 +123,17 @@ TEST_F(GameStates, RequestsThatDoNotFitTheStateDoNothing) {
         SCOPED_TRACE(c.name);
         reset();
         enter(c.state);
-        w.score = 1234;
-        w.cursor_col = 3;
+        w.launch.score = 1234;
+        w.field.cursor_col = 3;
         int32_t paused = w.paused;
-        bool checked = w.menu_pause_checked;
+        bool checked = w.panel.menu_pause_checked;
         uint32_t start = start_look(), pause = pause_look();
         c.handler(w);
         EXPECT_TRUE(platform.sounds.empty());
-        EXPECT_EQ(w.score, 1234);
-        EXPECT_EQ(w.cursor_col, 3);
+        EXPECT_EQ(w.launch.score, 1234);
+        EXPECT_EQ(w.field.cursor_col, 3);
         EXPECT_EQ(w.paused, paused);
-        EXPECT_EQ(w.menu_pause_checked, checked);
+        EXPECT_EQ(w.panel.menu_pause_checked, checked);
         EXPECT_EQ(start_look(), start);
         EXPECT_EQ(pause_look(), pause);
     }
@@ -153,7 +153,7 @@ TEST_F(GameStates, PauseSuspendsTheGameAndResumeBringsItBack) {
     EXPECT_EQ(w.paused, 0);
     EXPECT_TRUE(task_on(w, Task::row_timer));
     EXPECT_TRUE(task_on(w, Task::inflation));
-    EXPECT_FALSE(w.menu_pause_checked);
+    EXPECT_FALSE(w.panel.menu_pause_checked);
     EXPECT_EQ(pause_look(), pause_available.colour);
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK"}));
 }
@@ -161,26 +161,26 @@ TEST_F(GameStates, PauseSuspendsTheGameAndResumeBringsItBack) {
 TEST_F(GameStates, StopWhilePausedResumesThenStops) {
     enter(2);
     switch_task(w, Task::flight, true);  // flyers keep flying after a stop
-    w.string_balloon.code = 23;
+    w.compose.string_balloon.code = 23;
     on_menu_pause(w);
     platform.sounds.clear();
 
     on_menu_stop(w);
     EXPECT_EQ(w.paused, 0);
     EXPECT_EQ(w.stopped, 1);
-    EXPECT_FALSE(w.menu_pause_checked);
+    EXPECT_FALSE(w.panel.menu_pause_checked);
     EXPECT_EQ(pause_look(), pause_dim.colour);
     EXPECT_EQ(start_look(), start_raised.colour);
     EXPECT_TRUE(task_on(w, Task::flight));
     for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(task_on(w, Task(n))) << "task " << n;
     EXPECT_TRUE(task_on(w, Task::game_over));
-    EXPECT_EQ(w.over_mode, OverMode::finished);
-    EXPECT_EQ(w.string_balloon.x, 49);
-    EXPECT_EQ(w.string_balloon.y, 217);
-    EXPECT_EQ(w.string_balloon.phase, 0);
-    EXPECT_EQ(w.string_balloon.sway_dir, -1);
-    EXPECT_EQ(w.string_balloon.code, 23);
-    EXPECT_EQ(w.string_balloon.step, 0);
+    EXPECT_EQ(w.over.over_mode, OverMode::finished);
+    EXPECT_EQ(w.compose.string_balloon.x, 49);
+    EXPECT_EQ(w.compose.string_balloon.y, 217);
+    EXPECT_EQ(w.compose.string_balloon.phase, 0);
+    EXPECT_EQ(w.compose.string_balloon.sway_dir, -1);
+    EXPECT_EQ(w.compose.string_balloon.code, 23);
+    EXPECT_EQ(w.compose.string_balloon.step, 0);
     // STOPG, the resume and the return to idle each ask for a click.
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK", "CLICK"}));
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
@@ -199,16 +199,16 @@ TEST_F(GameStates, StopDuringAnItemPictureLetsTheFlyersGoOn) {
         reset();
         enter(2);
         switch_task(w, Task::flight, c.flying);
-        w.item_stock[1] = 1;
+        w.items.item_stock[1] = 1;
         start_item_use(w, 1);
         ASSERT_TRUE(!task_on(w, Task::flight));
         if (c.paused) on_menu_pause(w);
 
         on_menu_stop(w);
         EXPECT_EQ(task_on(w, Task::flight), c.flying);
-        EXPECT_EQ(w.item_active, 0);
+        EXPECT_EQ(w.items.item_active, 0);
         for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(task_on(w, Task(n))) << "task " << n;
-        EXPECT_EQ(w.item_stock[1], 1);
+        EXPECT_EQ(w.items.item_stock[1], 1);
     }
 }
 
@@ -220,118 +220,118 @@ TEST_F(GameStates, StopDuringTheLostGameOnlyPressesTheButtonAndLetsItSpringBack)
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
     EXPECT_EQ(w.game_over, 1);
     EXPECT_TRUE(task_on(w, Task::game_over));
-    EXPECT_FALSE(w.menu_start_enabled);
+    EXPECT_FALSE(w.panel.menu_start_enabled);
 }
 
 TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
     struct Value {
         const char* name;
-        int32_t GameWorld::*field;
+        int32_t& (*field)(GameWorld&);
         int32_t expected;
     };
     const Value values[] = {
-        {"chain_count", &GameWorld::chain_count, 0},
-        {"row_timer", &GameWorld::row_timer, 80},
-        {"fall_busy", &GameWorld::fall_busy, 0},
-        {"row_interval", &GameWorld::row_interval, 120},
-        {"rise_step", &GameWorld::rise_step, 0},
-        {"timer_balloon_frame", &GameWorld::timer_balloon_frame, 8},
-        {"check_pending", &GameWorld::check_pending, 0},
-        {"launch_blink", &GameWorld::launch_blink, 0},
-        {"fall_pending", &GameWorld::fall_pending, 0},
-        {"flyer_count", &GameWorld::flyer_count, 0},
-        {"nozzle_visible", &GameWorld::nozzle_visible, 0},
-        {"inflate_step", &GameWorld::inflate_step, -1},
-        {"gas", &GameWorld::gas, 100},
-        {"over_step", &GameWorld::over_step, 0},
-        {"item_icon_blink", &GameWorld::item_icon_blink, 0},
-        {"item_quota", &GameWorld::item_quota, 16},
-        {"item_got", &GameWorld::item_got, 0},
-        {"item_anim", &GameWorld::item_anim, 0},
-        {"badge_phase", &GameWorld::badge_phase, 0},
-        {"freeze_active", &GameWorld::freeze_active, 0},
-        {"countdown", &GameWorld::countdown, 0},
-        {"countdown_blink", &GameWorld::countdown_blink, 0},
-        {"fill_done", &GameWorld::fill_done, 0},
-        {"fill_step", &GameWorld::fill_step, -1},
-        {"points_blink", &GameWorld::points_blink, 42},
-        {"launch_points", &GameWorld::launch_points, 0},
-        {"launch_balloons", &GameWorld::launch_balloons, 0},
-        {"last_launch_points", &GameWorld::last_launch_points, 0},
-        {"score", &GameWorld::score, 0},
-        {"fly_max", &GameWorld::fly_max, 0},
-        {"show_best", &GameWorld::show_best, 0},
-        {"score_capped", &GameWorld::score_capped, 0},
-        {"cursor_col", &GameWorld::cursor_col, 7},
-        {"cursor_row", &GameWorld::cursor_row, 1},
-        {"cursor_rides", &GameWorld::cursor_rides, 0},
-        {"cursor_lift", &GameWorld::cursor_lift, 0},
-        {"held_left", &GameWorld::held_left, 0},
-        {"held_right", &GameWorld::held_right, 0},
-        {"held_up", &GameWorld::held_up, 0},
-        {"held_down", &GameWorld::held_down, 0},
-        {"repeat_tick_left", &GameWorld::repeat_tick_left, 0},
-        {"repeat_tick_right", &GameWorld::repeat_tick_right, 0},
-        {"repeat_tick_up", &GameWorld::repeat_tick_up, 0},
-        {"repeat_tick_down", &GameWorld::repeat_tick_down, 0},
-        {"repeat_delay_left", &GameWorld::repeat_delay_left, 1},
-        {"repeat_delay_right", &GameWorld::repeat_delay_right, 1},
-        {"repeat_delay_up", &GameWorld::repeat_delay_up, 1},
-        {"repeat_delay_down", &GameWorld::repeat_delay_down, 1},
-        {"repeat_steps_left", &GameWorld::repeat_steps_left, 0},
-        {"repeat_steps_right", &GameWorld::repeat_steps_right, 0},
-        {"repeat_steps_up", &GameWorld::repeat_steps_up, 0},
-        {"repeat_steps_down", &GameWorld::repeat_steps_down, 0},
-        {"stopped", &GameWorld::stopped, 0},
+        {"chain_count", in_part<&GameWorld::launch, &LaunchState::chain_count>, 0},
+        {"row_timer", in_part<&GameWorld::field, &FieldState::row_timer>, 80},
+        {"fall_busy", in_part<&GameWorld::field, &FieldState::fall_busy>, 0},
+        {"row_interval", in_part<&GameWorld::field, &FieldState::row_interval>, 120},
+        {"rise_step", in_part<&GameWorld::field, &FieldState::rise_step>, 0},
+        {"timer_balloon_frame", in_part<&GameWorld::sky, &SkyState::timer_balloon_frame>, 8},
+        {"check_pending", in_part<&GameWorld::field, &FieldState::check_pending>, 0},
+        {"launch_blink", in_part<&GameWorld::launch, &LaunchState::launch_blink>, 0},
+        {"fall_pending", in_part<&GameWorld::field, &FieldState::fall_pending>, 0},
+        {"flyer_count", in_part<&GameWorld::sky, &SkyState::flyer_count>, 0},
+        {"nozzle_visible", in_part<&GameWorld::field, &FieldState::nozzle_visible>, 0},
+        {"inflate_step", in_part<&GameWorld::field, &FieldState::inflate_step>, -1},
+        {"gas", in_part<&GameWorld::items, &ItemState::gas>, 100},
+        {"over_step", in_part<&GameWorld::over, &GameOverState::over_step>, 0},
+        {"item_icon_blink", in_part<&GameWorld::launch, &LaunchState::item_icon_blink>, 0},
+        {"item_quota", in_part<&GameWorld::field, &FieldState::item_quota>, 16},
+        {"item_got", in_part<&GameWorld::launch, &LaunchState::item_got>, 0},
+        {"item_anim", in_part<&GameWorld::items, &ItemState::item_anim>, 0},
+        {"badge_phase", in_part<&GameWorld::panel, &PanelState::badge_phase>, 0},
+        {"freeze_active", in_part<&GameWorld::items, &ItemState::freeze_active>, 0},
+        {"countdown", in_part<&GameWorld::items, &ItemState::countdown>, 0},
+        {"countdown_blink", in_part<&GameWorld::items, &ItemState::countdown_blink>, 0},
+        {"fill_done", in_part<&GameWorld::items, &ItemState::fill_done>, 0},
+        {"fill_step", in_part<&GameWorld::items, &ItemState::fill_step>, -1},
+        {"points_blink", in_part<&GameWorld::panel, &PanelState::points_blink>, 42},
+        {"launch_points", in_part<&GameWorld::launch, &LaunchState::launch_points>, 0},
+        {"launch_balloons", in_part<&GameWorld::launch, &LaunchState::launch_balloons>, 0},
+        {"last_launch_points", in_part<&GameWorld::panel, &PanelState::last_launch_points>, 0},
+        {"score", in_part<&GameWorld::launch, &LaunchState::score>, 0},
+        {"fly_max", in_part<&GameWorld::launch, &LaunchState::fly_max>, 0},
+        {"show_best", in_part<&GameWorld::panel, &PanelState::show_best>, 0},
+        {"score_capped", in_part<&GameWorld::launch, &LaunchState::score_capped>, 0},
+        {"cursor_col", in_part<&GameWorld::field, &FieldState::cursor_col>, 7},
+        {"cursor_row", in_part<&GameWorld::field, &FieldState::cursor_row>, 1},
+        {"cursor_rides", in_part<&GameWorld::field, &FieldState::cursor_rides>, 0},
+        {"cursor_lift", in_part<&GameWorld::field, &FieldState::cursor_lift>, 0},
+        {"held_left", in_part<&GameWorld::keyboard, &KeyboardState::held_left>, 0},
+        {"held_right", in_part<&GameWorld::keyboard, &KeyboardState::held_right>, 0},
+        {"held_up", in_part<&GameWorld::keyboard, &KeyboardState::held_up>, 0},
+        {"held_down", in_part<&GameWorld::keyboard, &KeyboardState::held_down>, 0},
+        {"repeat_tick_left", in_part<&GameWorld::keyboard, &KeyboardState::repeat_tick_left>, 0},
+        {"repeat_tick_right", in_part<&GameWorld::keyboard, &KeyboardState::repeat_tick_right>, 0},
+        {"repeat_tick_up", in_part<&GameWorld::keyboard, &KeyboardState::repeat_tick_up>, 0},
+        {"repeat_tick_down", in_part<&GameWorld::keyboard, &KeyboardState::repeat_tick_down>, 0},
+        {"repeat_delay_left", in_part<&GameWorld::keyboard, &KeyboardState::repeat_delay_left>, 1},
+        {"repeat_delay_right", in_part<&GameWorld::keyboard, &KeyboardState::repeat_delay_right>, 1},
+        {"repeat_delay_up", in_part<&GameWorld::keyboard, &KeyboardState::repeat_delay_up>, 1},
+        {"repeat_delay_down", in_part<&GameWorld::keyboard, &KeyboardState::repeat_delay_down>, 1},
+        {"repeat_steps_left", in_part<&GameWorld::keyboard, &KeyboardState::repeat_steps_left>, 0},
+        {"repeat_steps_right", in_part<&GameWorld::keyboard, &KeyboardState::repeat_steps_right>, 0},
+        {"repeat_steps_up", in_part<&GameWorld::keyboard, &KeyboardState::repeat_steps_up>, 0},
+        {"repeat_steps_down", in_part<&GameWorld::keyboard, &KeyboardState::repeat_steps_down>, 0},
+        {"stopped", [](GameWorld& w) -> int32_t& { return w.stopped; }, 0},
         // Left alone: the record, the latch of Enter and the gauge.
-        {"best_score", &GameWorld::best_score, 77},
-        {"best_balloons", &GameWorld::best_balloons, 77},
-        {"best_fly_max", &GameWorld::best_fly_max, 77},
-        {"enter_latched", &GameWorld::enter_latched, 77},
-        {"gauge_gas", &GameWorld::gauge_gas, 77},
+        {"best_score", in_part<&GameWorld::launch, &LaunchState::best_score>, 77},
+        {"best_balloons", in_part<&GameWorld::launch, &LaunchState::best_balloons>, 77},
+        {"best_fly_max", in_part<&GameWorld::launch, &LaunchState::best_fly_max>, 77},
+        {"enter_latched", in_part<&GameWorld::keyboard, &KeyboardState::enter_latched>, 77},
+        {"gauge_gas", in_part<&GameWorld::items, &ItemState::gauge_gas>, 77},
     };
-    for (const Value& v : values) w.*v.field = 77;
+    for (const Value& v : values) v.field(w) = 77;
     w.stopped = 1;
-    for (auto& row : w.grid)
+    for (auto& row : w.field.grid)
         for (int32_t& cell : row) cell = 13;
     for (int r = 0; r <= 11; ++r)
-        for (int c = 1; c <= 7; ++c) w.item_grid[r][c] = w.sign_grid[r][c] = item_mark_fill;
-    for (int i = 0; i <= 7; ++i) w.fall_offset[i] = 9;
-    w.item_balloons = 2;
-    for (int i = 0; i <= 5; ++i) w.launched_by_colour[i] = w.balloons_flown[i] = 2;
-    for (int i = 1; i <= 3; ++i) w.item_stock[i] = w.item_new[i] = 3;
-    w.flyers.assign(4, Flyer{5, 5, 5, 5, 5, 5, 5});
+        for (int c = 1; c <= 7; ++c) w.field.item_grid[r][c] = w.field.sign_grid[r][c] = item_mark_fill;
+    for (int i = 0; i <= 7; ++i) w.field.fall_offset[i] = 9;
+    w.field.item_balloons = 2;
+    for (int i = 0; i <= 5; ++i) w.field.launched_by_colour[i] = w.launch.balloons_flown[i] = 2;
+    for (int i = 1; i <= 3; ++i) w.items.item_stock[i] = w.launch.item_new[i] = 3;
+    w.sky.flyers.assign(4, Flyer{5, 5, 5, 5, 5, 5, 5});
     for (int n = 1; n <= 13; ++n) {
         w.tasks[Task(n)].on = true;
         w.tasks[Task(n)].counter = 3;
     }
-    w.over_mode = OverMode::finished;
+    w.over.over_mode = OverMode::finished;
 
     start_new_game(w);
 
-    for (const Value& v : values) EXPECT_EQ(w.*v.field, v.expected) << v.name;
-    EXPECT_EQ(w.over_mode, OverMode::collect);
+    for (const Value& v : values) EXPECT_EQ(v.field(w), v.expected) << v.name;
+    EXPECT_EQ(w.over.over_mode, OverMode::collect);
     for (int r = 0; r <= 11; ++r)
-        for (int c = 0; c <= 8; ++c) EXPECT_EQ(w.grid[r][c], cell_empty) << r << "," << c;
+        for (int c = 0; c <= 8; ++c) EXPECT_EQ(w.field.grid[r][c], cell_empty) << r << "," << c;
     for (int r = 0; r <= 11; ++r)
         for (int c = 1; c <= 7; ++c) {
-            EXPECT_EQ(w.item_grid[r][c], 0);
-            EXPECT_EQ(w.sign_grid[r][c], 0);
+            EXPECT_EQ(w.field.item_grid[r][c], 0);
+            EXPECT_EQ(w.field.sign_grid[r][c], 0);
         }
-    for (int c = 1; c <= 7; ++c) EXPECT_EQ(w.fall_offset[c], 0);
-    EXPECT_EQ(w.item_balloons, 0);
-    for (int i = 0; i <= 5; ++i) EXPECT_EQ(w.launched_by_colour[i] + w.balloons_flown[i], 0) << i;
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.item_stock[i] + w.item_new[i], 0) << i;
-    for (const auto* table : {&w.flyers, &w.flyers_tmp}) {
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(w.field.fall_offset[c], 0);
+    EXPECT_EQ(w.field.item_balloons, 0);
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(w.field.launched_by_colour[i] + w.launch.balloons_flown[i], 0) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.items.item_stock[i] + w.launch.item_new[i], 0) << i;
+    for (const auto* table : {&w.sky.flyers, &w.sky.flyers_tmp}) {
         ASSERT_EQ(table->size(), 1u);
         const Flyer& f = table->front();
         EXPECT_EQ(f.flyer_x | f.flyer_y | f.sway_phase | f.sway_dir | f.flyer_code | f.sway_begun | f.flying, 0);
     }
-    EXPECT_EQ(w.string_balloon.x, 69);
-    EXPECT_EQ(w.string_balloon.y, 80);
-    EXPECT_EQ(w.string_balloon.phase, 0);
-    EXPECT_EQ(w.string_balloon.sway_dir, -1);
-    EXPECT_EQ(w.string_balloon.step, 0);
+    EXPECT_EQ(w.compose.string_balloon.x, 69);
+    EXPECT_EQ(w.compose.string_balloon.y, 80);
+    EXPECT_EQ(w.compose.string_balloon.phase, 0);
+    EXPECT_EQ(w.compose.string_balloon.sway_dir, -1);
+    EXPECT_EQ(w.compose.string_balloon.step, 0);
 
     const int32_t periods[14] = {0, 4, 4, 1, 1, 1, 1, 2, 1, 2, 40, 1, 2, 1};
     for (int n = 1; n <= 13; ++n) {
@@ -346,9 +346,9 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.surfaces.sprites.pixel(17 + 39 * i, 414), unlit_icons[i].colour) << i;
     EXPECT_EQ(start_look(), start_pressed.colour);
     EXPECT_EQ(pause_look(), pause_available.colour);
-    EXPECT_FALSE(w.menu_start_enabled);
-    EXPECT_TRUE(w.menu_pause_enabled);
-    EXPECT_TRUE(w.menu_stop_enabled);
+    EXPECT_FALSE(w.panel.menu_start_enabled);
+    EXPECT_TRUE(w.panel.menu_pause_enabled);
+    EXPECT_TRUE(w.panel.menu_stop_enabled);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
 }
 
@@ -360,20 +360,20 @@ TEST_F(GameStates, GaugeTaskFollowsTheGaugeNotTheCylinder) {
     const Case cases[] = {{0, false, true}, {40, false, true}, {100, false, false}, {100, true, true}};
     for (const Case& c : cases) {
         w.stopped = 1;
-        w.gauge_gas = c.gauge_gas;
+        w.items.gauge_gas = c.gauge_gas;
         switch_task(w, Task::gauge, c.task8_before);
         start_new_game(w);
         EXPECT_EQ(task_on(w, Task::gauge), c.task8_after) << c.gauge_gas << " " << c.task8_before;
-        EXPECT_EQ(w.gas, 100);
+        EXPECT_EQ(w.items.gas, 100);
     }
 }
 
 TEST_F(GameStates, NewGameAfterALostOneClearsTheResult) {
     enter(4);
-    w.over_mode = OverMode::finished;
+    w.over.over_mode = OverMode::finished;
     return_to_idle(w);
     on_menu_start(w);
-    EXPECT_EQ(w.over_mode, OverMode::collect);
+    EXPECT_EQ(w.over.over_mode, OverMode::collect);
     EXPECT_FALSE(task_on(w, Task::game_over));
     EXPECT_EQ(w.game_over, 0);
 }
@@ -387,8 +387,8 @@ TEST_F(GameStates, TimerBalloonColumnAndPauseBalloonColourAreTwoFreshDraws) {
     int32_t d = int32_t(std::floor(10 * expected.next()));
 
     on_menu_start(w);
-    EXPECT_EQ(w.timer_balloon_x, 33 * column - 16);
-    EXPECT_EQ(w.string_balloon.code, 10 * (d % 5) + 3);
+    EXPECT_EQ(w.sky.timer_balloon_x, 33 * column - 16);
+    EXPECT_EQ(w.compose.string_balloon.code, 10 * (d % 5) + 3);
 }
 
 TEST_F(GameStates, EveryColumnAndColourComesUpOverManyGames) {
@@ -397,8 +397,8 @@ TEST_F(GameStates, EveryColumnAndColourComesUpOverManyGames) {
         platform.now += 977;
         on_menu_start(w);
         on_menu_stop(w);
-        xs.insert(w.timer_balloon_x);
-        codes.insert(w.string_balloon.code);
+        xs.insert(w.sky.timer_balloon_x);
+        codes.insert(w.compose.string_balloon.code);
     }
     EXPECT_EQ(xs, (std::set<int32_t>{17, 50, 83, 116, 149, 182, 215}));
     EXPECT_EQ(codes, (std::set<int32_t>{3, 13, 23, 33, 43}));

@@ -297,8 +297,8 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_BACK);
     });
     ASSERT_EQ(w.stopped, 0) << "Back started no game";
-    EXPECT_EQ(w.cursor_col, 7);
-    EXPECT_EQ(w.cursor_row, 1);
+    EXPECT_EQ(w.field.cursor_col, 7);
+    EXPECT_EQ(w.field.cursor_row, 1);
 
     // D-pad left for one frame, the stick up for three: one move left, the first of two moves up.
     play_frames(12, [&](int frame) {
@@ -307,34 +307,34 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
         if (frame == 2) pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, -32768);
         if (frame == 11) pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
     });
-    EXPECT_EQ(w.cursor_col, 6);
-    EXPECT_EQ(w.cursor_row, 3) << "the game's repeat: a move, then the next 8 frames later";
+    EXPECT_EQ(w.field.cursor_col, 6);
+    EXPECT_EQ(w.field.cursor_row, 3) << "the game's repeat: a move, then the next 8 frames later";
 
     // A: gas into the balloon under the cursor.
-    w.grid[3][6] = 10;  // green, stage 0
+    w.field.grid[3][6] = 10;  // green, stage 0
     play_frames(20, [&](int frame) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_A);
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_A);
     });
     EXPECT_EQ(count_sound("GAS"), 1);
-    EXPECT_EQ(w.grid[3][6], 11) << "the balloon grew by one stage";
+    EXPECT_EQ(w.field.grid[3][6], 11) << "the balloon grew by one stage";
 
     // B: the next row now, long before the row timer runs out; the field rises by one row.
     play_frames(12, [&](int frame) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_B);
         if (frame == 3) pad.release(SDL_CONTROLLER_BUTTON_B);
     });
-    EXPECT_EQ(w.grid[4][6], 11) << "no row rose";
-    EXPECT_NE(w.grid[1][1], cell_empty) << "no new row at the bottom";
+    EXPECT_EQ(w.field.grid[4][6], 11) << "no row rose";
+    EXPECT_NE(w.field.grid[1][1], cell_empty) << "no new row at the bottom";
     EXPECT_FALSE(task_on(w, Task::rise)) << "the rise has not ended";
 
     // Right shoulder: item 3, the gas refill.
-    w.item_stock[3] = 1;
+    w.items.item_stock[3] = 1;
     play_frames(3, [&](int frame) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
         if (frame == 2) pad.release(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     });
-    EXPECT_EQ(w.item_active, 3);
+    EXPECT_EQ(w.items.item_active, 3);
     EXPECT_EQ(count_sound("ITEM"), 1);
 
     // Start pauses, and resumes.
@@ -343,7 +343,7 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_START);
     });
     EXPECT_EQ(w.paused, 1);
-    EXPECT_TRUE(w.menu_pause_checked);
+    EXPECT_TRUE(w.panel.menu_pause_checked);
     play_frames(2, [&](int frame) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_START);
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_START);
@@ -351,12 +351,12 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
     EXPECT_EQ(w.paused, 0);
 
     // Back during play starts nothing new.
-    const int32_t col = w.cursor_col;
+    const int32_t col = w.field.cursor_col;
     play_frames(2, [&](int frame) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_BACK);
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_BACK);
     });
-    EXPECT_EQ(w.cursor_col, col);
+    EXPECT_EQ(w.field.cursor_col, col);
     EXPECT_EQ(w.stopped, 0);
 }
 

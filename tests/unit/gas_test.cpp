@@ -20,7 +20,7 @@ struct GaugeStep : PlatformFixture {
         switch_task(w, Task::gauge, true);
         while (task_on(w, Task::gauge) && shown.size() < 200) {
             run_task_step(w, steps);
-            shown.push_back(w.gauge_gas);
+            shown.push_back(w.items.gauge_gas);
         }
         return shown;
     }
@@ -46,11 +46,11 @@ TEST_F(GaugeStep, FollowsGasOneUnitAFrameThenSwitchesOff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w.gauge_gas = c.gauge_gas;
-        w.gas = c.gas;
-        w.gauge_dir = 0;
+        w.items.gauge_gas = c.gauge_gas;
+        w.items.gas = c.gas;
+        w.items.gauge_dir = 0;
         EXPECT_EQ(run_until_caught_up(), count_from(c.gauge_gas, c.gas));
-        EXPECT_EQ(w.gauge_dir, c.dir);
+        EXPECT_EQ(w.items.gauge_dir, c.dir);
         EXPECT_TRUE(platform.sounds.empty());
     }
 }
@@ -63,15 +63,15 @@ TEST_F(GaugeStep, RefillPlaysGasgageEveryStepWhileTheBarClimbs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gauge_gas);
         platform.sounds.clear();
-        w.gauge_gas = c.gauge_gas;
-        w.gas = 100;
-        w.item_active = 4;
+        w.items.gauge_gas = c.gauge_gas;
+        w.items.gas = 100;
+        w.items.item_active = 4;
         switch_task(w, Task::gauge, true);
         for (size_t step = 0; step < c.requests; ++step) run_task_step(w, steps);
-        EXPECT_EQ(w.item_active, 4);  // still refilling until the step that finds the bar full
+        EXPECT_EQ(w.items.item_active, 4);  // still refilling until the step that finds the bar full
         EXPECT_EQ(platform.sounds, std::vector<std::string>(c.requests, "GASGAGE"));
         run_task_step(w, steps);
-        EXPECT_EQ(w.item_active, 0);
+        EXPECT_EQ(w.items.item_active, 0);
         EXPECT_FALSE(task_on(w, Task::gauge));
         EXPECT_EQ(platform.sounds.size(), c.requests);
     }
@@ -80,14 +80,14 @@ TEST_F(GaugeStep, RefillPlaysGasgageEveryStepWhileTheBarClimbs) {
 TEST(GasBudget, BurstAtTwoEmptiesTheCylinderAndTheGaugeFollowsInTwoFrames) {
     FieldWorld f;
     f.set({"M3 .. .. .. .. .. .."});
-    f.w.gas = f.w.gauge_gas = 2;
-    f.w.cursor_col = f.w.cursor_row = 1;
+    f.w.items.gas = f.w.items.gauge_gas = 2;
+    f.w.field.cursor_col = f.w.field.cursor_row = 1;
     switch_task(f.w, Task::inflation, true);
     f.frames(20);  // the release ends in frame 19 and the gauge moves in the same frame
-    EXPECT_EQ(f.w.gas, 0);
-    EXPECT_EQ(f.w.gauge_gas, 1);
+    EXPECT_EQ(f.w.items.gas, 0);
+    EXPECT_EQ(f.w.items.gauge_gas, 1);
     f.frames(1);
-    EXPECT_EQ(f.w.gauge_gas, 0);
+    EXPECT_EQ(f.w.items.gauge_gas, 0);
     EXPECT_TRUE(task_on(f.w, Task::gauge));
     f.frames(1);
     EXPECT_FALSE(task_on(f.w, Task::gauge));

@@ -23,8 +23,8 @@ TEST_F(GaugeBar, BarLengthAndBandFollowTheGaugeGas) {
     for (const Case& c : cases) {
         constexpr uint32_t white = 0xFFFFFF;
         w.surfaces.back = make_surface(265, 490, white);
-        w.gauge_gas = c.gauge_gas;
-        draw_gauge(w.surfaces, w.gauge_gas);
+        w.items.gauge_gas = c.gauge_gas;
+        draw_gauge(w.surfaces, w.items.gauge_gas);
         for (int32_t x = 148; x < 148 + c.gauge_gas; ++x) {
             EXPECT_EQ(back_at(x, 421), (SheetPoint{265 + x - 148, c.band_top})) << c.band << " " << c.gauge_gas;
             EXPECT_EQ(back_at(x, 436), (SheetPoint{265 + x - 148, c.band_top + 15})) << c.band << " " << c.gauge_gas;

@@ -24,7 +24,7 @@ struct Field : ::testing::Test {
                     for (int32_t x = 265 + 33 * s; x < 298 + 33 * s; ++x)
                         w.surfaces.sprites.set_pixel(x, y, code_colour(10 * k + s));
         for (int32_t r = 0; r <= 11; ++r)
-            for (int32_t c = 0; c <= 8; ++c) w.grid[r][c] = 10 * ((c + r) % 5) + r % 4;
+            for (int32_t c = 0; c <= 8; ++c) w.field.grid[r][c] = 10 * ((c + r) % 5) + r % 4;
     }
 
     // The colour a cell shows if it was drawn in one piece, or `untouched`.
@@ -43,7 +43,7 @@ struct Field : ::testing::Test {
             for (int32_t r = 0; r <= 11; ++r) {
                 uint32_t colour = cell_colour(c, r);
                 if (colour == untouched) continue;
-                EXPECT_EQ(colour, code_colour(w.grid[r][c])) << "cell " << c << "," << r;
+                EXPECT_EQ(colour, code_colour(w.field.grid[r][c])) << "cell " << c << "," << r;
                 drawn.insert({c, r});
             }
         return drawn;
@@ -69,9 +69,9 @@ TEST_F(Field, DrawCellPaintsTheGivenCodeAtItsCell) {
     const Case cases[] = {{3, 5, 22}, {1, 0, 40}, {7, 11, 13}, {4, 10, 50}};
     for (const Case& c : cases) {
         SetUp();
-        w.cell_args[1] = c.col;
-        w.cell_args[2] = c.row;
-        w.cell_args[3] = c.code;
+        w.field.cell_args[1] = c.col;
+        w.field.cell_args[2] = c.row;
+        w.field.cell_args[3] = c.code;
         draw_cell(w);
         EXPECT_EQ(cell_colour(c.col, c.row), code_colour(c.code)) << c.col << "," << c.row;
         int changed = 0;
@@ -102,9 +102,9 @@ TEST_F(Field, RedrawCoversTheBlockAroundTheCursorOrTheWholeField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        w.redraw_whole = c.whole;
-        w.cursor_col = c.col;
-        w.cursor_row = c.row;
+        w.field.redraw_whole = c.whole;
+        w.field.cursor_col = c.col;
+        w.field.cursor_row = c.row;
         redraw_cells(w);
         EXPECT_EQ(drawn_cells(), c.expected);
     }

@@ -23,18 +23,18 @@ struct GroupCheck : ::testing::Test {
         w = GameWorld{};
         platform.sounds.clear();
         w.platform = &platform;
-        w.menu_sound_checked = true;
+        w.panel.menu_sound_checked = true;
         w.surfaces.sprites = make_surface(436, 490);
         w.surfaces.field = make_surface(231, 396);
-        w.flyers.assign(1, Flyer{});
-        w.gas = w.gauge_gas = 50;
+        w.sky.flyers.assign(1, Flyer{});
+        w.items.gas = w.items.gauge_gas = 50;
     }
 
     Cells marked() const {
         Cells cells;
         for (int32_t c = 1; c <= 7; ++c)
             for (int32_t r = 1; r <= 10; ++r)
-                if (w.launch_marks[r][c] == 1) cells.insert({c, r});
+                if (w.launch.launch_marks[r][c] == 1) cells.insert({c, r});
         return cells;
     }
 };
@@ -74,8 +74,8 @@ TEST_F(GroupCheck, MarksEveryCellOfTheGroupsTheSearchFinds) {
         set_field(w, c.picture, c.lowest_row);
         check_groups(w);
         EXPECT_EQ(marked(), c.expected) << c.name;
-        EXPECT_EQ(w.launch_found, c.expected.empty() ? 0 : 1) << c.name;
-        EXPECT_EQ(w.launch_balloons, int32_t(c.expected.size())) << c.name;
+        EXPECT_EQ(w.launch.launch_found, c.expected.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(w.launch.launch_balloons, int32_t(c.expected.size())) << c.name;
     }
 }
 
@@ -83,26 +83,26 @@ TEST_F(GroupCheck, RemovesMarkedBalloonsAndKeepsASnapshot) {
     set_field(w, {"R1 .. .. .. .. .. ..", "R3 R3 R3 R3 G3 .. .."});
     check_groups(w);
     for (int32_t c = 1; c <= 4; ++c) {
-        EXPECT_EQ(w.grid[1][c], cell_empty);
-        EXPECT_EQ(w.grid_snapshot[1][c], 3);
+        EXPECT_EQ(w.field.grid[1][c], cell_empty);
+        EXPECT_EQ(w.launch.grid_snapshot[1][c], 3);
     }
-    EXPECT_EQ(w.grid[1][5], 13);
-    EXPECT_EQ(w.grid[2][1], 1);
-    EXPECT_EQ(w.grid_snapshot[2][1], 1);
-    EXPECT_EQ(w.launched_by_colour[1], 4);  // red counts towards its next item balloon
-    EXPECT_EQ(w.launched_by_colour[2], 0);
+    EXPECT_EQ(w.field.grid[1][5], 13);
+    EXPECT_EQ(w.field.grid[2][1], 1);
+    EXPECT_EQ(w.launch.grid_snapshot[2][1], 1);
+    EXPECT_EQ(w.field.launched_by_colour[1], 4);  // red counts towards its next item balloon
+    EXPECT_EQ(w.field.launched_by_colour[2], 0);
 }
 
 TEST_F(GroupCheck, ACheckThatFindsNothingChangesOnlyItsResults) {
     set_field(w, {"R3 R3 R3 .. .. .. .."});
-    w.launch_points = 700;
-    w.launch_marks[5][5] = 1;
+    w.launch.launch_points = 700;
+    w.launch.launch_marks[5][5] = 1;
     check_groups(w);
-    EXPECT_EQ(w.launch_points, 0);
+    EXPECT_EQ(w.launch.launch_points, 0);
     EXPECT_TRUE(marked().empty());
-    EXPECT_EQ(w.grid[1][1], 3);
-    EXPECT_EQ(w.gas, 50);
-    EXPECT_EQ(w.flyer_count, 0);
+    EXPECT_EQ(w.field.grid[1][1], 3);
+    EXPECT_EQ(w.items.gas, 50);
+    EXPECT_EQ(w.sky.flyer_count, 0);
 }
 
 TEST_F(GroupCheck, PointsAndGasGrowWithGroupSizeAndChain) {
@@ -119,26 +119,26 @@ TEST_F(GroupCheck, PointsAndGasGrowWithGroupSizeAndChain) {
     for (const Case& c : cases) {
         SetUp();
         set_field(w, {c.picture});
-        w.chain_count = c.chain_before;
+        w.launch.chain_count = c.chain_before;
         run_group_check(w);
-        EXPECT_EQ(w.launch_points, c.points) << c.picture;
-        EXPECT_EQ(w.gas, c.gas_after) << c.picture;
+        EXPECT_EQ(w.launch.launch_points, c.points) << c.picture;
+        EXPECT_EQ(w.items.gas, c.gas_after) << c.picture;
         EXPECT_TRUE(task_on(w, Task::gauge)) << "the gauge follows the gas";
     }
 }
 
 TEST_F(GroupCheck, GasIsCappedAtAFullCylinder) {
     set_field(w, {"R3 R3 R3 R3 .. .. .."});
-    w.gas = w.gauge_gas = 97;
+    w.items.gas = w.items.gauge_gas = 97;
     run_group_check(w);
-    EXPECT_EQ(w.gas, 100);
+    EXPECT_EQ(w.items.gas, 100);
     EXPECT_TRUE(task_on(w, Task::gauge));
 
     SetUp();
     set_field(w, {"R3 R3 R3 R3 .. .. .."});
-    w.gas = w.gauge_gas = 100;
+    w.items.gas = w.items.gauge_gas = 100;
     run_group_check(w);
-    EXPECT_EQ(w.gas, 100);
+    EXPECT_EQ(w.items.gas, 100);
     EXPECT_FALSE(task_on(w, Task::gauge)) << "a gauge already showing the gas stays still";
 }
 
@@ -155,25 +155,25 @@ TEST_F(GroupCheck, FlyingBalloonsMultiplyThePoints) {
     for (const Case& c : cases) {
         SetUp();
         set_field(w, {"R3 R3 R3 R3 .. .. .."});
-        w.flyer_count = c.flying;
-        w.flyers.assign(size_t(c.flying), Flyer{.flyer_code = 43});
+        w.sky.flyer_count = c.flying;
+        w.sky.flyers.assign(size_t(c.flying), Flyer{.flyer_code = 43});
         run_group_check(w);
-        EXPECT_EQ(w.launch_points, c.points) << c.flying << " flying";
+        EXPECT_EQ(w.launch.launch_points, c.points) << c.flying << " flying";
     }
 }
 
 TEST_F(GroupCheck, TwoColoursInOneCheckScoreEachWithTheSameChain) {
     set_field(w, {"G3 G3 G3 G3 .. .. ..", "R3 R3 R3 R3 .. .. .."});
-    w.item_stock[3] = 3;
-    w.item_grid[1][2] = item_mark_refill;
-    w.item_balloons = 1;
-    w.chain_count = 1;
+    w.items.item_stock[3] = 3;
+    w.field.item_grid[1][2] = item_mark_refill;
+    w.field.item_balloons = 1;
+    w.launch.chain_count = 1;
     run_group_check(w);
-    EXPECT_EQ(w.chain_count, 2);
+    EXPECT_EQ(w.launch.chain_count, 2);
     // 800 per colour at chain 2, and the full-stock bonus once per colour.
-    EXPECT_EQ(w.launch_points, 2 * 800 + 2 * 5000);
-    EXPECT_EQ(w.launch_balloons, 8);
-    EXPECT_EQ(w.gas, 50 + 2 * 16);
+    EXPECT_EQ(w.launch.launch_points, 2 * 800 + 2 * 5000);
+    EXPECT_EQ(w.launch.launch_balloons, 8);
+    EXPECT_EQ(w.items.gas, 50 + 2 * 16);
 }
 
 TEST_F(GroupCheck, ItemBalloonsFillTheStockOrEarnABonus) {
@@ -210,40 +210,40 @@ TEST_F(GroupCheck, ItemBalloonsFillTheStockOrEarnABonus) {
     for (const Case& c : cases) {
         SetUp();
         set_field(w, {"R3 R3 R3 R3 .. .. .."});
-        for (int32_t i = 1; i <= 3; ++i) w.item_stock[i] = c.stock_before[i];
-        for (const Item& item : c.items) w.item_grid[1][item.col] = w.sign_grid[1][item.col] = item.mark;
-        w.item_balloons = int32_t(c.items.size()) + 1;  // one more item balloon elsewhere
+        for (int32_t i = 1; i <= 3; ++i) w.items.item_stock[i] = c.stock_before[i];
+        for (const Item& item : c.items) w.field.item_grid[1][item.col] = w.field.sign_grid[1][item.col] = item.mark;
+        w.field.item_balloons = int32_t(c.items.size()) + 1;  // one more item balloon elsewhere
         run_group_check(w);
         for (int32_t i = 1; i <= 3; ++i) {
-            EXPECT_EQ(w.item_new[i], c.item_new[i]) << c.name << " item " << i;
-            EXPECT_EQ(w.item_stock[i], c.stock_after[i]) << c.name << " item " << i;
+            EXPECT_EQ(w.launch.item_new[i], c.item_new[i]) << c.name << " item " << i;
+            EXPECT_EQ(w.items.item_stock[i], c.stock_after[i]) << c.name << " item " << i;
         }
-        EXPECT_EQ(w.bonus_items, c.bonus_items) << c.name;
-        EXPECT_EQ(w.launch_points, c.points) << c.name;
-        EXPECT_EQ(w.item_got, 1) << c.name;
-        EXPECT_EQ(w.item_balloons, 1) << c.name;
-        for (const Item& item : c.items) EXPECT_EQ(w.item_grid[1][item.col], 0) << c.name;
-        for (int32_t col : c.bonus_columns) EXPECT_EQ(w.sign_grid[1][col], bonus_mark) << c.name << " col " << col;
+        EXPECT_EQ(w.launch.bonus_items, c.bonus_items) << c.name;
+        EXPECT_EQ(w.launch.launch_points, c.points) << c.name;
+        EXPECT_EQ(w.launch.item_got, 1) << c.name;
+        EXPECT_EQ(w.field.item_balloons, 1) << c.name;
+        for (const Item& item : c.items) EXPECT_EQ(w.field.item_grid[1][item.col], 0) << c.name;
+        for (int32_t col : c.bonus_columns) EXPECT_EQ(w.field.sign_grid[1][col], bonus_mark) << c.name << " col " << col;
         EXPECT_EQ(platform.sounds, (std::vector<std::string>{"COMPLETE", "ITEMGET"})) << c.name;
     }
 }
 
 TEST_F(GroupCheck, LaunchingTheLastItemBalloonStopsTheItemBlink) {
     set_field(w, {"R3 R3 R3 R3 .. .. .."});
-    w.item_grid[1][3] = item_mark_freeze;
-    w.item_balloons = 1;
-    w.item_blink = 1;
+    w.field.item_grid[1][3] = item_mark_freeze;
+    w.field.item_balloons = 1;
+    w.items.item_blink = 1;
     switch_task(w, Task::item_blink, true);
     check_groups(w);
-    EXPECT_EQ(w.item_balloons, 0);
-    EXPECT_EQ(w.item_blink, 0);
+    EXPECT_EQ(w.field.item_balloons, 0);
+    EXPECT_EQ(w.items.item_blink, 0);
     EXPECT_FALSE(task_on(w, Task::item_blink));
 }
 
 TEST_F(GroupCheck, AFindStartsTheBlinkAndNothingEndsTheChain) {
     set_field(w, {"R3 R3 R3 R3 .. .. .."});
     run_group_check(w);
-    EXPECT_EQ(w.chain_count, 1);
+    EXPECT_EQ(w.launch.chain_count, 1);
     EXPECT_TRUE(task_on(w, Task::launch_blink));
     EXPECT_FALSE(task_on(w, Task::row_timer));
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"COMPLETE"}));
@@ -252,7 +252,7 @@ TEST_F(GroupCheck, AFindStartsTheBlinkAndNothingEndsTheChain) {
     switch_task(w, Task::launch_blink, false);
     set_field(w, {"R3 R3 R3 .. .. .. .."});
     run_group_check(w);
-    EXPECT_EQ(w.chain_count, 0);
+    EXPECT_EQ(w.launch.chain_count, 0);
     EXPECT_TRUE(task_on(w, Task::row_timer));
     EXPECT_FALSE(task_on(w, Task::launch_blink));
     EXPECT_EQ(platform.sounds.size(), 1u);
@@ -260,18 +260,18 @@ TEST_F(GroupCheck, AFindStartsTheBlinkAndNothingEndsTheChain) {
 
 TEST_F(GroupCheck, FlyersAreAppendedColumnByColumnTopRowFirst) {
     set_field(w, {"B3 B3 .. .. .. .. ..", "B3 B3 .. .. .. .. .."});
-    w.flyer_count = 1;
-    w.flyers.assign(1, Flyer{.flyer_x = 7, .flyer_code = 43, .flying = 1});
+    w.sky.flyer_count = 1;
+    w.sky.flyers.assign(1, Flyer{.flyer_x = 7, .flyer_code = 43, .flying = 1});
     run_group_check(w);
-    ASSERT_EQ(w.flyer_count, 5);
-    ASSERT_EQ(w.flyers.size(), 5u);
-    EXPECT_EQ(w.flyers[0].flyer_x, 7) << "older flyers are kept";
+    ASSERT_EQ(w.sky.flyer_count, 5);
+    ASSERT_EQ(w.sky.flyers.size(), 5u);
+    EXPECT_EQ(w.sky.flyers[0].flyer_x, 7) << "older flyers are kept";
     struct Expected {
         int32_t x, y;
     };
     const Expected order[] = {{0, 264}, {0, 297}, {33, 264}, {33, 297}};  // (1,2) (1,1) (2,2) (2,1)
     for (int i = 0; i < 4; ++i) {
-        const Flyer& f = w.flyers[size_t(i + 1)];
+        const Flyer& f = w.sky.flyers[size_t(i + 1)];
         EXPECT_EQ(f.flyer_x, order[i].x) << "record " << i + 2;
         EXPECT_EQ(f.flyer_y, order[i].y) << "record " << i + 2;
         EXPECT_EQ(f.flyer_code, 23);
@@ -289,7 +289,7 @@ TEST_F(GroupCheck, SwayDirectionIsDrawnAtRandom) {
         platform.now = 5000 + 37 * run;
         set_field(w, {"R3 R3 R3 R3 .. .. .."});
         run_group_check(w);
-        for (int32_t i = 0; i < w.flyer_count; ++i) seen.insert(w.flyers[size_t(i)].sway_dir);
+        for (int32_t i = 0; i < w.sky.flyer_count; ++i) seen.insert(w.sky.flyers[size_t(i)].sway_dir);
     }
     EXPECT_EQ(seen, (std::set<int32_t>{-1, 1}));
 }

@@ -14,8 +14,8 @@ struct Inflation : ::testing::Test {
 
     // Space on cell (c, r): task 4 is switched on and frame 0 runs its first step.
     void press_space_on(int c, int r) {
-        w.cursor_col = c;
-        w.cursor_row = r;
+        w.field.cursor_col = c;
+        w.field.cursor_row = r;
         switch_task(w, Task::inflation, true);
     }
     // Runs frames 0..last, calling check(frame) after each.
@@ -49,30 +49,30 @@ TEST_F(Inflation, InflatingGrowsTheBalloonInFrame12AndEndsInFrame13) {
         GameWorld& v = g.w;
         g.set({c.row});
         switch_task(v, Task::row_timer, false);
-        v.cursor_col = 4;
-        v.cursor_row = 1;
+        v.field.cursor_col = 4;
+        v.field.cursor_row = 1;
         switch_task(v, Task::inflation, true);
-        std::string before = text_of(v.grid[1][4]);
+        std::string before = text_of(v.field.grid[1][4]);
         for (int frame = 0; frame <= 11; ++frame) {
             g.frames(1);
-            EXPECT_EQ(v.inflate_step, frame);
-            EXPECT_EQ(v.nozzle_visible, 1);
+            EXPECT_EQ(v.field.inflate_step, frame);
+            EXPECT_EQ(v.field.nozzle_visible, 1);
         }
-        EXPECT_EQ(text_of(v.grid[1][4]), before);
+        EXPECT_EQ(text_of(v.field.grid[1][4]), before);
         EXPECT_TRUE(g.platform.sounds.empty());
 
         g.frames(1);  // frame 12
-        EXPECT_EQ(text_of(v.grid[1][4]), c.grown);
+        EXPECT_EQ(text_of(v.field.grid[1][4]), c.grown);
         EXPECT_EQ(drawn_cell(v.surfaces.field, 4, 1), c.grown);
         EXPECT_EQ(g.platform.sounds, std::vector<std::string>{"EXPANSION"});
-        EXPECT_EQ(v.nozzle_visible, 0);
-        EXPECT_EQ(v.inflate_step, 16);
-        EXPECT_EQ(v.gas, 99);
+        EXPECT_EQ(v.field.nozzle_visible, 0);
+        EXPECT_EQ(v.field.inflate_step, 16);
+        EXPECT_EQ(v.items.gas, 99);
         EXPECT_TRUE(task_on(v, Task::gauge));
         EXPECT_FALSE(check_ran(v));
 
         g.frames(1);  // frame 13
-        EXPECT_EQ(v.inflate_step, -1);
+        EXPECT_EQ(v.field.inflate_step, -1);
         EXPECT_FALSE(task_on(v, Task::inflation));
         EXPECT_FALSE(task_on(v, Task::fall));
         EXPECT_EQ(check_ran(v), c.checks);
@@ -107,11 +107,11 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
         if (!f.platform.sounds.empty() && f.platform.sounds.back() == "PAN") pan_frames.push_back(frame);
         f.platform.sounds.clear();
         if (frame == 12) {
-            EXPECT_EQ(w.grid[1][3], cell_empty);
-            EXPECT_EQ(w.released_code, 3);
-            EXPECT_EQ(w.fall_pending, 1);
+            EXPECT_EQ(w.field.grid[1][3], cell_empty);
+            EXPECT_EQ(w.field.released_code, 3);
+            EXPECT_EQ(w.field.fall_pending, 1);
             EXPECT_EQ(w.tasks[Task::inflation].period, 5);
-            EXPECT_EQ(w.gas, 100);  // the release is paid at its end
+            EXPECT_EQ(w.items.gas, 100);  // the release is paid at its end
         }
         if (frame == 17) {
             EXPECT_EQ(w.tasks[Task::inflation].period, 1);
@@ -121,15 +121,15 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
         }
     });
     EXPECT_EQ(pan_frames, std::vector<int>{17});
-    EXPECT_EQ(w.gas, 97);
-    EXPECT_EQ(w.inflate_step, -1);
-    EXPECT_EQ(w.fall_pending, 0);
+    EXPECT_EQ(w.items.gas, 97);
+    EXPECT_EQ(w.field.inflate_step, -1);
+    EXPECT_EQ(w.field.fall_pending, 0);
     EXPECT_FALSE(task_on(w, Task::inflation));
-    EXPECT_EQ(w.fall_offset[3], 3);  // the fall took its first step in frame 19
+    EXPECT_EQ(w.field.fall_offset[3], 3);  // the fall took its first step in frame 19
 
     f.frames(9);  // frames 20..28
-    EXPECT_EQ(w.fall_offset[3], 30);
-    EXPECT_EQ(w.grid[1][3], cell_empty);
+    EXPECT_EQ(w.field.fall_offset[3], 30);
+    EXPECT_EQ(w.field.grid[1][3], cell_empty);
     f.frames(1);  // frame 29: the eleventh step lands the column
     FieldPicture landed = {".. .. .. .. .. .. ..",
                            ".. .. M0 .. .. .. ..",
@@ -141,7 +141,7 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
     EXPECT_TRUE(task_on(w, Task::fall));
     EXPECT_FALSE(check_ran(w));
     f.frames(1);  // frame 30 finds nothing to move
-    EXPECT_EQ(w.fall_busy, 0);
+    EXPECT_EQ(w.field.fall_busy, 0);
     EXPECT_FALSE(task_on(w, Task::fall));
     EXPECT_TRUE(check_ran(w));
 }
@@ -158,10 +158,10 @@ TEST_F(Inflation, BurstPiecesAreCutToTheSurfaceInTheOuterColumns) {
         GameWorld& v = g.w;
         int32_t top = 198 + 43 * (c.code / 10), y = 358 - 33 * 5;
         v.surfaces.sprites.set_pixel(c.source_left + 1, top + 1, colour::black);  // the pieces are a keyed copy
-        v.cursor_col = c.col;
-        v.cursor_row = 5;
-        v.released_code = c.code;
-        v.inflate_step = 13;
+        v.field.cursor_col = c.col;
+        v.field.cursor_row = 5;
+        v.field.released_code = c.code;
+        v.field.inflate_step = 13;
         inflate_task_step(v);
         EXPECT_EQ(sheet_point(v.surfaces.field.pixel(c.x, y)), (SheetPoint{c.source_left, top}));
         EXPECT_EQ(sheet_point(v.surfaces.field.pixel(c.x + c.width - 1, y + 42)),
@@ -186,19 +186,19 @@ TEST_F(Inflation, ReleasedItemBalloonLosesItsItem) {
         FieldWorld g;
         GameWorld& v = g.w;
         g.set({".. B3 .. .. .. .. .."});
-        v.item_grid[1][2] = v.sign_grid[1][2] = item_mark_refill;
-        v.item_balloons = c.items_on_field;
-        v.item_blink = 1;
+        v.field.item_grid[1][2] = v.field.sign_grid[1][2] = item_mark_refill;
+        v.field.item_balloons = c.items_on_field;
+        v.items.item_blink = 1;
         switch_task(v, Task::item_blink, true);
-        v.cursor_col = 2;
-        v.cursor_row = 1;
+        v.field.cursor_col = 2;
+        v.field.cursor_row = 1;
         switch_task(v, Task::inflation, true);
         g.frames(13);  // through frame 12
-        EXPECT_EQ(v.item_grid[1][2], 0);
-        EXPECT_EQ(v.sign_grid[1][2], item_mark_refill);
-        EXPECT_EQ(v.item_balloons, c.items_on_field - 1);
+        EXPECT_EQ(v.field.item_grid[1][2], 0);
+        EXPECT_EQ(v.field.sign_grid[1][2], item_mark_refill);
+        EXPECT_EQ(v.field.item_balloons, c.items_on_field - 1);
         EXPECT_EQ(task_on(v, Task::item_blink), c.blink_goes_on);
-        EXPECT_EQ(v.item_blink, c.blink_goes_on ? 1 : 0);
+        EXPECT_EQ(v.items.item_blink, c.blink_goes_on ? 1 : 0);
     }
 }
 
@@ -211,11 +211,11 @@ TEST_F(Inflation, ReleaseCostsThreeGasButNeverBelowEmpty) {
         FieldWorld g;
         GameWorld& v = g.w;
         g.set({"G3 .. .. .. .. .. .."});
-        v.gas = v.gauge_gas = c.gas;
-        v.cursor_col = v.cursor_row = 1;
+        v.items.gas = v.items.gauge_gas = c.gas;
+        v.field.cursor_col = v.field.cursor_row = 1;
         switch_task(v, Task::inflation, true);
         g.frames(20);  // through frame 19, the end of the release
-        EXPECT_EQ(v.gas, c.gas_after);
+        EXPECT_EQ(v.items.gas, c.gas_after);
         EXPECT_TRUE(task_on(v, Task::gauge));
         EXPECT_FALSE(task_on(v, Task::inflation));
     }
@@ -234,21 +234,21 @@ TEST_F(Inflation, SequenceCountsNoFrameWhileFieldRisesFallsOrBlinks) {
             g.set({"R3 .. .. .. .. .. .."});
             g.steps = TaskSteps{};
             g.steps[Task::inflation] = step_and_carry_out<inflate_task_step>;
-            v.cursor_col = v.cursor_row = 1;
-            v.released_code = 3;
-            v.inflate_step = p.step;
+            v.field.cursor_col = v.field.cursor_row = 1;
+            v.field.released_code = 3;
+            v.field.inflate_step = p.step;
             v.tasks[Task::inflation].period = p.period;
             v.tasks[Task::inflation].counter = p.counter;
             switch_task(v, Task::inflation, true);
             switch_task(v, Task(other), true);
             g.frames(10);
-            EXPECT_EQ(v.inflate_step, p.step);
+            EXPECT_EQ(v.field.inflate_step, p.step);
             EXPECT_EQ(v.tasks[Task::inflation].counter, p.counter);
             switch_task(v, Task(other), false);
             g.frames(p.frames_to_next - 1);
-            EXPECT_EQ(v.inflate_step, p.step);
+            EXPECT_EQ(v.field.inflate_step, p.step);
             g.frames(1);
-            EXPECT_EQ(v.inflate_step, p.step + 1);
+            EXPECT_EQ(v.field.inflate_step, p.step + 1);
         }
 }
 
@@ -256,25 +256,25 @@ TEST_F(Inflation, RiseDuringTheHoseCarriesTheCursorAndTheCheckWaitsForTheEnd) {
     f.set({".. G0 .. .. .. .. ..",
            ".. R0 .. .. .. .. ..",
            ".. B0 .. .. .. .. .."});
-    w.row_timer = w.row_interval - 1;
+    w.field.row_timer = w.field.row_interval - 1;
     w.tasks[Task::row_timer].counter = 3;  // task 2 steps in frames 0 and 4; the row starts in frame 4
     press_space_on(2, 3);
     frames_through(15, [&](int frame) {
         if (frame == 4 || frame == 5) {
-            EXPECT_EQ(w.inflate_step, 3) << "frame " << frame;
+            EXPECT_EQ(w.field.inflate_step, 3) << "frame " << frame;
         }
         if (frame == 6) {
-            EXPECT_EQ(w.cursor_row, 4);
-            EXPECT_EQ(w.inflate_step, 4);  // the rise ended before the inflation's turn
-            EXPECT_EQ(w.check_pending, 1);
+            EXPECT_EQ(w.field.cursor_row, 4);
+            EXPECT_EQ(w.field.inflate_step, 4);  // the rise ended before the inflation's turn
+            EXPECT_EQ(w.field.check_pending, 1);
             EXPECT_FALSE(check_ran(w));
         }
         if (frame == 14) {
-            EXPECT_EQ(text_of(w.grid[4][2]), "G1");
-            EXPECT_EQ(w.check_pending, 1);
+            EXPECT_EQ(text_of(w.field.grid[4][2]), "G1");
+            EXPECT_EQ(w.field.check_pending, 1);
         }
     });
-    EXPECT_EQ(w.check_pending, 0);
+    EXPECT_EQ(w.field.check_pending, 0);
     EXPECT_TRUE(check_ran(w));
     EXPECT_FALSE(task_on(w, Task::inflation));
 }
@@ -315,14 +315,14 @@ TEST_F(Inflation, ColumnsCloseTheirLowestGapEachInElevenSteps) {
         FieldWorld g;
         g.set(c.before);
         int steps = 0;
-        for (settle_columns(g.w); g.w.fall_busy != 0 && steps < 100; settle_columns(g.w)) {
+        for (settle_columns(g.w); g.w.field.fall_busy != 0 && steps < 100; settle_columns(g.w)) {
             ++steps;
-            EXPECT_EQ(g.w.fall_busy, c.busy) << "step " << steps;
+            EXPECT_EQ(g.w.field.fall_busy, c.busy) << "step " << steps;
         }
         EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(field_picture(g.w, 5, 1), c.after);
         EXPECT_EQ(drawn_field(g.w.surfaces.field, 5, 1), c.after);
-        for (int col = 1; col <= 7; ++col) EXPECT_EQ(g.w.fall_offset[col], 0);
+        for (int col = 1; col <= 7; ++col) EXPECT_EQ(g.w.field.fall_offset[col], 0);
     }
 }
 
@@ -330,19 +330,19 @@ TEST_F(Inflation, FallingColumnSlidesThreePixelsAStepAndCarriesItsItems) {
     f.set({".. .. B1 .. .. .. ..",
            ".. .. G0 .. .. .. ..",
            ".. .. .. .. .. .. .."});
-    w.item_grid[2][3] = w.sign_grid[2][3] = item_mark_fill;
-    w.sign_grid[3][3] = bonus_mark;
+    w.field.item_grid[2][3] = w.field.sign_grid[2][3] = item_mark_fill;
+    w.field.sign_grid[3][3] = bonus_mark;
     for (int step = 1; step <= 10; ++step) {
         settle_columns(w);
-        EXPECT_EQ(w.fall_offset[3], 3 * step);
+        EXPECT_EQ(w.field.fall_offset[3], 3 * step);
         EXPECT_EQ(drawn_cell(w.surfaces.field, 3, 2, 3 * step), "G0") << "step " << step;
-        EXPECT_EQ(w.grid[1][3], cell_empty);
+        EXPECT_EQ(w.field.grid[1][3], cell_empty);
     }
     settle_columns(w);
-    EXPECT_EQ(w.fall_offset[3], 0);
-    EXPECT_EQ(text_of(w.grid[1][3]), "G0");
-    EXPECT_EQ(w.item_grid[1][3], item_mark_fill);
-    EXPECT_EQ(w.sign_grid[1][3], item_mark_fill);
-    EXPECT_EQ(w.sign_grid[2][3], bonus_mark);
-    EXPECT_EQ(w.item_grid[2][3], 0);
+    EXPECT_EQ(w.field.fall_offset[3], 0);
+    EXPECT_EQ(text_of(w.field.grid[1][3]), "G0");
+    EXPECT_EQ(w.field.item_grid[1][3], item_mark_fill);
+    EXPECT_EQ(w.field.sign_grid[1][3], item_mark_fill);
+    EXPECT_EQ(w.field.sign_grid[2][3], bonus_mark);
+    EXPECT_EQ(w.field.item_grid[2][3], 0);
 }

@@ -33,7 +33,7 @@ struct Listener {
 void start_fill(FieldWorld& g, int32_t c) {
     g.steps[Task::colour_fill] = step_and_carry_out<colour_fill_step>;
     switch_task(g.w, Task::row_timer, false);
-    g.w.fill_colour = c;
+    g.w.items.fill_colour = c;
     switch_task(g.w, Task::colour_fill, true);
 }
 
@@ -46,22 +46,22 @@ TEST(Freeze, CountsDownTwentySecondsWithItsSounds) {
     GameWorld& w = g.w;
     g.steps[Task::freeze] = freeze_step;
     switch_task(w, Task::row_timer, false);
-    w.freeze_active = 1;
+    w.items.freeze_active = 1;
     switch_task(w, Task::freeze, true);
     Listener ear{g};
     ear.frames(799);
-    EXPECT_EQ(w.freeze_active, 1);
-    EXPECT_EQ(w.countdown, 19);
-    w.countdown_blink = 13;
+    EXPECT_EQ(w.items.freeze_active, 1);
+    EXPECT_EQ(w.items.countdown, 19);
+    w.items.countdown_blink = 13;
     ear.frames(1);
 
     Heard expected;
     for (int second = 1; second <= 19; ++second)
         expected.emplace_back(40 * second, second <= 14 ? "COUNTDOWN" : "TIMELIMIT");
     EXPECT_EQ(ear.heard, expected);
-    EXPECT_EQ(w.freeze_active, 0);
-    EXPECT_EQ(w.countdown, 0);
-    EXPECT_EQ(w.countdown_blink, 0);
+    EXPECT_EQ(w.items.freeze_active, 0);
+    EXPECT_EQ(w.items.countdown, 0);
+    EXPECT_EQ(w.items.countdown_blink, 0);
     EXPECT_FALSE(task_on(w, Task::freeze));
 }
 
@@ -82,7 +82,7 @@ TEST(ColourFill, EachPassOfThirteenFramesAddsOneStage) {
     EXPECT_TRUE(task_on(w, Task::colour_fill));
     ear.frames(1);
     EXPECT_FALSE(task_on(w, Task::colour_fill));
-    EXPECT_EQ(w.fill_done, 0);
+    EXPECT_EQ(w.items.fill_done, 0);
     EXPECT_TRUE(task_on(w, Task::row_timer));  // the group check found nothing and restarted the row timer
     EXPECT_EQ(ear.heard, (Heard{{1, "GAS"}, {13, "EXPANSION"}, {14, "GAS"}, {26, "EXPANSION"}, {27, "GAS"},
                                 {39, "EXPANSION"}}));
@@ -134,21 +134,21 @@ TEST(ItemBlink, ItemKFlashesKTimesPerCycleAllInStep) {
     FieldWorld g;
     GameWorld& w = g.w;
     g.set({"R3 G2 B1 Y3 .. .. .."});
-    w.item_grid[1][1] = item_mark_freeze;
-    w.item_grid[1][2] = item_mark_fill;
-    w.item_grid[1][3] = item_mark_refill;
+    w.field.item_grid[1][1] = item_mark_freeze;
+    w.field.item_grid[1][2] = item_mark_fill;
+    w.field.item_grid[1][3] = item_mark_refill;
     w.surfaces.field = make_surface(231, 396);
-    w.item_blink = 60;
+    w.items.item_blink = 60;
 
     const char* normal[] = {"", "R3", "G2", "B1"};
     const int32_t stage[] = {0, 3, 2, 1};
     std::vector<int32_t> white_phases[4];
     for (int step = 0; step <= 60; ++step) {
         item_blink_step(w);
-        ASSERT_EQ(w.item_blink, step);  // the phase wraps from 60 to 0
+        ASSERT_EQ(w.items.item_blink, step);  // the phase wraps from 60 to 0
         for (int c = 1; c <= 3; ++c) {
             if (corner(w, c, 1) == white_look(stage[c]))
-                white_phases[c].push_back(w.item_blink);
+                white_phases[c].push_back(w.items.item_blink);
             else
                 EXPECT_EQ(drawn_cell(w.surfaces.field, c, 1), normal[c]) << "phase " << step;
         }
@@ -163,12 +163,12 @@ TEST(ItemBlink, FlashFollowsBalloonsSlidingOverAGap) {
     FieldWorld g;
     GameWorld& w = g.w;
     g.set({".. G3 .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. B3 R3 .. .. .. ..", "Y0 Y0 Y0 Y0 Y0 Y0 Y0"}, 0);
-    w.item_grid[3][2] = item_mark_freeze;
-    w.item_grid[1][2] = item_mark_fill;
-    w.item_grid[1][3] = item_mark_refill;
-    w.fall_offset[2] = w.fall_offset[3] = 9;
+    w.field.item_grid[3][2] = item_mark_freeze;
+    w.field.item_grid[1][2] = item_mark_fill;
+    w.field.item_grid[1][3] = item_mark_refill;
+    w.field.fall_offset[2] = w.field.fall_offset[3] = 9;
     w.surfaces.field = make_surface(231, 396);
-    w.item_blink = 0;
+    w.items.item_blink = 0;
     item_blink_step(w);
 
     struct Case {

@@ -37,11 +37,11 @@ TEST(Interlude, LastsFortyFramesThenSpendsTheItemAndStartsItsEffect) {
         ItemGame g;
         GameWorld& w = g.w;
         g.set({"G3 .. .. .. .. .. .."}, 4);
-        w.cursor_col = 1, w.cursor_row = 4;
-        w.fill_colour = -1;
-        w.gas = w.gauge_gas = 20;
-        w.item_stock[c.item] = 1;
-        draw_item_stock(w.surfaces, w.item_stock);
+        w.field.cursor_col = 1, w.field.cursor_row = 4;
+        w.items.fill_colour = -1;
+        w.items.gas = w.items.gauge_gas = 20;
+        w.items.item_stock[c.item] = 1;
+        draw_item_stock(w.surfaces, w.items.item_stock);
         int32_t icon_top = 198 + 31 * (c.item - 1);
         ASSERT_TRUE(task_on(w, Task::row_timer));
 
@@ -49,21 +49,21 @@ TEST(Interlude, LastsFortyFramesThenSpendsTheItemAndStartsItsEffect) {
         g.frames(39);
         EXPECT_TRUE(task_on(w, Task::item_interlude));
         EXPECT_FALSE(task_on(w, Task::row_timer));
-        EXPECT_EQ(w.item_active, c.item);
-        EXPECT_EQ(w.item_stock[c.item], 1);
+        EXPECT_EQ(w.items.item_active, c.item);
+        EXPECT_EQ(w.items.item_stock[c.item], 1);
         EXPECT_EQ(g.stock_icon(c.item), sheet_pixel(405, icon_top));  // still lit
 
         g.frames(1);
         EXPECT_FALSE(task_on(w, Task::item_interlude));
-        EXPECT_EQ(w.item_anim, 0);
+        EXPECT_EQ(w.items.item_anim, 0);
         EXPECT_TRUE(task_on(w, Task::row_timer));
         EXPECT_TRUE(task_on(w, c.effect_task));
-        EXPECT_EQ(w.item_stock[c.item], 0);
+        EXPECT_EQ(w.items.item_stock[c.item], 0);
         EXPECT_EQ(g.stock_icon(c.item), sheet_pixel(374, icon_top));  // unlit
-        EXPECT_EQ(w.item_active, c.item_active_after);
-        EXPECT_EQ(w.freeze_active, c.freeze_active);
-        EXPECT_EQ(w.fill_colour, c.fill_colour);
-        EXPECT_EQ(w.gas, c.gas);
+        EXPECT_EQ(w.items.item_active, c.item_active_after);
+        EXPECT_EQ(w.items.freeze_active, c.freeze_active);
+        EXPECT_EQ(w.items.fill_colour, c.fill_colour);
+        EXPECT_EQ(w.items.gas, c.gas);
     }
 }
 
@@ -77,15 +77,15 @@ TEST(Interlude, ColourFillTakesTheColourUnderTheCursorAtTheEnd) {
         ItemGame g;
         GameWorld& w = g.w;
         g.set({"R3 .. .. .. .. .. .."}, 5);
-        w.cursor_col = 1, w.cursor_row = 5;
-        w.item_stock[2] = 2;
+        w.field.cursor_col = 1, w.field.cursor_row = 5;
+        w.items.item_stock[2] = 2;
         start_item_use(w, 2);
         g.frames(20);
-        w.grid[8][6] = code_of(c.cell_at_end);
-        w.cursor_col = 6, w.cursor_row = 8;  // the cursor keys still work during the interlude
+        w.field.grid[8][6] = code_of(c.cell_at_end);
+        w.field.cursor_col = 6, w.field.cursor_row = 8;  // the cursor keys still work during the interlude
         g.frames(20);
-        EXPECT_EQ(w.fill_colour, c.fill_colour);
-        EXPECT_EQ(w.item_stock[2], 1);
+        EXPECT_EQ(w.items.fill_colour, c.fill_colour);
+        EXPECT_EQ(w.items.item_stock[2], 1);
     }
 }
 
@@ -103,10 +103,10 @@ TEST(Interlude, ItemPictureFlashesFourTimesEnlargedInTheSky) {
         SCOPED_TRACE(c.item_anim);
         ItemGame g;
         GameWorld& w = g.w;
-        w.item_active = c.item;
-        w.item_anim = c.item_anim;
+        w.items.item_active = c.item;
+        w.items.item_anim = c.item_anim;
         draw_item_picture(w);
-        EXPECT_EQ(w.dest_rect, (Rect{66, 170, 198, 302}));
+        EXPECT_EQ(w.items.dest_rect, (Rect{66, 170, 198, 302}));
         const Surface& b = w.surfaces.back;
         EXPECT_EQ(b.pixel(66, 170), sheet_pixel(c.src_left, c.src_top));
         EXPECT_EQ(b.pixel(69, 173), sheet_pixel(c.src_left, c.src_top));  // four pixels per source pixel
@@ -144,8 +144,8 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         ItemGame g;
         GameWorld& w = g.w;
         g.set(c.before);
-        w.cursor_col = 1, w.cursor_row = 1;
-        w.item_stock[1] = w.item_stock[3] = 1;
+        w.field.cursor_col = 1, w.field.cursor_row = 1;
+        w.items.item_stock[1] = w.items.item_stock[3] = 1;
         switch_task(w, Task::row_timer, false);  // no row comes meanwhile
         auto frame = [&](std::initializer_list<std::pair<Key, bool>> keys = {}) {
             for (auto [key, down] : keys) down ? key_went_down(w.keys, key) : key_went_up(w.keys, key);
@@ -159,12 +159,12 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         frame();  // the item key acts on its second poll
         ASSERT_TRUE(task_on(w, Task::item_interlude));
         frame({{c.item_key, false}, {c.arrow, true}});
-        for (int f = 0; f < 100 && w.inflate_step != -1; ++f) frame();
+        for (int f = 0; f < 100 && w.field.inflate_step != -1; ++f) frame();
 
         // The arrow is still down: the cursor moves only from the next frame on.
-        EXPECT_EQ(w.cursor_col, 1);
-        EXPECT_EQ(w.cursor_row, 1);
-        EXPECT_EQ(w.inflate_step, -1);
+        EXPECT_EQ(w.field.cursor_col, 1);
+        EXPECT_EQ(w.field.cursor_row, 1);
+        EXPECT_EQ(w.field.inflate_step, -1);
         EXPECT_EQ(field_picture(w, 2, 1), (FieldPicture{".. .. .. .. .. .. ..", c.after[0]}));
         EXPECT_EQ(drawn_field(w.surfaces.field, 2, 1), field_picture(w, 2, 1));
     }
@@ -176,8 +176,8 @@ TEST(Groups, OnlyFullBalloonsOfTheFiveColoursMakeAGroup) {
         SCOPED_TRACE(code);
         FieldWorld f;
         GameWorld& w = f.w;
-        for (int c = 1; c <= 4; ++c) w.grid[1][c] = code;
+        for (int c = 1; c <= 4; ++c) w.field.grid[1][c] = code;
         check_groups(w);
-        EXPECT_EQ(w.launch_found, code <= 43 ? 1 : 0);
+        EXPECT_EQ(w.launch.launch_found, code <= 43 ? 1 : 0);
     }
 }

@@ -12,20 +12,20 @@ namespace {
 // A game in play as a new game leaves it, with a balloon under the cursor.
 struct Keyboard : PlatformFixture {
     void SetUp() override {
-        for (auto& row : w.grid)
+        for (auto& row : w.field.grid)
             for (int32_t& cell : row) cell = cell_empty;
-        w.cursor_col = 4;
-        w.cursor_row = 3;
-        w.grid[3][4] = 12;
-        for (int32_t* delay : {&w.repeat_delay_left, &w.repeat_delay_right, &w.repeat_delay_up, &w.repeat_delay_down})
+        w.field.cursor_col = 4;
+        w.field.cursor_row = 3;
+        w.field.grid[3][4] = 12;
+        for (int32_t* delay : {&w.keyboard.repeat_delay_left, &w.keyboard.repeat_delay_right, &w.keyboard.repeat_delay_up, &w.keyboard.repeat_delay_down})
             *delay = 1;
-        w.gas = 100;
-        w.inflate_step = -1;
-        w.row_interval = 120;
+        w.items.gas = 100;
+        w.field.inflate_step = -1;
+        w.field.row_interval = 120;
         w.tasks[Task::inflation].period = 1;
         switch_task(w, Task::sky, true);
         switch_task(w, Task::row_timer, true);
-        for (int i = 1; i <= 3; ++i) w.item_stock[i] = 1;
+        for (int i = 1; i <= 3; ++i) w.items.item_stock[i] = 1;
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(Keyboard, ArrowKeysRepeatFrameByFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        int32_t& position = c.axis == Axis::column ? w.cursor_col : w.cursor_row;
+        int32_t& position = c.axis == Axis::column ? w.field.cursor_col : w.field.cursor_row;
         position = c.start;
         std::vector<int32_t> seen;
         for (int frame = 1; frame <= int(c.positions.size()); ++frame) {
@@ -79,13 +79,13 @@ TEST_F(Keyboard, ArrowKeysRepeatFrameByFrame) {
 }
 
 TEST_F(Keyboard, CountingGoesOnAtTheEdge) {
-    w.cursor_row = 1;
+    w.field.cursor_row = 1;
     key_went_down(w.keys, key_down);
     for (int frame = 1; frame <= 9; ++frame) keyboard_step(w);
-    EXPECT_EQ(w.cursor_row, 1);
-    EXPECT_EQ(w.repeat_steps_down, 2);
-    EXPECT_EQ(w.repeat_delay_down, 2);
-    EXPECT_EQ(w.held_down, 1);
+    EXPECT_EQ(w.field.cursor_row, 1);
+    EXPECT_EQ(w.keyboard.repeat_steps_down, 2);
+    EXPECT_EQ(w.keyboard.repeat_delay_down, 2);
+    EXPECT_EQ(w.keyboard.held_down, 1);
 }
 
 TEST_F(Keyboard, OutsideAGameArrowsSeenUpResetButArrowsSeenDownDoNothing) {
@@ -99,39 +99,39 @@ TEST_F(Keyboard, OutsideAGameArrowsSeenUpResetButArrowsSeenDownDoNothing) {
         reset();
         w.stopped = c.stopped;
         w.paused = c.paused;
-        w.held_left = 1;
-        w.repeat_tick_left = 1;
-        w.repeat_delay_left = 2;
-        w.repeat_steps_left = 3;
+        w.keyboard.held_left = 1;
+        w.keyboard.repeat_tick_left = 1;
+        w.keyboard.repeat_delay_left = 2;
+        w.keyboard.repeat_steps_left = 3;
         key_went_down(w.keys, key_right);
         keyboard_step(w);
-        EXPECT_EQ(w.cursor_col, 4);
-        EXPECT_EQ(w.held_right, 0);
-        EXPECT_EQ(w.repeat_steps_right, 0);
-        EXPECT_EQ(w.held_left, 0);
-        EXPECT_EQ(w.repeat_tick_left, 0);
-        EXPECT_EQ(w.repeat_delay_left, 1);
-        EXPECT_EQ(w.repeat_steps_left, 0);
+        EXPECT_EQ(w.field.cursor_col, 4);
+        EXPECT_EQ(w.keyboard.held_right, 0);
+        EXPECT_EQ(w.keyboard.repeat_steps_right, 0);
+        EXPECT_EQ(w.keyboard.held_left, 0);
+        EXPECT_EQ(w.keyboard.repeat_tick_left, 0);
+        EXPECT_EQ(w.keyboard.repeat_delay_left, 1);
+        EXPECT_EQ(w.keyboard.repeat_steps_left, 0);
     }
 }
 
 TEST_F(Keyboard, ArrowsWaitForTheInflationAndAreResetAfterIt) {
     key_went_down(w.keys, key_right);
     keyboard_step(w);
-    ASSERT_EQ(w.cursor_col, 5);
+    ASSERT_EQ(w.field.cursor_col, 5);
     switch_task(w, Task::inflation, true);
     key_went_up(w.keys, key_right);
     for (int frame = 0; frame < 12; ++frame) keyboard_step(w);
-    EXPECT_EQ(w.held_right, 1);
-    EXPECT_EQ(w.repeat_delay_right, 8);
+    EXPECT_EQ(w.keyboard.held_right, 1);
+    EXPECT_EQ(w.keyboard.repeat_delay_right, 8);
 
     switch_task(w, Task::inflation, false);
     keyboard_step(w);
-    EXPECT_EQ(w.held_right, 0);
-    EXPECT_EQ(w.repeat_delay_right, 1);
+    EXPECT_EQ(w.keyboard.held_right, 0);
+    EXPECT_EQ(w.keyboard.repeat_delay_right, 1);
     key_went_down(w.keys, key_right);
     keyboard_step(w);
-    EXPECT_EQ(w.cursor_col, 6);  // a new press moves at once
+    EXPECT_EQ(w.field.cursor_col, 6);  // a new press moves at once
 }
 
 TEST_F(Keyboard, ArrowTapDuringTheInflationMovesTheCursorAfterIt) {
@@ -139,10 +139,10 @@ TEST_F(Keyboard, ArrowTapDuringTheInflationMovesTheCursorAfterIt) {
     key_went_down(w.keys, key_left);
     key_went_up(w.keys, key_left);
     keyboard_step(w);
-    EXPECT_EQ(w.cursor_col, 4);
+    EXPECT_EQ(w.field.cursor_col, 4);
     switch_task(w, Task::inflation, false);
     keyboard_step(w);
-    EXPECT_EQ(w.cursor_col, 3);
+    EXPECT_EQ(w.field.cursor_col, 3);
 }
 
 TEST_F(Keyboard, SpaceStartsAnInflationOnAFreshPressOnly) {
@@ -155,17 +155,17 @@ TEST_F(Keyboard, SpaceStartsAnInflationOnAFreshPressOnly) {
     const KeyBits fresh{true, true}, held{true, false}, tap{false, true};
     const Case cases[] = {
         {"fresh press on a balloon", [](GameWorld&) {}, fresh, true},
-        {"the last unit of gas", [](GameWorld& w) { w.gas = 1; }, fresh, true},
+        {"the last unit of gas", [](GameWorld& w) { w.items.gas = 1; }, fresh, true},
         {"held press", [](GameWorld&) {}, held, false},
         {"tap between polls", [](GameWorld&) {}, tap, false},
         {"paused", [](GameWorld& w) { w.paused = 1; }, fresh, false},
         {"idle", [](GameWorld& w) { w.stopped = 1; }, fresh, false},
-        {"no gas", [](GameWorld& w) { w.gas = 0; }, fresh, false},
+        {"no gas", [](GameWorld& w) { w.items.gas = 0; }, fresh, false},
         {"falling", [](GameWorld& w) { switch_task(w, Task::fall, true); }, fresh, false},
         {"launch blinking", [](GameWorld& w) { switch_task(w, Task::launch_blink, true); }, fresh, false},
         {"filling", [](GameWorld& w) { switch_task(w, Task::colour_fill, true); }, fresh, false},
         {"item interlude", [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, fresh, false},
-        {"empty cell", [](GameWorld& w) { w.grid[3][4] = cell_empty; }, fresh, false},
+        {"empty cell", [](GameWorld& w) { w.field.grid[3][4] = cell_empty; }, fresh, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +176,7 @@ TEST_F(Keyboard, SpaceStartsAnInflationOnAFreshPressOnly) {
         EXPECT_EQ(task_on(w, Task::inflation), c.starts);
         EXPECT_EQ(platform.sounds, c.starts ? std::vector<std::string>{"GAS"} : std::vector<std::string>{});
         // The inflation finds its sequence at rest, counted from its first frame.
-        EXPECT_EQ(w.inflate_step, -1);
+        EXPECT_EQ(w.field.inflate_step, -1);
         EXPECT_EQ(w.tasks[Task::inflation].period, 1);
         EXPECT_EQ(w.tasks[Task::inflation].counter, 0);
     }
@@ -226,9 +226,9 @@ TEST_F(Keyboard, EnterCallsOneRowPerPress) {
             for (const KeyEvent& e : c.events)
                 if (e.frame == frame) (e.down ? key_went_down : key_went_up)(w.keys, e.key);
             switch_task(w, Task::rise, std::find(c.gate_frames.begin(), c.gate_frames.end(), frame) != c.gate_frames.end());
-            w.row_timer = 0;
+            w.field.row_timer = 0;
             keyboard_step(w);
-            calls.push_back(w.row_timer == w.row_interval);
+            calls.push_back(w.field.row_timer == w.field.row_interval);
         }
         EXPECT_EQ(calls, c.calls);
     }
@@ -243,24 +243,24 @@ TEST_F(Keyboard, ItemKeysStartTheirItemOnAHeldPressWhenAllowed) {
     };
     const Case cases[] = {
         {"V", key_v, [](GameWorld&) {}, 1},
-        {"V during a freeze", key_v, [](GameWorld& w) { w.freeze_active = 1; }, 0},
+        {"V during a freeze", key_v, [](GameWorld& w) { w.items.freeze_active = 1; }, 0},
         {"V during an interlude", key_v, [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, 0},
-        {"V without stock", key_v, [](GameWorld& w) { w.item_stock[1] = 0; }, 0},
+        {"V without stock", key_v, [](GameWorld& w) { w.items.item_stock[1] = 0; }, 0},
         {"V paused", key_v, [](GameWorld& w) { w.paused = 1; }, 0},
         {"B", key_b, [](GameWorld&) {}, 2},
-        {"B during a freeze", key_b, [](GameWorld& w) { w.freeze_active = 1; }, 2},
-        {"B on an empty cell", key_b, [](GameWorld& w) { w.grid[3][4] = cell_empty; }, 0},
+        {"B during a freeze", key_b, [](GameWorld& w) { w.items.freeze_active = 1; }, 2},
+        {"B on an empty cell", key_b, [](GameWorld& w) { w.field.grid[3][4] = cell_empty; }, 0},
         {"B during a rise", key_b, [](GameWorld& w) { switch_task(w, Task::rise, true); }, 0},
         {"B during an inflation", key_b, [](GameWorld& w) { switch_task(w, Task::inflation, true); }, 0},
         {"B during a fall", key_b, [](GameWorld& w) { switch_task(w, Task::fall, true); }, 0},
         {"B during a launch blink", key_b, [](GameWorld& w) { switch_task(w, Task::launch_blink, true); }, 0},
         {"B during a fill", key_b, [](GameWorld& w) { switch_task(w, Task::colour_fill, true); }, 0},
         {"B during an interlude", key_b, [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, 0},
-        {"B without stock", key_b, [](GameWorld& w) { w.item_stock[2] = 0; }, 0},
+        {"B without stock", key_b, [](GameWorld& w) { w.items.item_stock[2] = 0; }, 0},
         {"N", key_n, [](GameWorld&) {}, 3},
-        {"N during a freeze", key_n, [](GameWorld& w) { w.freeze_active = 1; }, 3},
+        {"N during a freeze", key_n, [](GameWorld& w) { w.items.freeze_active = 1; }, 3},
         {"N during an interlude", key_n, [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, 0},
-        {"N without stock", key_n, [](GameWorld& w) { w.item_stock[3] = 0; }, 0},
+        {"N without stock", key_n, [](GameWorld& w) { w.items.item_stock[3] = 0; }, 0},
         {"N idle", key_n, [](GameWorld& w) { w.stopped = 1; }, 0},
     };
     for (const Case& c : cases) {
@@ -268,12 +268,12 @@ TEST_F(Keyboard, ItemKeysStartTheirItemOnAHeldPressWhenAllowed) {
         reset();
         c.setup(w);
         bool interlude_before = task_on(w, Task::item_interlude);
-        const std::vector<int32_t> stock(w.item_stock + 1, w.item_stock + 4);
+        const std::vector<int32_t> stock(w.items.item_stock + 1, w.items.item_stock + 4);
         key_went_down(w.keys, c.key);
         keyboard_step(w);  // a fresh press is not enough
-        EXPECT_EQ(w.item_active, 0);
+        EXPECT_EQ(w.items.item_active, 0);
         keyboard_step(w);
-        EXPECT_EQ(w.item_active, c.item);
+        EXPECT_EQ(w.items.item_active, c.item);
         EXPECT_EQ(task_on(w, Task::item_interlude), c.item != 0 || interlude_before);
         EXPECT_EQ(platform.sounds, c.item ? std::vector<std::string>{"ITEM"} : std::vector<std::string>{});
         if (c.item != 0) {
@@ -281,7 +281,7 @@ TEST_F(Keyboard, ItemKeysStartTheirItemOnAHeldPressWhenAllowed) {
             EXPECT_FALSE(task_on(w, Task::row_timer));
         }
         // The item is spent only when its interlude has run to the end.
-        EXPECT_EQ(std::vector<int32_t>(w.item_stock + 1, w.item_stock + 4), stock);
+        EXPECT_EQ(std::vector<int32_t>(w.items.item_stock + 1, w.items.item_stock + 4), stock);
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(Keyboard, OneItemPerFrameInKeyOrder) {
     w.keys[key_v] = {true, false};
     w.keys[key_n] = {true, false};
     keyboard_step(w);
-    EXPECT_EQ(w.item_active, 1);
+    EXPECT_EQ(w.items.item_active, 1);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"ITEM"});
 }
 }  // namespace

@@ -46,11 +46,11 @@ struct LaunchBlink : ::testing::Test, FieldWorld {
 
     // A blink at its last phase, ready to book `points`.
     void ready_to_book(int32_t points) {
-        w.launch_marks[1][1] = 1;
-        w.grid_snapshot[1][1] = 3;
-        w.launch_points = points;
-        w.launch_balloons = 4;
-        w.launch_blink = 6;
+        w.launch.launch_marks[1][1] = 1;
+        w.launch.grid_snapshot[1][1] = 3;
+        w.launch.launch_points = points;
+        w.launch.launch_balloons = 4;
+        w.launch.launch_blink = 6;
         w.tasks[Task::launch_blink].period = 6;
         w.tasks[Task::launch_blink].counter = 5;
         switch_task(w, Task::launch_blink, true);
@@ -71,15 +71,15 @@ TEST_F(LaunchBlink, SevenPhasesThirtySixFramesApartThenTheLaunchIsBooked) {
         frame();
         shown += cell_shows(2, 1);
         if (f < 37) {
-            EXPECT_EQ(w.score, 0) << "frame " << f;
+            EXPECT_EQ(w.launch.score, 0) << "frame " << f;
         }
     }
     // Frames 1, 7, ..., 37 switch between empty and full; after the blink the cell stays empty.
     EXPECT_EQ(shown, "EEEEEEFFFFFFEEEEEEFFFFFFEEEEEEFFFFFFEEEE");
-    EXPECT_EQ(w.score, 400);
-    EXPECT_EQ(w.balloons_flown[0], 4);
-    EXPECT_EQ(w.fly_max, 4);
-    EXPECT_EQ(w.launch_blink, 0);
+    EXPECT_EQ(w.launch.score, 400);
+    EXPECT_EQ(w.launch.balloons_flown[0], 4);
+    EXPECT_EQ(w.launch.fly_max, 4);
+    EXPECT_EQ(w.launch.launch_blink, 0);
     EXPECT_EQ(w.tasks[Task::launch_blink].period, 1);
     EXPECT_FALSE(task_on(w, Task::launch_blink));
     EXPECT_TRUE(task_on(w, Task::flight));
@@ -87,24 +87,24 @@ TEST_F(LaunchBlink, SevenPhasesThirtySixFramesApartThenTheLaunchIsBooked) {
 }
 
 TEST_F(LaunchBlink, BookingSetsEveryFlyerFreeAndCountsThemAll) {
-    w.flyer_count = 3;
-    w.flyers.assign(3, Flyer{.flyer_code = 13, .flying = 1});
-    w.fly_max = 5;
-    w.item_got = w.item_icon_blink = 1;
-    w.show_best = 1;
-    w.points_blink = 42;
+    w.sky.flyer_count = 3;
+    w.sky.flyers.assign(3, Flyer{.flyer_code = 13, .flying = 1});
+    w.launch.fly_max = 5;
+    w.launch.item_got = w.launch.item_icon_blink = 1;
+    w.panel.show_best = 1;
+    w.panel.points_blink = 42;
     launch_red_row();
-    ASSERT_EQ(w.flyer_count, 7);
+    ASSERT_EQ(w.sky.flyer_count, 7);
     for (int f = 1; f <= 37; ++f) frame();
-    for (const Flyer& f : w.flyers) EXPECT_EQ(f.flying, 1);
-    EXPECT_EQ(w.fly_max, 7);
-    EXPECT_EQ(w.fly_max_new, 1);
-    EXPECT_EQ(w.flyer_low, 7);
-    EXPECT_EQ(w.last_launch_points, 400);
-    EXPECT_EQ(w.item_got, 0);
-    EXPECT_EQ(w.item_icon_blink, 0);
-    EXPECT_EQ(w.show_best, 0);
-    EXPECT_EQ(w.points_blink, 0);
+    for (const Flyer& f : w.sky.flyers) EXPECT_EQ(f.flying, 1);
+    EXPECT_EQ(w.launch.fly_max, 7);
+    EXPECT_EQ(w.launch.fly_max_new, 1);
+    EXPECT_EQ(w.sky.flyer_low, 7);
+    EXPECT_EQ(w.panel.last_launch_points, 400);
+    EXPECT_EQ(w.launch.item_got, 0);
+    EXPECT_EQ(w.launch.item_icon_blink, 0);
+    EXPECT_EQ(w.panel.show_best, 0);
+    EXPECT_EQ(w.panel.points_blink, 0);
 }
 
 TEST_F(LaunchBlink, AScorePastTheCapIsHeldThereAndEndsTheGameInTheSameFrame) {
@@ -119,19 +119,19 @@ TEST_F(LaunchBlink, AScorePastTheCapIsHeldThereAndEndsTheGameInTheSameFrame) {
     };
     for (const Case& c : cases) {
         w = blank;
-        w.grid[5][5] = 33;  // a full balloon for the game-over sequence to burst
-        w.score = c.score_before;
+        w.field.grid[5][5] = 33;  // a full balloon for the game-over sequence to burst
+        w.launch.score = c.score_before;
         switch_task(w, Task::row_timer, true);
         ready_to_book(c.points);
         frame();
-        EXPECT_EQ(w.score, c.score_after) << c.score_before;
-        EXPECT_EQ(w.score_capped, c.capped ? 1 : 0) << c.score_before;
+        EXPECT_EQ(w.launch.score, c.score_after) << c.score_before;
+        EXPECT_EQ(w.launch.score_capped, c.capped ? 1 : 0) << c.score_before;
         EXPECT_EQ(w.game_over, c.capped ? 1 : 0) << c.score_before;
         EXPECT_EQ(w.stopped, c.capped ? 1 : 0) << c.score_before;
         EXPECT_EQ(task_on(w, Task::row_timer), !c.capped) << "a lost game clears the play tasks";
         EXPECT_EQ(task_on(w, Task::fall), !c.capped) << "no fall after the cap";
         EXPECT_EQ(task_on(w, Task::game_over), c.capped) << c.score_before;
-        EXPECT_EQ(w.over_mode, c.capped ? OverMode::bursting : OverMode::collect) << "the game-over sequence collects in the same frame";
+        EXPECT_EQ(w.over.over_mode, c.capped ? OverMode::bursting : OverMode::collect) << "the game-over sequence collects in the same frame";
         EXPECT_TRUE(task_on(w, Task::flight)) << "launched balloons fly off in any case";
     }
 }
@@ -144,18 +144,18 @@ TEST_F(LaunchBlink, TheRecordFollowsTheRunningGame) {
     const Case cases[] = {{1'000, true}, {1'200, false}, {50'000, false}};
     for (const Case& c : cases) {
         w = blank;
-        w.score = 800;
-        w.balloons_flown[0] = 20;
-        w.flyer_count = 9;
-        w.flyers.assign(9, Flyer{});
-        w.fly_max = 3;
-        w.best_score = c.best_before;
-        w.best_balloons = w.best_fly_max = 1;
+        w.launch.score = 800;
+        w.launch.balloons_flown[0] = 20;
+        w.sky.flyer_count = 9;
+        w.sky.flyers.assign(9, Flyer{});
+        w.launch.fly_max = 3;
+        w.launch.best_score = c.best_before;
+        w.launch.best_balloons = w.launch.best_fly_max = 1;
         ready_to_book(400);
         frame();
-        EXPECT_EQ(w.best_score, c.raised ? 1'200 : c.best_before) << c.best_before;
-        EXPECT_EQ(w.best_balloons, c.raised ? 24 : 1) << c.best_before;
-        EXPECT_EQ(w.best_fly_max, c.raised ? 9 : 1) << c.best_before;
+        EXPECT_EQ(w.launch.best_score, c.raised ? 1'200 : c.best_before) << c.best_before;
+        EXPECT_EQ(w.launch.best_balloons, c.raised ? 24 : 1) << c.best_before;
+        EXPECT_EQ(w.launch.best_fly_max, c.raised ? 9 : 1) << c.best_before;
     }
 }
 }  // namespace

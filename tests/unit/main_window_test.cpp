@@ -24,10 +24,10 @@ int notices(const MainWindow& form1) {
 
 // A game that beats the record by the given score and ends.
 void play_game_to(GameWorld& w, MainWindow& form1, int32_t score) {
-    w.menu_start_enabled = false;
+    w.panel.menu_start_enabled = false;
     form1.present(RowSpan{});
-    w.best_score = score;
-    w.menu_start_enabled = true;
+    w.launch.best_score = score;
+    w.panel.menu_start_enabled = true;
     form1.present(RowSpan{});
 }
 }  // namespace
@@ -78,9 +78,9 @@ TEST(MainWindow, AGameUnderWayThatMakesTheTableIsInTheFileBeforeItEnds) {
     read_settings(w, settings, &preferences);
     SoundPlayer sound;
     MainWindow form1(w, settings, sound, preferences);
-    w.menu_start_enabled = false;
+    w.panel.menu_start_enabled = false;
     form1.present(RowSpan{});
-    w.score = 500;
+    w.launch.score = 500;
     const auto file = dir / "korvane" / "Korvane.ini";
     for (int frame = 0; frame < 400 && text_of(file).find("1=500 ") == std::string::npos; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

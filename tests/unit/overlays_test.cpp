@@ -43,7 +43,7 @@ struct Overlays : ::testing::Test {
         for (int32_t i = 1; i <= 3; ++i) mark(lit_icon(i));
         for (const Piece& p : {shadow_bottom, shadow_right, cylinder, item_sign, bonus_bon, bonus_us, bonus_get, icon_flash})
             mark(p);
-        for (auto& row : w.grid)
+        for (auto& row : w.field.grid)
             for (int32_t& cell : row) cell = cell_empty;
     }
 
@@ -100,9 +100,9 @@ TEST_F(Overlays, CursorStandsBesideItsCellWithTheShadowThatApplies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        w.cursor_col = c.col;
-        w.cursor_row = c.row;
-        w.cursor_lift = c.lift;
+        w.field.cursor_col = c.col;
+        w.field.cursor_row = c.row;
+        w.field.cursor_lift = c.lift;
         draw_cursor(w);
         EXPECT_EQ(placed(shadow_bottom), c.bottom);
         EXPECT_EQ(placed(shadow_right), c.right);
@@ -118,10 +118,10 @@ TEST_F(Overlays, HoseFollowsTheInflationWhileTheNozzleShows) {
     const Case cases[] = {{1, 0, 0}, {1, 6, 6}, {1, 10, 10}, {1, 11, 11}, {0, 12, -1}, {0, 14, -1}};
     for (const Case& c : cases) {
         reset();
-        w.cursor_col = 4;
-        w.cursor_row = 3;
-        w.nozzle_visible = c.nozzle_visible;
-        w.inflate_step = c.inflate_step;
+        w.field.cursor_col = 4;
+        w.field.cursor_row = 3;
+        w.field.nozzle_visible = c.nozzle_visible;
+        w.field.inflate_step = c.inflate_step;
         draw_cursor(w);
         std::set<std::pair<int32_t, Points>> expected;
         if (c.frame >= 0) expected.insert({c.frame, {{129, 302}}});
@@ -131,11 +131,11 @@ TEST_F(Overlays, HoseFollowsTheInflationWhileTheNozzleShows) {
 }
 
 TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
-    w.grid[3][2] = 21;   // under the cursor
-    w.grid[8][5] = 20;
-    w.grid[1][7] = 22;   // brings its shadow along
-    w.grid[4][4] = 23;   // already full
-    w.grid[2][6] = 11;   // another colour
+    w.field.grid[3][2] = 21;   // under the cursor
+    w.field.grid[8][5] = 20;
+    w.field.grid[1][7] = 22;   // brings its shadow along
+    w.field.grid[4][4] = 23;   // already full
+    w.field.grid[2][6] = 11;   // another colour
     const Points fill_cells{{63, 302}, {162, 137}, {228, 368}};
     struct Case {
         int32_t fill_step;
@@ -152,12 +152,12 @@ TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
         SCOPED_TRACE(c.fill_step);
         w.surfaces.back = make_surface(265, 490, 0xFFFFFF);
         switch_task(w, Task::colour_fill, true);
-        w.fill_colour = 2;
-        w.fill_step = c.fill_step;
-        w.cursor_col = 2;
-        w.cursor_row = 3;
-        w.nozzle_visible = 1;  // the inflation's hose is not the one shown during a fill
-        w.inflate_step = 7;
+        w.items.fill_colour = 2;
+        w.items.fill_step = c.fill_step;
+        w.field.cursor_col = 2;
+        w.field.cursor_row = 3;
+        w.field.nozzle_visible = 1;  // the inflation's hose is not the one shown during a fill
+        w.field.inflate_step = 7;
         draw_cursor(w);
         EXPECT_EQ(placed(cylinder), c.cylinders);
         EXPECT_EQ(hoses(), c.hoses);
@@ -167,10 +167,10 @@ TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
 
 TEST_F(Overlays, FillOfTheEmptyColourMarksNoEmptyCell) {
     switch_task(w, Task::colour_fill, true);
-    w.fill_colour = 5;  // the cursor stood on an empty cell when the interlude ended
-    w.fill_step = 0;
-    w.cursor_col = 3;
-    w.cursor_row = 2;
+    w.items.fill_colour = 5;  // the cursor stood on an empty cell when the interlude ended
+    w.items.fill_step = 0;
+    w.field.cursor_col = 3;
+    w.field.cursor_row = 2;
     draw_cursor(w);
     EXPECT_EQ(placed(cylinder), (Points{{96, 335}}));
     EXPECT_TRUE(hoses().empty());
@@ -193,9 +193,9 @@ TEST_F(Overlays, LaunchedItemBalloonsShowTheirSigns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        w.launch_marks[c.row][c.col] = 1;
-        w.sign_grid[c.row][c.col] = c.sign;
-        w.sign_grid[6][6] = item_mark_refill;  // not launched: stays unsigned
+        w.launch.launch_marks[c.row][c.col] = 1;
+        w.field.sign_grid[c.row][c.col] = c.sign;
+        w.field.sign_grid[6][6] = item_mark_refill;  // not launched: stays unsigned
         draw_launch_marks(w);
         EXPECT_EQ(placed(item_sign), c.item);
         EXPECT_EQ(placed(bonus_bon), c.bon);
@@ -205,7 +205,7 @@ TEST_F(Overlays, LaunchedItemBalloonsShowTheirSigns) {
 }
 
 TEST_F(Overlays, NewItemIconsFlashEveryTwoFrames) {
-    w.item_new[2] = 2;  // two of a kind still light one slot
+    w.launch.item_new[2] = 2;  // two of a kind still light one slot
     struct Frame {
         int32_t blink_before;
         bool lit;
@@ -214,13 +214,13 @@ TEST_F(Overlays, NewItemIconsFlashEveryTwoFrames) {
     const Frame frames[] = {{0, true, 1}, {1, true, 2}, {2, false, 3}, {3, false, 0}, {0, true, 1}};
     for (const Frame& f : frames) {
         w.surfaces.back = make_surface(265, 490, 0xFFFFFF);
-        ASSERT_EQ(w.item_icon_blink, f.blink_before);
+        ASSERT_EQ(w.launch.item_icon_blink, f.blink_before);
         draw_launch_marks(w);
         EXPECT_EQ(placed(lit_icon(2)), (f.lit ? Points{{56, 414}} : Points{}));
         EXPECT_EQ(placed(icon_flash), (f.lit ? Points{} : Points{{56, 414}}));
         EXPECT_TRUE(placed(lit_icon(1)).empty());
         EXPECT_TRUE(placed(lit_icon(3)).empty());
-        EXPECT_EQ(w.item_icon_blink, f.blink_after);
+        EXPECT_EQ(w.launch.item_icon_blink, f.blink_after);
     }
 }
 }  // namespace

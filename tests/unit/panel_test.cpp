@@ -104,7 +104,7 @@ TEST_F(Panel, ButtonEdgesBelongToTheirButtons) {
 
 TEST_F(Panel, ScoreSwitchFlipsOnPressAndSpringsBackOnlyOverItself) {
     panel_mouse_down(w, switch_x, switch_y);
-    EXPECT_EQ(w.show_best, 1);
+    EXPECT_EQ(w.panel.show_best, 1);
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 39), switch_pressed);
     panel_mouse_up(w, 100, 100);
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 39), switch_pressed);
@@ -113,7 +113,7 @@ TEST_F(Panel, ScoreSwitchFlipsOnPressAndSpringsBackOnlyOverItself) {
 
     enter(2);
     panel_mouse_down(w, 15, 39);  // works during a game too
-    EXPECT_EQ(w.show_best, 1);
+    EXPECT_EQ(w.panel.show_best, 1);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
     EXPECT_EQ(state_now(), 2);
 }
@@ -138,9 +138,9 @@ TEST_F(Panel, SecondTimerRaisesTheStopButtonAgain) {
 
 TEST_F(Panel, SoundMenuFlipsItsCheckMark) {
     on_se_menu(w);
-    EXPECT_FALSE(w.menu_sound_checked);
+    EXPECT_FALSE(w.panel.menu_sound_checked);
     on_se_menu(w);
-    EXPECT_TRUE(w.menu_sound_checked);
+    EXPECT_TRUE(w.panel.menu_sound_checked);
 }
 
 TEST_F(Panel, TooltipRulesLaterMatchesWinAndGapsKeepTheOldText) {
@@ -193,19 +193,19 @@ TEST_F(Panel, TooltipRulesLaterMatchesWinAndGapsKeepTheOldText) {
         w.paused = c.state == 3;
         w.game_over = c.state == 4;
         w.game_state = GameState(c.state % 4 + 1);  // stale: the rules must derive the state afresh
-        w.show_best = c.show_best;
-        w.gas = c.gas;
-        w.tooltip = old;
+        w.panel.show_best = c.show_best;
+        w.items.gas = c.gas;
+        w.panel.tooltip = old;
         panel_mouse_move(w, c.x, c.y);
-        EXPECT_EQ(w.tooltip, c.tip);
+        EXPECT_EQ(w.panel.tooltip, c.tip);
     }
 }
 
 TEST_F(Panel, GasTooltipShowsTheAmountOfTheLastMove) {
     enter(2);
-    w.gas = 64;
+    w.items.gas = 64;
     panel_mouse_move(w, 200, 430);
-    w.gas = 63;
-    EXPECT_EQ(w.tooltip, "ﾎﾞﾝﾍﾞのｶﾞｽ残量は 64 です。");
+    w.items.gas = 63;
+    EXPECT_EQ(w.panel.tooltip, "ﾎﾞﾝﾍﾞのｶﾞｽ残量は 64 です。");
 }
 }  // namespace

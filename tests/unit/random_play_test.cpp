@@ -39,8 +39,8 @@ bool task_pending(const GameWorld& w, Task t) {
 
 // The field surface shows the grid unless a rise, a burst, a fall or a launch blink is under way.
 bool field_at_rest(const GameWorld& w) {
-    if (w.stopped != 0 || w.rise_step != 0) return false;
-    if (w.inflate_step >= 12 && w.inflate_step <= 15) return false;
+    if (w.stopped != 0 || w.field.rise_step != 0) return false;
+    if (w.field.inflate_step >= 12 && w.field.inflate_step <= 15) return false;
     for (Task t : {Task::rise, Task::fall, Task::launch_blink})
         if (task_pending(w, t)) return false;
     return true;
@@ -59,42 +59,42 @@ std::string broken_rule(const GameWorld& w) {
     std::ostringstream why;
     for (int r = 0; r <= 11; ++r)
         for (int c = 0; c <= 8; ++c) {
-            int32_t code = w.grid[r][c];
+            int32_t code = w.field.grid[r][c];
             bool edge = c == 0 || c == 8;
             if (edge ? code != cell_empty : !valid_code(code))
                 why << "cell (" << c << "," << r << ") holds " << code << "; ";
         }
-    if (w.gas < 0 || w.gas > 100) why << "gas " << w.gas << "; ";
-    if (w.gauge_gas < 0 || w.gauge_gas > 100) why << "gauge " << w.gauge_gas << "; ";
-    for (int32_t score : {w.score, w.best_score})
+    if (w.items.gas < 0 || w.items.gas > 100) why << "gas " << w.items.gas << "; ";
+    if (w.items.gauge_gas < 0 || w.items.gauge_gas > 100) why << "gauge " << w.items.gauge_gas << "; ";
+    for (int32_t score : {w.launch.score, w.launch.best_score})
         if (score < 0 || score > score_cap || score % 100 != 0) why << "score " << score << "; ";
     for (int i = 1; i <= 3; ++i)
-        if (w.item_stock[i] < 0 || w.item_stock[i] > 3) why << "item " << i << " stock " << w.item_stock[i] << "; ";
+        if (w.items.item_stock[i] < 0 || w.items.item_stock[i] > 3) why << "item " << i << " stock " << w.items.item_stock[i] << "; ";
     bool flying = false;
-    for (int32_t i = 0; i < w.flyer_count; ++i) flying = flying || w.flyers[size_t(i)].flying == 1;
+    for (int32_t i = 0; i < w.sky.flyer_count; ++i) flying = flying || w.sky.flyers[size_t(i)].flying == 1;
     if (flying && !task_pending(w, Task::flight)) why << "the flyers hang in the sky; ";
-    if (task_on(w, Task::flight) && w.flyer_count == 0) why << "the flight runs without flyers; ";
+    if (task_on(w, Task::flight) && w.sky.flyer_count == 0) why << "the flight runs without flyers; ";
     if (w.stopped == 0) {
-        if (w.cursor_col < 1 || w.cursor_col > 7 || w.cursor_row < 1 || w.cursor_row > 10)
-            why << "cursor at (" << w.cursor_col << "," << w.cursor_row << "); ";
+        if (w.field.cursor_col < 1 || w.field.cursor_col > 7 || w.field.cursor_row < 1 || w.field.cursor_row > 10)
+            why << "cursor at (" << w.field.cursor_col << "," << w.field.cursor_row << "); ";
         int32_t marks = 0;
         for (int r = 0; r <= 11; ++r)
             for (int c = 1; c <= 7; ++c) {
-                int32_t mark = w.item_grid[r][c];
+                int32_t mark = w.field.item_grid[r][c];
                 if (mark == 0) continue;
                 marks += 1;
-                if (item_kind(mark) == 0 || w.grid[r][c] == cell_empty)
-                    why << "item mark " << mark << " on cell " << w.grid[r][c] << " at (" << c << "," << r << "); ";
+                if (item_kind(mark) == 0 || w.field.grid[r][c] == cell_empty)
+                    why << "item mark " << mark << " on cell " << w.field.grid[r][c] << " at (" << c << "," << r << "); ";
             }
-        if (marks != w.item_balloons) why << marks << " item marks, counted " << w.item_balloons << "; ";
+        if (marks != w.field.item_balloons) why << marks << " item marks, counted " << w.field.item_balloons << "; ";
     }
     if (field_at_rest(w))
         for (int r = 1; r <= 10; ++r)
             for (int c = 1; c <= 7; ++c) {
-                int32_t code = w.grid[r][c];
+                int32_t code = w.field.grid[r][c];
                 int32_t stage = code % 10;
                 // An item balloon may be in its white flash.
-                bool white = item_kind(w.item_grid[r][c]) != 0 &&
+                bool white = item_kind(w.field.item_grid[r][c]) != 0 &&
                              cell_shows(w, c, r, Rect{397, 33 * stage, 430, 33 * stage + 33});
                 if (!white && !cell_shows(w, c, r, sheet::cell_sprite(code)))
                     why << "cell (" << c << "," << r << ") holds " << code << " but shows "
@@ -107,13 +107,13 @@ std::string broken_rule(const GameWorld& w) {
 std::string field_text(const GameWorld& w) {
     std::ostringstream out;
     for (int r = 11; r >= 0; --r) {
-        for (int c = 1; c <= 7; ++c) out << ' ' << w.grid[r][c] << (w.item_grid[r][c] != 0 ? "*" : " ");
+        for (int c = 1; c <= 7; ++c) out << ' ' << w.field.grid[r][c] << (w.field.item_grid[r][c] != 0 ? "*" : " ");
         out << '\n';
     }
     out << "tasks";
     for (Task t : every_task) out << ' ' << w.tasks[t].on;
-    out << " | inflate_step " << w.inflate_step << " item_active " << w.item_active << " cursor " << w.cursor_col
-        << "," << w.cursor_row << " stopped/paused/over " << w.stopped << w.paused << w.game_over;
+    out << " | inflate_step " << w.field.inflate_step << " item_active " << w.items.item_active << " cursor " << w.field.cursor_col
+        << "," << w.field.cursor_row << " stopped/paused/over " << w.stopped << w.paused << w.game_over;
     return out.str();
 }
 
@@ -147,8 +147,8 @@ struct Player {
         }
         if (pokes_items && w.stopped == 0 && chance(1.0 / 250)) {
             int32_t k = number(1, 3);
-            if (w.item_stock[k] < 3) w.item_stock[k] += 1;
-            draw_item_stock(w.surfaces, w.item_stock);
+            if (w.items.item_stock[k] < 3) w.items.item_stock[k] += 1;
+            draw_item_stock(w.surfaces, w.items.item_stock);
         }
         // The buttons of the panel, and now and then the same actions from the menu.
         bool idle = w.stopped == 1 && w.game_over == 0;

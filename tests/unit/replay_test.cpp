@@ -66,7 +66,7 @@ Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) 
         play_inputs(w, log, frame);
         if (frame == 6) {
             set_field(w, {"G3 B3 Y3 G3 .. .. ..", "R3 R3 R3 R2 M3 M3 .."});
-            w.redraw_whole = 1;
+            w.field.redraw_whole = 1;
             redraw_cells(w);
         }
         if (++frame > frames) w.quit_requested = 1;
@@ -75,9 +75,9 @@ Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) 
 
     std::ostringstream state;
     for (const std::string& line : field_picture(w, 11, 0)) state << line << "\n";
-    state << "score " << w.score << " flown " << w.balloons_flown[0] << " fly_max " << w.fly_max << " best "
-          << w.best_score << " gas " << w.gas << " state " << w.stopped << w.paused << w.game_over << " cursor "
-          << w.cursor_col << "," << w.cursor_row << " flyers " << w.flyer_count << " sounds "
+    state << "score " << w.launch.score << " flown " << w.launch.balloons_flown[0] << " fly_max " << w.launch.fly_max << " best "
+          << w.launch.best_score << " gas " << w.items.gas << " state " << w.stopped << w.paused << w.game_over << " cursor "
+          << w.field.cursor_col << "," << w.field.cursor_row << " flyers " << w.sky.flyer_count << " sounds "
           << platform.sounds.size() << "\n";
     return {state.str(), w.surfaces.primary.pixels()};
 }
@@ -131,7 +131,7 @@ struct TapeWorld {
         platform.now = clock;
         platform.advance_per_read = 3;
         w.platform = &platform;
-        w.menu_sound_checked = true;
+        w.panel.menu_sound_checked = true;
         w.surfaces.sheet_picture = make_test_sheet();
         create_surfaces(w.surfaces);
         // The real sheet's panel shows both buttons raised; a replay starts from that look.

@@ -34,7 +34,7 @@ struct Rows : ::testing::Test {
 
     // A row is due and task 2 steps in the next frame.
     void row_due_next_frame() {
-        w.row_timer = w.row_interval;
+        w.field.row_timer = w.field.row_interval;
         w.tasks[Task::row_timer].counter = 3;
     }
 
@@ -54,7 +54,7 @@ struct Rows : ::testing::Test {
     }
 };
 
-int colour_at(const GameWorld& w, int c) { return w.grid[0][c] / 10; }
+int colour_at(const GameWorld& w, int c) { return w.field.grid[0][c] / 10; }
 
 bool row_has_colour(const GameWorld& w, int colour) {
     for (int c = 1; c <= 7; ++c)
@@ -64,7 +64,7 @@ bool row_has_colour(const GameWorld& w, int colour) {
 
 int item_columns(const GameWorld& w) {
     int n = 0;
-    for (int c = 1; c <= 7; ++c) n += w.item_grid[0][c] != 0;
+    for (int c = 1; c <= 7; ++c) n += w.field.item_grid[0][c] != 0;
     return n;
 }
 
@@ -95,17 +95,17 @@ TEST_F(Rows, RowStartsAtTheStepThatFindsTheTimerAtItsInterval) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FieldWorld g;
-        g.w.row_timer = c.row_timer;
+        g.w.field.row_timer = c.row_timer;
         g.w.tasks[Task::row_timer].counter = c.counter;
         int frame = 0;
-        while (frame < 1000 && g.w.rise_step == 0) {
+        while (frame < 1000 && g.w.field.rise_step == 0) {
             g.frames(1);
             ++frame;
-            ASSERT_LE(g.w.row_timer, 120);
+            ASSERT_LE(g.w.field.row_timer, 120);
         }
         EXPECT_EQ(frame, c.frame);
-        EXPECT_EQ(g.w.rise_step, 1);  // the rise runs in the frame its row starts
-        EXPECT_EQ(g.w.row_timer, 0);
+        EXPECT_EQ(g.w.field.rise_step, 1);  // the rise runs in the frame its row starts
+        EXPECT_EQ(g.w.field.row_timer, 0);
         EXPECT_FALSE(task_on(g.w, Task::row_timer));
     }
 }
@@ -115,10 +115,10 @@ TEST_F(Rows, DueRowWaitsWhileFallBlinkOrFillRuns) {
         SCOPED_TRACE(blocker);
         FieldWorld g;
         g.steps[Task(blocker)] = nullptr;  // the blocker stays on until the test ends it
-        g.w.row_timer = g.w.row_interval;
+        g.w.field.row_timer = g.w.field.row_interval;
         switch_task(g.w, Task(blocker), true);
         g.frames(40);
-        EXPECT_EQ(g.w.row_timer, 120);
+        EXPECT_EQ(g.w.field.row_timer, 120);
         EXPECT_FALSE(task_on(g.w, Task::rise));
         EXPECT_TRUE(task_on(g.w, Task::row_timer));
         switch_task(g.w, Task(blocker), false);
@@ -135,7 +135,7 @@ TEST_F(Rows, DueRowStartsAtFirstTimerStepAfterTheFallAndItsCheck) {
     int fall_end = 0, row_start = 0;
     for (int frame = 1; frame <= 30 && row_start == 0; ++frame) {
         f.frames(1);
-        ASSERT_LE(w.row_timer, 120);
+        ASSERT_LE(w.field.row_timer, 120);
         if (fall_end == 0 && !task_on(w, Task::fall)) fall_end = frame;
         if (task_on(w, Task::rise)) row_start = frame;
     }
@@ -146,31 +146,31 @@ TEST_F(Rows, DueRowStartsAtFirstTimerStepAfterTheFallAndItsCheck) {
 TEST_F(Rows, RiseShowsTwoOffsetFramesThenShiftsGridItemsAndPicture) {
     f.set({".. .. G3 .. .. .. ..",
            "R3 B2 Y1 M0 R0 G0 B0"});
-    w.item_grid[2][3] = w.sign_grid[2][3] = item_mark_fill;
-    w.launched_by_colour[1] = w.launched_by_colour[2] = w.launched_by_colour[3] = w.launched_by_colour[4] = w.launched_by_colour[5] = 16;
+    w.field.item_grid[2][3] = w.field.sign_grid[2][3] = item_mark_fill;
+    w.field.launched_by_colour[1] = w.field.launched_by_colour[2] = w.field.launched_by_colour[3] = w.field.launched_by_colour[4] = w.field.launched_by_colour[5] = 16;
     row_due_next_frame();
 
     f.frames(1);
     FieldPicture before = field_picture(w, 10, 0);
-    int32_t new_item = w.item_grid[0][1];
+    int32_t new_item = w.field.item_grid[0][1];
     ASSERT_NE(new_item, 0);  // every colour qualifies, so column 1 carries an item
     EXPECT_EQ(drawn_field(w.surfaces.field, 0, 0), field_picture(w, 0, 0));
-    EXPECT_EQ(w.rise_step, 1);
+    EXPECT_EQ(w.field.rise_step, 1);
     f.frames(1);
-    EXPECT_EQ(w.rise_step, 2);
+    EXPECT_EQ(w.field.rise_step, 2);
     EXPECT_EQ(field_picture(w, 10, 0), before);
     f.frames(1);
-    EXPECT_EQ(w.rise_step, 0);
+    EXPECT_EQ(w.field.rise_step, 0);
     EXPECT_FALSE(task_on(w, Task::rise));
 
     FieldPicture after = field_picture(w, 11, 1);
     EXPECT_EQ(after, before);
     EXPECT_EQ(field_picture(w, 0, 0), field_picture(w, 1, 1));  // row 0 keeps a copy of the new row
-    EXPECT_EQ(w.item_grid[3][3], item_mark_fill);
-    EXPECT_EQ(w.sign_grid[3][3], item_mark_fill);
-    EXPECT_EQ(w.item_grid[1][1], new_item);
-    EXPECT_EQ(w.item_grid[0][1], 0);  // never counted twice
-    EXPECT_EQ(w.sign_grid[0][1], new_item);
+    EXPECT_EQ(w.field.item_grid[3][3], item_mark_fill);
+    EXPECT_EQ(w.field.sign_grid[3][3], item_mark_fill);
+    EXPECT_EQ(w.field.item_grid[1][1], new_item);
+    EXPECT_EQ(w.field.item_grid[0][1], 0);  // never counted twice
+    EXPECT_EQ(w.field.sign_grid[0][1], new_item);
     EXPECT_EQ(drawn_field(w.surfaces.field, 11, 1), after);
 }
 
@@ -183,11 +183,11 @@ TEST_F(Rows, RiseAddsOneGasUpToAFullCylinder) {
         SCOPED_TRACE(c.gas);
         FieldWorld g;
         g.set({"R0 G0 .. .. .. .. .."});
-        g.w.gas = c.gas;
-        g.w.gauge_gas = c.gauge_gas;
+        g.w.items.gas = c.gas;
+        g.w.items.gauge_gas = c.gauge_gas;
         switch_task(g.w, Task::rise, true);
         for (int i = 0; i < 3; ++i) rise_task_step(g.w);
-        EXPECT_EQ(g.w.gas, c.gas_after);
+        EXPECT_EQ(g.w.items.gas, c.gas_after);
         EXPECT_EQ(task_on(g.w, Task::gauge), c.gauge_on);
     }
 }
@@ -207,7 +207,7 @@ TEST_F(Rows, BalloonPushedIntoRowElevenEndsTheGameInTheThirdRiseFrame) {
         FieldWorld g;
         g.set(c.picture);
         switch_task(g.w, Task::gauge, true);
-        g.w.row_timer = g.w.row_interval;
+        g.w.field.row_timer = g.w.field.row_interval;
         g.w.tasks[Task::row_timer].counter = 3;
         g.frames(2);
         EXPECT_EQ(g.w.game_over, 0);
@@ -239,28 +239,28 @@ TEST_F(Rows, CursorRidesWithTheInflatedBalloonBelowRowTen) {
         FieldWorld g;
         GameWorld& v = g.w;
         g.set(column_up_to(4, c.row));
-        v.cursor_col = 4;
-        v.cursor_row = c.row;
-        int32_t balloon = v.grid[c.row][4];
+        v.field.cursor_col = 4;
+        v.field.cursor_row = c.row;
+        int32_t balloon = v.field.grid[c.row][4];
         if (c.inflating) {
-            v.inflate_step = 3;
+            v.field.inflate_step = 3;
             switch_task(v, Task::inflation, true);
         }
-        v.row_timer = v.row_interval;
+        v.field.row_timer = v.field.row_interval;
         v.tasks[Task::row_timer].counter = 3;
         for (int32_t lift : {11, 22}) {
             g.frames(1);
-            EXPECT_EQ(v.cursor_rides, c.rides);
-            EXPECT_EQ(v.cursor_lift, c.rides ? lift : 0);
-            EXPECT_EQ(v.inflate_step, c.inflating ? 3 : -1);  // the inflation waits out the rise
+            EXPECT_EQ(v.field.cursor_rides, c.rides);
+            EXPECT_EQ(v.field.cursor_lift, c.rides ? lift : 0);
+            EXPECT_EQ(v.field.inflate_step, c.inflating ? 3 : -1);  // the inflation waits out the rise
         }
         g.frames(1);
         EXPECT_EQ(v.game_over, c.lost);
-        EXPECT_EQ(v.cursor_rides, 0);
-        EXPECT_EQ(v.cursor_lift, 0);
-        EXPECT_EQ(v.cursor_row, c.row + c.rides);
-        EXPECT_EQ(v.grid[c.row + 1][4], balloon);
-        EXPECT_EQ(v.check_pending, c.inflating && !c.lost);
+        EXPECT_EQ(v.field.cursor_rides, 0);
+        EXPECT_EQ(v.field.cursor_lift, 0);
+        EXPECT_EQ(v.field.cursor_row, c.row + c.rides);
+        EXPECT_EQ(v.field.grid[c.row + 1][4], balloon);
+        EXPECT_EQ(v.field.check_pending, c.inflating && !c.lost);
         EXPECT_EQ(task_on(v, Task::row_timer) || task_on(v, Task::launch_blink), !c.inflating);  // a check without inflation runs at once
     }
 }
@@ -272,7 +272,7 @@ TEST_F(Rows, NewRowTakesColourAndStageByScoreBandAndDrawsIt) {
     } cases[] = {{0, 0}, {2999900, 0}, {3000000, 1}, {5999900, 1}, {6000000, 2}, {9999900, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
-        w.score = c.score;
+        w.launch.score = c.score;
         std::set<int> colour_draws, stage_draws;
         for (int row = 0; row < 30; ++row) {
             ++f.platform.now;
@@ -282,8 +282,8 @@ TEST_F(Rows, NewRowTakesColourAndStageByScoreBandAndDrawsIt) {
                 int dc = draws.digit(), ds = draws.digit();
                 colour_draws.insert(dc);
                 stage_draws.insert(ds);
-                EXPECT_EQ(w.grid[0][col], 10 * (dc % 5) + stage_table[c.band][ds]) << "column " << col;
-                EXPECT_EQ(w.item_grid[0][col], 0);
+                EXPECT_EQ(w.field.grid[0][col], 10 * (dc % 5) + stage_table[c.band][ds]) << "column " << col;
+                EXPECT_EQ(w.field.item_grid[0][col], 0);
             }
             EXPECT_EQ(drawn_field(w.surfaces.field, 0, 0), field_picture(w, 0, 0));
         }
@@ -296,19 +296,19 @@ TEST_F(Rows, NewRowTakesColourAndStageByScoreBandAndDrawsIt) {
 TEST_F(Rows, FirstQualifyingColumnGetsItemMarkByDraw) {
     std::set<int> mark_draws;
     for (int row = 0; row < 60; ++row) {
-        for (int k = 1; k <= 5; ++k) w.launched_by_colour[k] = 16;
-        int32_t items_before = w.item_balloons;
+        for (int k = 1; k <= 5; ++k) w.field.launched_by_colour[k] = 16;
+        int32_t items_before = w.field.item_balloons;
         ++f.platform.now;
         DrawMirror draws = mirror();
         new_row(w);
         draws.digit();
         int d = draws.digit();
         mark_draws.insert(d);
-        EXPECT_EQ(w.item_grid[0][1], mark_table[d]);
-        EXPECT_EQ(w.sign_grid[0][1], mark_table[d]);
+        EXPECT_EQ(w.field.item_grid[0][1], mark_table[d]);
+        EXPECT_EQ(w.field.sign_grid[0][1], mark_table[d]);
         EXPECT_EQ(item_columns(w), 1);
-        EXPECT_EQ(w.item_balloons, items_before + 1);
-        for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.launched_by_colour[k], 0);
+        EXPECT_EQ(w.field.item_balloons, items_before + 1);
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.field.launched_by_colour[k], 0);
     }
     EXPECT_EQ(mark_draws.size(), 10u);
     EXPECT_TRUE(task_on(w, Task::item_blink));
@@ -316,27 +316,27 @@ TEST_F(Rows, FirstQualifyingColumnGetsItemMarkByDraw) {
 
 TEST_F(Rows, ItemWaitsForTheFirstBalloonOfItsColour) {
     const int blue = 2;
-    w.launched_by_colour[blue + 1] = 16;
+    w.field.launched_by_colour[blue + 1] = 16;
     new_row_until([&](const GameWorld& t) { return !row_has_colour(t, blue); });
     EXPECT_EQ(item_columns(w), 0);
-    EXPECT_EQ(w.item_balloons, 0);
-    EXPECT_EQ(w.launched_by_colour[blue + 1], 16);
+    EXPECT_EQ(w.field.item_balloons, 0);
+    EXPECT_EQ(w.field.launched_by_colour[blue + 1], 16);
     EXPECT_FALSE(task_on(w, Task::item_blink));
 
     new_row_until([&](const GameWorld& t) { return row_has_colour(t, blue); });
     int first_blue = 1;
     while (colour_at(w, first_blue) != blue) ++first_blue;
-    EXPECT_NE(w.item_grid[0][first_blue], 0);
+    EXPECT_NE(w.field.item_grid[0][first_blue], 0);
     EXPECT_EQ(item_columns(w), 1);
-    EXPECT_EQ(w.item_balloons, 1);
-    EXPECT_EQ(w.launched_by_colour[blue + 1], 0);
+    EXPECT_EQ(w.field.item_balloons, 1);
+    EXPECT_EQ(w.field.launched_by_colour[blue + 1], 0);
     EXPECT_TRUE(task_on(w, Task::item_blink));
 }
 
 TEST_F(Rows, OnlyTheFirstOfTwoQualifyingColumnsGetsAnItem) {
     const int red = 0, yellow = 3;
-    w.launched_by_colour[red + 1] = 16;
-    w.launched_by_colour[yellow + 1] = 20;
+    w.field.launched_by_colour[red + 1] = 16;
+    w.field.launched_by_colour[yellow + 1] = 20;
     auto qualifies = [&](const GameWorld& t, int c) { return colour_at(t, c) == red || colour_at(t, c) == yellow; };
     new_row_until([&](const GameWorld& t) {
         int n = 0;
@@ -345,10 +345,10 @@ TEST_F(Rows, OnlyTheFirstOfTwoQualifyingColumnsGetsAnItem) {
     });
     int first = 1;
     while (!qualifies(w, first)) ++first;
-    EXPECT_NE(w.item_grid[0][first], 0);
+    EXPECT_NE(w.field.item_grid[0][first], 0);
     EXPECT_EQ(item_columns(w), 1);
-    EXPECT_EQ(w.launched_by_colour[red + 1], 0);
-    EXPECT_EQ(w.launched_by_colour[yellow + 1], 0);
+    EXPECT_EQ(w.field.launched_by_colour[red + 1], 0);
+    EXPECT_EQ(w.field.launched_by_colour[yellow + 1], 0);
 }
 
 TEST_F(Rows, RowStartChoosesTheNextTimerBalloonColumn) {
@@ -356,12 +356,12 @@ TEST_F(Rows, RowStartChoosesTheNextTimerBalloonColumn) {
     for (int row = 0; row < 60; ++row) {
         ++f.platform.now;
         DrawMirror draws = mirror();
-        w.row_timer = w.row_interval;
+        w.field.row_timer = w.field.row_interval;
         row_timer_step(w);
         for (int i = 0; i < 14; ++i) draws.digit();  // colour and stage of seven balloons
         int32_t k = 1 + int32_t(std::floor(7 * draws.value()));
-        EXPECT_EQ(w.timer_balloon_x, 33 * k - 16);
-        seen.insert(w.timer_balloon_x);
+        EXPECT_EQ(w.sky.timer_balloon_x, 33 * k - 16);
+        seen.insert(w.sky.timer_balloon_x);
     }
     EXPECT_EQ(seen, (std::set<int32_t>{17, 50, 83, 116, 149, 182, 215}));
 }

@@ -13,7 +13,7 @@ namespace {
 struct ScorePanel : ::testing::Test, SheetWorld {
     ScorePanel() {
         w.stopped = 1;  // no badge and no points unless a case asks for them
-        w.points_blink = 42;
+        w.panel.points_blink = 42;
         wipe_back();
     }
     // The back buffer as the composition leaves it before the score: the panel.
@@ -74,14 +74,14 @@ TEST_F(ScorePanel, RowsShowTheGameInBlueAndTheRecordInRed) {
     };
     for (const Case& c : cases) {
         wipe_back();
-        w.show_best = c.show_best;
-        w.score = c.score;
-        w.best_score = c.best_score;
-        w.score_toggle = c.score_toggle;
-        w.balloons_flown[0] = c.flown;
-        w.fly_max = c.fly_max;
-        w.best_balloons = c.best_balloons;
-        w.best_fly_max = c.best_fly_max;
+        w.panel.show_best = c.show_best;
+        w.launch.score = c.score;
+        w.launch.best_score = c.best_score;
+        w.panel.score_toggle = c.score_toggle;
+        w.launch.balloons_flown[0] = c.flown;
+        w.launch.fly_max = c.fly_max;
+        w.launch.best_balloons = c.best_balloons;
+        w.launch.best_fly_max = c.best_fly_max;
         draw_score_panel(w);
         EXPECT_EQ(score_row(), c.first) << c.name;
         EXPECT_EQ(second_row(), c.second) << c.name;
@@ -89,9 +89,9 @@ TEST_F(ScorePanel, RowsShowTheGameInBlueAndTheRecordInRed) {
 }
 
 TEST_F(ScorePanel, SecondRowAlternatesEveryFortyFrames) {
-    w.balloons_flown[0] = 1;
-    w.fly_max = 2;
-    w.score_toggle = 0;
+    w.launch.balloons_flown[0] = 1;
+    w.launch.fly_max = 2;
+    w.panel.score_toggle = 0;
     std::string shown;
     for (int frame = 0; frame < 160; ++frame) {
         wipe_back();
@@ -100,7 +100,7 @@ TEST_F(ScorePanel, SecondRowAlternatesEveryFortyFrames) {
     }
     std::string forty_f(40, 'f'), forty_m(40, 'm');
     EXPECT_EQ(shown, forty_f + forty_m + forty_f + forty_m);
-    EXPECT_EQ(w.score_toggle, 0);
+    EXPECT_EQ(w.panel.score_toggle, 0);
 }
 
 TEST_F(ScorePanel, BadgeOnlyWhileFlyersMoveInARunningGame) {
@@ -119,8 +119,8 @@ TEST_F(ScorePanel, BadgeOnlyWhileFlyersMoveInARunningGame) {
         wipe_back();
         w.stopped = c.stopped;
         switch_task(w, Task::flight, c.task7);
-        w.flyer_low = 3;
-        w.badge_phase = 0;  // y 46
+        w.sky.flyer_low = 3;
+        w.panel.badge_phase = 0;  // y 46
         draw_score_panel(w);
         EXPECT_EQ(back_at(101, 46) == (SheetPoint{298, 165}), c.badge) << c.name;
     }
@@ -135,9 +135,9 @@ TEST_F(ScorePanel, BadgeBobsUpToSixteenFlyersAndCirclesAbove) {
     };
     for (Case c : {Case{16, 1, false}, Case{16, 5, false}, Case{17, 1, true}, Case{17, 5, true}}) {
         wipe_back();
-        w.flyer_low = c.flyer_low;
-        w.badge_phase = c.badge_phase;
-        w.badge_divider = 1;
+        w.sky.flyer_low = c.flyer_low;
+        w.panel.badge_phase = c.badge_phase;
+        w.panel.badge_divider = 1;
         draw_score_panel(w);
         int64_t angle = int64_t(c.badge_phase) * 100;
         int32_t x = 101 + (c.circles ? sway_offset(angle, 2000) : 0), y = 35 + sway_offset_cos(angle, 2000);
@@ -164,9 +164,9 @@ TEST_F(ScorePanel, BadgeDigitsStartByTheirCountAndTurnRedForARecord) {
     };
     for (const Case& c : cases) {
         wipe_back();
-        w.flyer_low = c.flyer_low;
-        w.fly_max_new = c.fly_max_new;
-        w.badge_phase = 2;
+        w.sky.flyer_low = c.flyer_low;
+        w.launch.fly_max_new = c.fly_max_new;
+        w.panel.badge_phase = 2;
         draw_score_panel(w);
         int32_t x = 101 + (c.flyer_low > 16 ? sway_offset(200, 2000) : 0), y = 35 + sway_offset_cos(200, 2000);
         for (size_t k = 0; k < c.digits.size(); ++k)
@@ -179,8 +179,8 @@ TEST_F(ScorePanel, BadgeDigitsStartByTheirCountAndTurnRedForARecord) {
 TEST_F(ScorePanel, BadgeShadowStopsAtTheTopOfTheSky) {
     w.stopped = 0;
     switch_task(w, Task::flight, true);
-    w.flyer_low = 4;
-    w.badge_phase = 0;  // cosine 1: y = 46, the lowest place
+    w.sky.flyer_low = 4;
+    w.panel.badge_phase = 0;  // cosine 1: y = 46, the lowest place
     draw_score_panel(w);
     EXPECT_EQ(back_at(101, 78), (SheetPoint{298, 197})) << "the white balloon reaches y 78";
     EXPECT_EQ(back_at(134, 70), (SheetPoint{396, 188})) << "last shadow row";
@@ -190,13 +190,13 @@ TEST_F(ScorePanel, BadgeShadowStopsAtTheTopOfTheSky) {
 TEST_F(ScorePanel, BadgePhaseAdvancesEveryFourthCallAndWraps) {
     w.stopped = 0;
     switch_task(w, Task::flight, true);
-    w.flyer_low = 1;
-    w.badge_phase = std::numeric_limits<int32_t>::max() - 1;
-    w.badge_divider = 0;
+    w.sky.flyer_low = 1;
+    w.panel.badge_phase = std::numeric_limits<int32_t>::max() - 1;
+    w.panel.badge_divider = 0;
     std::vector<int32_t> phases;
     for (int call = 0; call < 9; ++call) {
         draw_score_panel(w);
-        phases.push_back(w.badge_phase);
+        phases.push_back(w.panel.badge_phase);
     }
     const int32_t top = std::numeric_limits<int32_t>::max();
     EXPECT_EQ(phases, (std::vector<int32_t>{top, top, top, top, 0, 0, 0, 0, 1}));
@@ -211,7 +211,7 @@ TEST_F(ScorePanel, LaunchPointsAreCentredOverTheField) {
     };
     for (Case c : {Case{400, 100, "+400"}, Case{5, 116, "+5"}, Case{12300, 84, "+12300"}, Case{2400, 92, "+2400"}}) {
         wipe_back();
-        w.launch_points = c.points;
+        w.launch.launch_points = c.points;
         draw_score_panel(w);
         EXPECT_EQ(points_at(c.x0), c.text) << c.points;
         EXPECT_EQ(back_at(c.x0 - 1, 226), (SheetPoint{c.x0 - 1, 226})) << c.points << " starts at " << c.x0;
@@ -220,9 +220,9 @@ TEST_F(ScorePanel, LaunchPointsAreCentredOverTheField) {
 
 TEST_F(ScorePanel, PointsBlinkAfterTheLaunchThenStop) {
     w.stopped = 0;
-    w.last_launch_points = 400;
-    w.launch_points = 900;
-    w.points_blink = 0;
+    w.panel.last_launch_points = 400;
+    w.launch.launch_points = 900;
+    w.panel.points_blink = 0;
     std::string shown;
     for (int frame = 0; frame < 46; ++frame) {
         wipe_back();
@@ -232,21 +232,21 @@ TEST_F(ScorePanel, PointsBlinkAfterTheLaunchThenStop) {
     std::string expected;
     for (int b = 0; b < 42; ++b) expected += b % 4 <= 1 ? "#" : ".";
     EXPECT_EQ(shown, expected + "....");
-    EXPECT_EQ(w.points_blink, 42);
+    EXPECT_EQ(w.panel.points_blink, 42);
 }
 
 TEST_F(ScorePanel, TheNextGroupShowsItsPointsSteadily) {
     w.stopped = 0;
-    w.last_launch_points = 400;
-    w.launch_points = 1600;
-    w.points_blink = 10;
+    w.panel.last_launch_points = 400;
+    w.launch.launch_points = 1600;
+    w.panel.points_blink = 10;
     switch_task(w, Task::launch_blink, true);  // the second group of the chain blinks
     for (int frame = 0; frame < 3; ++frame) {
         wipe_back();
         draw_score_panel(w);
         EXPECT_EQ(points_at(92), "+1600") << "steady in frame " << frame;
     }
-    EXPECT_EQ(w.points_blink, 10);
+    EXPECT_EQ(w.panel.points_blink, 10);
 }
 
 TEST_F(ScorePanel, PointsHiddenAndHeldWhilePausedOrStopped) {
@@ -257,11 +257,11 @@ TEST_F(ScorePanel, PointsHiddenAndHeldWhilePausedOrStopped) {
         wipe_back();
         w.stopped = c.stopped;
         w.paused = c.paused;
-        w.last_launch_points = 400;
-        w.points_blink = 0;
+        w.panel.last_launch_points = 400;
+        w.panel.points_blink = 0;
         switch_task(w, Task::launch_blink, false);
         draw_score_panel(w);
         EXPECT_EQ(points_at(100), "") << c.stopped << c.paused;
-        EXPECT_EQ(w.points_blink, 0);
+        EXPECT_EQ(w.panel.points_blink, 0);
     }
 }

@@ -51,7 +51,7 @@ TEST_F(SettingsPlace, BesideTheProgramWhereThatFileCanBeWritten) {
     SettingsHome home{program};
     read_settings(w, home);
     EXPECT_EQ(home.ini_path, program + "Korvane.ini");
-    EXPECT_FALSE(w.menu_sound_checked);
+    EXPECT_FALSE(w.panel.menu_sound_checked);
 }
 
 TEST_F(SettingsPlace, ThePlayersOwnFileWhereTheProgramsCannotBeWritten) {
@@ -94,9 +94,9 @@ TEST_F(SettingsPlace, TheFileBesideTheProgramIsReadUntilThePlayerHasOne) {
     GameWorld w;
     SettingsHome home{program};
     read_settings(w, home);
-    EXPECT_FALSE(w.menu_sound_checked);
-    EXPECT_EQ(w.best_score, 800);
-    w.best_score = 900;
+    EXPECT_FALSE(w.panel.menu_sound_checked);
+    EXPECT_EQ(w.launch.best_score, 800);
+    w.launch.best_score = 900;
     write_settings(w, home);
     EXPECT_EQ(text_of(program + "Korvane.ini"), installed);
     EXPECT_EQ(text_of(root / "config" / "korvane" / "Korvane.ini"),
@@ -118,12 +118,12 @@ TEST_F(SettingsPlace, AReadOnlyProgramDirectoryKeepsTheRecordAcrossRuns) {
     GameWorld first;
     SettingsHome first_home{"/proc/"};
     read_settings(first, first_home);
-    EXPECT_TRUE(first.menu_sound_checked);
-    EXPECT_EQ(first.best_score, 0);
-    first.menu_sound_checked = false;
-    first.best_score = 800;
-    first.best_balloons = 25;
-    first.best_fly_max = 7;
+    EXPECT_TRUE(first.panel.menu_sound_checked);
+    EXPECT_EQ(first.launch.best_score, 0);
+    first.panel.menu_sound_checked = false;
+    first.launch.best_score = 800;
+    first.launch.best_balloons = 25;
+    first.launch.best_fly_max = 7;
     EXPECT_TRUE(write_settings(first, first_home));
     EXPECT_EQ(text_of(players_file), written_settings(false, 800, 25, 7));
 
@@ -131,10 +131,10 @@ TEST_F(SettingsPlace, AReadOnlyProgramDirectoryKeepsTheRecordAcrossRuns) {
     SettingsHome second_home{"/proc/"};
     read_settings(second, second_home);
     EXPECT_EQ(second_home.ini_path, players_file.string());
-    EXPECT_FALSE(second.menu_sound_checked);
-    EXPECT_EQ(second.best_score, 800);
-    EXPECT_EQ(second.best_balloons, 25);
-    EXPECT_EQ(second.best_fly_max, 7);
+    EXPECT_FALSE(second.panel.menu_sound_checked);
+    EXPECT_EQ(second.launch.best_score, 800);
+    EXPECT_EQ(second.launch.best_balloons, 25);
+    EXPECT_EQ(second.launch.best_fly_max, 7);
 }
 
 }  // namespace
@@ -172,7 +172,7 @@ TEST_F(SettingsPlace, APlaceThatTakesNoWriteHandsTheSettingsOn) {
         GameWorld w;
         SettingsHome home{program};
         read_settings(w, home);
-        w.best_score = 700;
+        w.launch.best_score = 700;
         EXPECT_TRUE(write_settings(w, home));
         EXPECT_EQ(home.ini_path, c.expected.string());
         EXPECT_NE(text_of(c.expected).find("HISCORE=700"), std::string::npos);
@@ -203,8 +203,8 @@ TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
     for (const char* place : {"/proc/Korvane.ini", "/proc/no-config/korvane/Korvane.ini", "/proc/no-home/.config/korvane/Korvane.ini"})
         EXPECT_NE(said.find(place), std::string::npos) << place << " in " << said;
 
-    w.best_score = 300;
-    w.menu_sound_checked = false;
+    w.launch.best_score = 300;
+    w.panel.menu_sound_checked = false;
     ::testing::internal::CaptureStderr();
     write_settings(w, home, &preferences);
     said = ::testing::internal::GetCapturedStderr();
@@ -223,8 +223,8 @@ TEST_F(SettingsPlace, TheBetterRecordAndTheGamesOfBothPlacesAreRead) {
         SettingsHome home{program};
         Preferences preferences;
         read_settings(w, home, &preferences);
-        w.best_score = 400;
-        w.best_balloons = 20;
+        w.launch.best_score = 400;
+        w.launch.best_balloons = 20;
         add_to_best_ten(preferences.best_ten, {400, 20, 5, "2026-12-01", "New"});
         write_settings(w, home, &preferences);
         EXPECT_EQ(home.ini_path, players.string());
@@ -235,8 +235,8 @@ TEST_F(SettingsPlace, TheBetterRecordAndTheGamesOfBothPlacesAreRead) {
     Preferences preferences;
     read_settings(w, home, &preferences);
     EXPECT_EQ(home.ini_path, beside.string());
-    EXPECT_EQ(w.best_score, 400);
-    EXPECT_EQ(w.best_balloons, 20);
+    EXPECT_EQ(w.launch.best_score, 400);
+    EXPECT_EQ(w.launch.best_balloons, 20);
     ASSERT_EQ(preferences.best_ten.size(), 2u);
     EXPECT_EQ(preferences.best_ten[0].name, "New");
     EXPECT_EQ(preferences.best_ten[1].name, "Old");
@@ -260,7 +260,7 @@ TEST_F(SettingsPlace, TheFallbackFileNeverLosesABetterRecord) {
     SettingsHome home{program};
     read_settings(w, home);
     home.ini_path = program + "Korvane.ini";  // as a run that chose it when it still worked
-    w.best_score = 400;
+    w.launch.best_score = 400;
     write_settings(w, home);
     EXPECT_EQ(home.ini_path, players.string());
     EXPECT_NE(text_of(players).find("HISCORE=900"), std::string::npos) << text_of(players);

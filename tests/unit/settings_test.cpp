@@ -42,10 +42,10 @@ public:
     std::string file_text() const { return text_of(ini()); }
     // The end of a run whose record is 800, 25, 7.
     bool write_800_25_7(bool se) {
-        w.menu_sound_checked = se;
-        w.best_score = 800;
-        w.best_balloons = 25;
-        w.best_fly_max = 7;
+        w.panel.menu_sound_checked = se;
+        w.launch.best_score = 800;
+        w.launch.best_balloons = 25;
+        w.launch.best_fly_max = 7;
         return write_settings(w, home);
     }
     // What the next run reads from the file now there.
@@ -64,13 +64,13 @@ public:
 const std::string written_800_25_7 = written_settings(true, 800, 25, 7);
 
 TEST_F(SettingsFile, NoFileGivesSoundOnAndZeroRecord) {
-    w.best_score = 5;
+    w.launch.best_score = 5;
     read_settings(w, home);
     EXPECT_EQ(home.ini_path, home.app_dir + "Korvane.ini");
-    EXPECT_TRUE(w.menu_sound_checked);
-    EXPECT_EQ(w.best_score, 0);
-    EXPECT_EQ(w.best_balloons, 0);
-    EXPECT_EQ(w.best_fly_max, 0);
+    EXPECT_TRUE(w.panel.menu_sound_checked);
+    EXPECT_EQ(w.launch.best_score, 0);
+    EXPECT_EQ(w.launch.best_balloons, 0);
+    EXPECT_EQ(w.launch.best_fly_max, 0);
 
     EXPECT_TRUE(write_settings(w, home));
     EXPECT_EQ(file_text(), written_settings(true, 0, 0, 0));
@@ -89,9 +89,9 @@ TEST_F(SettingsFile, SeValueSetsTheCheckMark) {
     };
     for (const auto& c : cases) {
         put("[status]\n" + c.line + "\n");
-        w.menu_sound_checked = !c.checked;
+        w.panel.menu_sound_checked = !c.checked;
         read_settings(w, home);
-        EXPECT_EQ(w.menu_sound_checked, c.checked) << c.line;
+        EXPECT_EQ(w.panel.menu_sound_checked, c.checked) << c.line;
     }
 }
 
@@ -112,9 +112,9 @@ TEST_F(SettingsFile, RecordValueIsTheNumberAtItsStart) {
     for (const auto& c : cases) {
         put("[RECORD]\nHISCORE=" + c.value + "\nBALLOON=" + c.value + "\nFLY_MAX=" + c.value + "\n");
         read_settings(w, home);
-        EXPECT_EQ(w.best_score, c.best) << c.value;
-        EXPECT_EQ(w.best_balloons, c.best) << c.value;
-        EXPECT_EQ(w.best_fly_max, c.best) << c.value;
+        EXPECT_EQ(w.launch.best_score, c.best) << c.value;
+        EXPECT_EQ(w.launch.best_balloons, c.best) << c.value;
+        EXPECT_EQ(w.launch.best_fly_max, c.best) << c.value;
     }
 }
 
@@ -139,10 +139,10 @@ TEST_F(SettingsFile, KeysAreFoundOnlyInTheirOwnSection) {
     for (const auto& c : cases) {
         put(c.text);
         read_settings(w, home);
-        EXPECT_EQ(w.menu_sound_checked, c.se) << c.name;
-        EXPECT_EQ(w.best_score, c.score) << c.name;
-        EXPECT_EQ(w.best_balloons, c.balloons) << c.name;
-        EXPECT_EQ(w.best_fly_max, c.fly_max) << c.name;
+        EXPECT_EQ(w.panel.menu_sound_checked, c.se) << c.name;
+        EXPECT_EQ(w.launch.best_score, c.score) << c.name;
+        EXPECT_EQ(w.launch.best_balloons, c.balloons) << c.name;
+        EXPECT_EQ(w.launch.best_fly_max, c.fly_max) << c.name;
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(SettingsFile, WriteStoresThePaddedValues) {
     // Every exit writes all four keys again, changed or not; a record lower than the file's
     // (another run's since) never goes over it.
     put("[STATUS]\nSE=1\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n");
-    w.menu_sound_checked = false;
+    w.panel.menu_sound_checked = false;
     write_settings(w, home);
     EXPECT_EQ(file_text(), written_settings(false, 800, 25, 7));
     put(written_settings(true, 900, 1, 2));
@@ -172,16 +172,16 @@ TEST_F(SettingsFile, WrittenValuesReadBackAsTheyWere) {
     };
     for (const auto& c : cases) {
         fs::remove(ini());
-        w.menu_sound_checked = c.se;
-        w.best_score = c.score;
-        w.best_balloons = c.balloons;
-        w.best_fly_max = c.fly_max;
+        w.panel.menu_sound_checked = c.se;
+        w.launch.best_score = c.score;
+        w.launch.best_balloons = c.balloons;
+        w.launch.best_fly_max = c.fly_max;
         write_settings(w, home);
         const GameWorld next = next_run();
-        EXPECT_EQ(next.menu_sound_checked, c.se) << c.score;
-        EXPECT_EQ(next.best_score, c.score);
-        EXPECT_EQ(next.best_balloons, c.balloons);
-        EXPECT_EQ(next.best_fly_max, c.fly_max);
+        EXPECT_EQ(next.panel.menu_sound_checked, c.se) << c.score;
+        EXPECT_EQ(next.launch.best_score, c.score);
+        EXPECT_EQ(next.launch.best_balloons, c.balloons);
+        EXPECT_EQ(next.launch.best_fly_max, c.fly_max);
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(SettingsFile, SeTwoIsWrittenBackAsZero) {
     read_settings(w, home);
     write_settings(w, home);
     EXPECT_EQ(file_text(), written_settings(false, 0, 0, 0));
-    EXPECT_FALSE(next_run().menu_sound_checked);
+    EXPECT_FALSE(next_run().panel.menu_sound_checked);
 }
 
 TEST_F(SettingsFile, WriteKeepsEverythingElseInTheFile) {
@@ -223,10 +223,10 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
         read_settings(w, home);
         EXPECT_TRUE(write_800_25_7(false)) << c.name;
         const GameWorld next = next_run();
-        EXPECT_FALSE(next.menu_sound_checked) << c.name;
-        EXPECT_EQ(next.best_score, 800) << c.name;
-        EXPECT_EQ(next.best_balloons, 25) << c.name;
-        EXPECT_EQ(next.best_fly_max, 7) << c.name;
+        EXPECT_FALSE(next.panel.menu_sound_checked) << c.name;
+        EXPECT_EQ(next.launch.best_score, 800) << c.name;
+        EXPECT_EQ(next.launch.best_balloons, 25) << c.name;
+        EXPECT_EQ(next.launch.best_fly_max, 7) << c.name;
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(SettingsFile, ReadOnlyFileIsKept) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "config").c_str());
     put(written_800_25_7);
     fs::permissions(ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    w.best_score = 1;
+    w.launch.best_score = 1;
     EXPECT_TRUE(write_settings(w, home));
     EXPECT_EQ(home.ini_path, (dir / "config" / "korvane" / "Korvane.ini").string());
     EXPECT_EQ(file_text(), written_800_25_7);
@@ -255,8 +255,8 @@ TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "config").c_str());
     fs::create_directories(ini() / "inside");  // the settings file's place is taken
     read_settings(w, home);
-    EXPECT_TRUE(w.menu_sound_checked);
-    EXPECT_EQ(w.best_score, 0);
+    EXPECT_TRUE(w.panel.menu_sound_checked);
+    EXPECT_EQ(w.launch.best_score, 0);
     home.ini_path = ini().string();  // as a run that chose it before the folder took its place
     EXPECT_TRUE(write_800_25_7(true));  // the player's own file took the write
     EXPECT_EQ(home.ini_path, (dir / "config" / "korvane" / "Korvane.ini").string());
@@ -337,10 +337,10 @@ TEST_F(SettingsFile, Utf16FileIsReadAndWrittenBackWholeInUtf16) {
         SCOPED_TRACE(little_endian ? "little-endian" : "big-endian");
         put(utf16(u"[STATUS]\r\nSE=0\r\n[RECORD]\r\nHISCORE=800\r\nBALLOON=25\r\n[メモ]\r\n名前=風船\r\n", little_endian));
         read_settings(w, home);
-        EXPECT_FALSE(w.menu_sound_checked);
-        EXPECT_EQ(w.best_score, 800);
-        EXPECT_EQ(w.best_balloons, 25);
-        w.best_fly_max = 7;
+        EXPECT_FALSE(w.panel.menu_sound_checked);
+        EXPECT_EQ(w.launch.best_score, 800);
+        EXPECT_EQ(w.launch.best_balloons, 25);
+        w.launch.best_fly_max = 7;
         EXPECT_TRUE(write_settings(w, home));
         EXPECT_EQ(file_text(), utf16(u"[STATUS]\nSE=0 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \n"
                                      u"FLY_MAX=7         \n[メモ]\n名前=風船\n",
@@ -370,11 +370,11 @@ TEST_F(SettingsFile, SpecialFilesReadAsNone) {
         const auto kind = fs::symlink_status(ini()).type();
         w = GameWorld();
         home = SettingsHome{dir.string() + "/"};
-        w.menu_sound_checked = false;
-        w.best_score = 1;
+        w.panel.menu_sound_checked = false;
+        w.launch.best_score = 1;
         read_settings(w, home);  // would hang on the pipe or fill the memory from /dev/zero
-        EXPECT_TRUE(w.menu_sound_checked);
-        EXPECT_EQ(w.best_score, 0);
+        EXPECT_TRUE(w.panel.menu_sound_checked);
+        EXPECT_EQ(w.launch.best_score, 0);
         EXPECT_TRUE(write_800_25_7(true));
         EXPECT_EQ(fs::symlink_status(ini()).type(), kind);  // the thing stays as it is
         EXPECT_EQ(text_of(players_file), written_800_25_7);
@@ -473,8 +473,8 @@ TEST_F(SettingsFile, WhatTheGameWritesItReadsBackEvenAtTheBound) {
     text.back() = '\n';
     put(text);
     read_settings(w, home);
-    ASSERT_EQ(w.best_score, 800);
-    w.best_score = 900;
+    ASSERT_EQ(w.launch.best_score, 800);
+    w.launch.best_score = 900;
     ::testing::internal::CaptureStderr();
     const bool written = write_settings(w, home);
     const std::string said = ::testing::internal::GetCapturedStderr();
@@ -482,8 +482,8 @@ TEST_F(SettingsFile, WhatTheGameWritesItReadsBackEvenAtTheBound) {
     EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
     EXPECT_NE(said.find("他のプログラムの"), std::string::npos) << said;
     const GameWorld next = next_run();
-    EXPECT_EQ(next.best_score, 900);
-    EXPECT_EQ(next.best_balloons, 25);
+    EXPECT_EQ(next.launch.best_score, 900);
+    EXPECT_EQ(next.launch.best_balloons, 25);
     EXPECT_TRUE(file_text().starts_with("[STATUS]\nSE=1 \n[RECORD]\nHISCORE=900       \n")) << file_text().substr(0, 80);
 }
 
@@ -511,8 +511,8 @@ TEST_F(SettingsFile, AFileOverTheBoundKeepsItsRecordAndStaysWholeBesideTheNewOne
     text.resize((1 << 20) + 1);
     put(text);
     read_settings(w, home);
-    EXPECT_EQ(w.best_score, 123400);
-    EXPECT_FALSE(w.menu_sound_checked);
+    EXPECT_EQ(w.launch.best_score, 123400);
+    EXPECT_FALSE(w.panel.menu_sound_checked);
     ::testing::internal::CaptureStderr();
     write_settings(w, home);
     const bool written = write_settings(w, home);  // a second write finds a file it reads whole, and keeps no second copy
@@ -520,9 +520,9 @@ TEST_F(SettingsFile, AFileOverTheBoundKeepsItsRecordAndStaysWholeBesideTheNewOne
     EXPECT_TRUE(written);
     EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
     const GameWorld next = next_run();
-    EXPECT_EQ(next.best_score, 123400);
-    EXPECT_EQ(next.best_balloons, 25);
-    EXPECT_FALSE(next.menu_sound_checked);
+    EXPECT_EQ(next.launch.best_score, 123400);
+    EXPECT_EQ(next.launch.best_balloons, 25);
+    EXPECT_FALSE(next.panel.menu_sound_checked);
     const auto aside = files_starting(dir, "Korvane.ini.unreadable-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(text_of(aside[0]), text);
@@ -539,7 +539,7 @@ TEST_F(SettingsFile, TheWriteKeepsTheBoundWithoutAKeyTheGameReads) {
     read_settings(w, home, &preferences);
     ASSERT_EQ(preferences.best_ten.size(), 1u);
     preferences.keys.keys[key_left] = Qt::Key_A;
-    w.best_score = 900;
+    w.launch.best_score = 900;
     ::testing::internal::CaptureStderr();
     write_settings(w, home, &preferences);
     const std::string said = ::testing::internal::GetCapturedStderr();
@@ -551,7 +551,7 @@ TEST_F(SettingsFile, TheWriteKeepsTheBoundWithoutAKeyTheGameReads) {
     EXPECT_NE(said.find(" 2 "), std::string::npos) << said;  // the other program's two lines
     Preferences again;
     read_settings(w, home, &again);
-    EXPECT_EQ(w.best_score, 900);
+    EXPECT_EQ(w.launch.best_score, 900);
     EXPECT_EQ(again.best_ten, preferences.best_ten);
     EXPECT_EQ(again.keys.keys[key_left], Qt::Key_A);
 }
@@ -578,9 +578,9 @@ TEST_F(SettingsFile, AnyEncodingTheDesktopWritesReadsTheSameKeys) {
         put(c.text);
         Preferences preferences;
         read_settings(w, home, &preferences);
-        EXPECT_FALSE(w.menu_sound_checked);
-        EXPECT_EQ(w.best_score, 800);
-        EXPECT_EQ(w.best_fly_max, 7);
+        EXPECT_FALSE(w.panel.menu_sound_checked);
+        EXPECT_EQ(w.launch.best_score, 800);
+        EXPECT_EQ(w.launch.best_fly_max, 7);
         EXPECT_EQ(preferences.scale, 2);
         write_settings(w, home, &preferences);
         const std::string written = file_text();
@@ -590,7 +590,7 @@ TEST_F(SettingsFile, AnyEncodingTheDesktopWritesReadsTheSameKeys) {
         std::string upper = written;
         for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
         for (const char* section : {"[STATUS]", "[RECORD]", "[WINDOW]"}) EXPECT_EQ(count_of(upper, section), 1u) << section;
-        EXPECT_EQ(next_run().best_score, 800);
+        EXPECT_EQ(next_run().launch.best_score, 800);
     }
 }
 
@@ -601,9 +601,9 @@ TEST_F(SettingsFile, AUtf16MarkAfterTheUtf8MarkIsReadAsTheSameLineAgain) {
         put("\xEF\xBB\xBF" + mark + "; made by hand\n[RECORD]\nHISCORE=800\n[WINDOW]\nSCALE=2\n");
         Preferences preferences;
         read_settings(w, home, &preferences);
-        ASSERT_EQ(w.best_score, 800);
+        ASSERT_EQ(w.launch.best_score, 800);
         EXPECT_TRUE(write_settings(w, home, &preferences));
-        EXPECT_EQ(next_run().best_score, 800);
+        EXPECT_EQ(next_run().launch.best_score, 800);
     }
 }
 
@@ -612,7 +612,7 @@ TEST_F(SettingsFile, AUtf16MarkAfterTheUtf8MarkIsReadAsTheSameLineAgain) {
 TEST_F(SettingsFile, RepeatedSectionsBecomeOne) {
     put("[RECORD]\nHISCORE=800\n[OTHER]\nX=1\n[record]\nHISCORE=0\nNOTE=kept\n");
     read_settings(w, home);
-    EXPECT_EQ(w.best_score, 800);
+    EXPECT_EQ(w.launch.best_score, 800);
     write_settings(w, home);
     EXPECT_EQ(file_text(), "[RECORD]\nHISCORE=800       \nNOTE=kept\nBALLOON=0         \nFLY_MAX=0         \n"
                            "[OTHER]\nX=1\n[STATUS]\nSE=1 \n");
@@ -630,7 +630,7 @@ TEST_F(SettingsFile, NamesReadTheSameInATurkishLocale) {
     read_settings(w, home, &preferences);
     write_settings(w, home, &preferences);
     std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(w.best_score, 800);
+    EXPECT_EQ(w.launch.best_score, 800);
     EXPECT_EQ(preferences.scale, 2);
     EXPECT_EQ(count_of(file_text(), "[RECORD]") + count_of(file_text(), "[record]"), 1u) << file_text();
     EXPECT_EQ(count_of(file_text(), "[WINDOW]") + count_of(file_text(), "[window]"), 1u) << file_text();
@@ -671,7 +671,7 @@ TEST_F(SettingsFile, TheSaverWritesTheLatestState) {
     SettingsSaver saver;
     Preferences preferences;
     for (const int32_t score : {100, 200, 300}) {
-        w.best_score = score;
+        w.launch.best_score = score;
         preferences.volume = score == 300 ? 25 : 50;
         saver.save(snapshot_for_writing(w, home, &preferences));
     }
@@ -682,6 +682,6 @@ TEST_F(SettingsFile, TheSaverWritesTheLatestState) {
     EXPECT_FALSE(saver.take()) << "told once";
     Preferences again;
     read_settings(w, home, &again);
-    EXPECT_EQ(w.best_score, 300);
+    EXPECT_EQ(w.launch.best_score, 300);
     EXPECT_EQ(again.volume, 25);
 }

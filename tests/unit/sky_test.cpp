@@ -12,7 +12,7 @@ namespace {
 struct Sky : ::testing::Test, SheetWorld {
     // Slots at -231 are freed by the step without drawing and without a chance of a new cloud.
     void quiet_clouds() {
-        for (int k = 1; k <= 5; ++k) w.clouds[k] = Cloud{-231, 0, 22, 1, 17, 283, 53};
+        for (int k = 1; k <= 5; ++k) w.sky.clouds[k] = Cloud{-231, 0, 22, 1, 17, 283, 53};
     }
     bool sky_is_plain() const { return w.surfaces.sky.pixels() == make_surface(231, 330, colour::cyan).pixels(); }
     SheetPoint sky_at(int32_t x, int32_t y) const { return sheet_point(w.surfaces.sky.pixel(x, y)); }
@@ -48,13 +48,13 @@ TEST_F(Sky, SeededCloudsStartFromThePreviousStartAndLeaveSlotFiveFree) {
         std::string where = "clock " + std::to_string(clock);
         int32_t previous = 0;
         for (int k = 1; k <= 4; ++k) {
-            const Cloud& c = w.clouds[k];
+            const Cloud& c = w.sky.clouds[k];
             EXPECT_GE(c.cloud_x - previous, -100) << where << " slot " << k;
             EXPECT_LE(c.cloud_x - previous, 155) << where << " slot " << k;
             expect_filled_as_a_lane(c, where + " slot " + std::to_string(k));
             previous = c.cloud_x;
         }
-        EXPECT_EQ(w.clouds[5].cloud_x, 999) << where;
+        EXPECT_EQ(w.sky.clouds[5].cloud_x, 999) << where;
     }
 }
 
@@ -64,8 +64,8 @@ TEST_F(Sky, SeededStartsSpreadOverTheirWholeRange) {
     for (uint32_t clock = 0; clock < 3000; ++clock) {
         platform.now = clock * 7919;
         seed_clouds(w);
-        lowest = std::min(lowest, w.clouds[1].cloud_x);
-        highest = std::max(highest, w.clouds[1].cloud_x);
+        lowest = std::min(lowest, w.sky.clouds[1].cloud_x);
+        highest = std::max(highest, w.sky.clouds[1].cloud_x);
     }
     EXPECT_LT(lowest, -90);
     EXPECT_GT(highest, 145);
@@ -99,9 +99,9 @@ TEST_F(Sky, CloudsDriftAndAreCutToTheSky) {
     };
     for (const Case& c : cases) {
         quiet_clouds();
-        w.clouds[3] = c.cloud;
+        w.sky.clouds[3] = c.cloud;
         sky_step(w);
-        EXPECT_EQ(w.clouds[3].cloud_x, c.x_after) << c.name;
+        EXPECT_EQ(w.sky.clouds[3].cloud_x, c.x_after) << c.name;
         if (c.probes.empty()) {
             EXPECT_TRUE(sky_is_plain()) << c.name;
         }
@@ -114,10 +114,10 @@ TEST_F(Sky, CloudsDriftAndAreCutToTheSky) {
 
 TEST_F(Sky, EachStepStartsFromThePlainSky) {
     quiet_clouds();
-    w.clouds[1] = Cloud{100, 0, 22, 1, 17, 283, 53};
+    w.sky.clouds[1] = Cloud{100, 0, 22, 1, 17, 283, 53};
     sky_step(w);
     ASSERT_FALSE(sky_is_plain());
-    w.clouds[1].cloud_x = -231;
+    w.sky.clouds[1].cloud_x = -231;
     sky_step(w);
     EXPECT_TRUE(sky_is_plain()) << "the cloud drawn before is wiped";
 }
@@ -128,9 +128,9 @@ TEST_F(Sky, AFreeSlotFillsOneTimeInTenAndTheNewCloudMovesAtOnce) {
     for (int step = 0; step < steps; ++step) {
         platform.now += 100;
         quiet_clouds();
-        w.clouds[5].cloud_x = 999;
+        w.sky.clouds[5].cloud_x = 999;
         sky_step(w);
-        const Cloud& c = w.clouds[5];
+        const Cloud& c = w.sky.clouds[5];
         if (c.cloud_x == 999) continue;
         ++filled;
         expect_filled_as_a_lane(c, "step " + std::to_string(step));
@@ -160,14 +160,14 @@ TEST_F(Sky, TimerBalloonRisesWithTheRowTimerAndTurnsItsHand) {
         quiet_clouds();
         w.stopped = 0;
         w.paused = 0;
-        w.timer_balloon_x = 33 * c.column - 16;
-        w.row_timer = c.row_timer;
-        w.timer_balloon_frame = c.frame_before;
+        w.sky.timer_balloon_x = 33 * c.column - 16;
+        w.field.row_timer = c.row_timer;
+        w.sky.timer_balloon_frame = c.frame_before;
         sky_step(w);
         int32_t frame = c.frame_before % 8 + 1;
-        EXPECT_EQ(w.timer_balloon_frame, frame) << c.name;
+        EXPECT_EQ(w.sky.timer_balloon_frame, frame) << c.name;
         int32_t sway = sway_offset(int64_t(c.row_timer) * 100, 2000);
-        int32_t x = w.timer_balloon_x + sway - 17, y = 330 - 3 * c.row_timer;
+        int32_t x = w.sky.timer_balloon_x + sway - 17, y = 330 - 3 * c.row_timer;
         for (int32_t dx : {0, 32}) {
             int32_t sx = x + dx;
             if (sx < 0 || sx >= 231) continue;
@@ -189,19 +189,19 @@ TEST_F(Sky, TimerBalloonIsCutAtTheSidesOfTheSky) {
     ASSERT_LT(left_sway, -9);
     ASSERT_GT(right_sway, 9);
     w.stopped = 0;
-    w.timer_balloon_frame = 1;
+    w.sky.timer_balloon_frame = 1;
 
     quiet_clouds();
-    w.timer_balloon_x = 17;  // column 1
-    w.row_timer = left_timer;
+    w.sky.timer_balloon_x = 17;  // column 1
+    w.field.row_timer = left_timer;
     sky_step(w);
     int32_t y = 330 - 3 * left_timer;
     EXPECT_EQ(sky_at(0, y + 16), (SheetPoint{198 - left_sway, 247})) << "the source's left edge moves";
     EXPECT_EQ(sky_at(left_sway + 14, y + 12), (SheetPoint{203, 265})) << "the hand stays inside";
 
     quiet_clouds();
-    w.timer_balloon_x = 215;  // column 7
-    w.row_timer = right_timer;
+    w.sky.timer_balloon_x = 215;  // column 7
+    w.field.row_timer = right_timer;
     sky_step(w);
     y = 330 - 3 * right_timer;
     EXPECT_EQ(sky_at(230, y + 16), (SheetPoint{230 - right_sway, 247})) << "the source's right edge moves";
@@ -210,15 +210,15 @@ TEST_F(Sky, TimerBalloonIsCutAtTheSidesOfTheSky) {
 
 TEST_F(Sky, TimerBalloonAtTheTopAndBottomEdges) {
     w.stopped = 0;
-    w.timer_balloon_x = 116;
+    w.sky.timer_balloon_x = 116;
     struct Case {
         int32_t row_timer;
         int32_t rows_shown;  // rows of the balloon inside the sky
     };
     for (Case c : {Case{0, 0}, Case{1, 3}, Case{120, 3}, Case{121, 0}}) {
         quiet_clouds();
-        w.row_timer = c.row_timer;
-        w.timer_balloon_frame = 2;
+        w.field.row_timer = c.row_timer;
+        w.sky.timer_balloon_frame = 2;
         sky_step(w);
         if (c.rows_shown == 0) {
             EXPECT_TRUE(sky_is_plain()) << "row timer " << c.row_timer;
@@ -247,11 +247,11 @@ TEST_F(Sky, NoTimerBalloonUnlessAGameRuns) {
         quiet_clouds();
         w.stopped = c.stopped;
         w.paused = c.paused;
-        w.row_timer = 50;
-        w.timer_balloon_x = 116;
-        w.timer_balloon_frame = 3;
+        w.field.row_timer = 50;
+        w.sky.timer_balloon_x = 116;
+        w.sky.timer_balloon_frame = 3;
         sky_step(w);
         EXPECT_TRUE(sky_is_plain()) << c.stopped << c.paused;
-        EXPECT_EQ(w.timer_balloon_frame, 3) << "the hand turns only while drawn";
+        EXPECT_EQ(w.sky.timer_balloon_frame, 3) << "the hand turns only while drawn";
     }
 }

@@ -273,7 +273,7 @@ TEST(PlaySound, PlaysOnlyTheExactNameWhileSeIsChecked) {
         TestPlatform platform;
         GameWorld w;
         w.platform = &platform;
-        w.menu_sound_checked = c.se_checked;
+        w.panel.menu_sound_checked = c.se_checked;
         play_sound(w, c.name);
         EXPECT_EQ(platform.sounds, c.played) << c.name << " with SE " << c.se_checked;
     }

@@ -12,7 +12,7 @@
 namespace {
 struct Surfaces : ::testing::Test, SheetWorld {
     Surfaces() {
-        for (auto& row : w.grid)
+        for (auto& row : w.field.grid)
             for (int32_t& cell : row) cell = cell_empty;
         w.stopped = 1;  // idle
     }
@@ -87,9 +87,9 @@ TEST_F(Surfaces, RestoreGivesBackTheButtonLooksOfTheState) {
 
 TEST_F(Surfaces, RestoreRedrawsTheFieldFromTheGridAndLeavesThePlainSky) {
     w.stopped = 0;
-    w.grid[1][1] = 3;    // full red balloon, bottom left
-    w.grid[11][7] = 42;  // magenta stage 2 in the overflow row
-    w.grid[0][4] = 13;   // the incoming row is not redrawn by a restore
+    w.field.grid[1][1] = 3;    // full red balloon, bottom left
+    w.field.grid[11][7] = 42;  // magenta stage 2 in the overflow row
+    w.field.grid[0][4] = 13;   // the incoming row is not redrawn by a restore
     w.surfaces.sky.set_pixel(5, 5, 0x123456);
     w.surfaces.primary.lost = true;
     restore_surfaces(w);
@@ -98,7 +98,7 @@ TEST_F(Surfaces, RestoreRedrawsTheFieldFromTheGridAndLeavesThePlainSky) {
     EXPECT_EQ(w.surfaces.field.pixel(99, 363), colour::black);
     EXPECT_EQ(sheet_point(w.surfaces.field.pixel(40, 100)), (SheetPoint{272, 166})) << "empty cells take the empty picture";
     EXPECT_TRUE(all(w.surfaces.sky, colour::cyan));
-    EXPECT_EQ(w.redraw_whole, 1);
+    EXPECT_EQ(w.field.redraw_whole, 1);
 }
 
 // A restore in the middle of a fall draws the falling columns where the fall has brought them,
@@ -108,7 +108,7 @@ TEST_F(Surfaces, RestoreDuringAFallKeepsTheColumnsOnTheirWay) {
         SCOPED_TRACE(frames_before);
         w.stopped = 0;
         set_field(w, {"G1 .. .. .. .. .. ..", "R3 .. .. .. .. B2 ..", ".. .. .. .. .. M0 ..", "Y2 .. .. .. .. .. .."});
-        w.redraw_whole = 1;
+        w.field.redraw_whole = 1;
         redraw_cells(w);
         TaskSteps steps = field_task_steps();
         for (int n : {4, 6}) steps[Task(n)] = nullptr;  // the check after the fall is not wanted here
@@ -131,8 +131,8 @@ TEST_F(Surfaces, ItemStockIconsAreLitWithTheirCount) {
     };
     for (Case c : {Case{{0, 0, 0, 0}}, Case{{0, 1, 2, 3}}, Case{{0, 3, 0, 1}}}) {
         w.surfaces.sprites = w.surfaces.sheet_picture;
-        for (int i = 1; i <= 3; ++i) w.item_stock[i] = c.stock[i];
-        draw_item_stock(w.surfaces, w.item_stock);
+        for (int i = 1; i <= 3; ++i) w.items.item_stock[i] = c.stock[i];
+        draw_item_stock(w.surfaces, w.items.item_stock);
         for (int i = 1; i <= 3; ++i) {
             int32_t x = 17 + 39 * (i - 1), icon_top = 198 + 31 * (i - 1);
             int32_t n = c.stock[i];

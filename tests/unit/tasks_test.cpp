@@ -129,27 +129,27 @@ TEST_F(Scheduler, TaskWithoutRoutineStillCounts) {
 TEST(TaskBulk, ClearPlayTasksLeavesSkyFlyersAndEndingAndEndsFreezeAndItem) {
     GameWorld w;
     for (int n = 1; n <= 13; ++n) switch_task(w, Task(n), true);
-    w.freeze_active = w.countdown = w.countdown_blink = 1;
-    w.item_active = 2;
+    w.items.freeze_active = w.items.countdown = w.items.countdown_blink = 1;
+    w.items.item_active = 2;
     w.tasks[Task::fall].on_when_paused = true;
     clear_play_tasks(w);
     for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w, Task(n)), n == 1 || n == 7 || n == 13) << "task " << n;
-    EXPECT_EQ(w.freeze_active + w.countdown + w.countdown_blink + w.item_active, 0);
+    EXPECT_EQ(w.items.freeze_active + w.items.countdown + w.items.countdown_blink + w.items.item_active, 0);
     EXPECT_TRUE(w.tasks[Task::fall].on_when_paused);
 }
 
 TEST(TaskBulk, HoldForItemRestoresFlagsAsTheyWereWhateverHappenedMeanwhile) {
     GameWorld w;
     for (int n : {1, 2, 7, 12}) switch_task(w, Task(n), true);
-    w.item_active = 3;
+    w.items.item_active = 3;
     hold_tasks_for_item(w);
     for (int n = 2; n <= 11; ++n) EXPECT_FALSE(task_on(w, Task(n))) << n;
     EXPECT_TRUE(task_on(w, Task::sky) && task_on(w, Task::item_interlude));
     switch_task(w, Task::fall, true);  // an inflation started during the interlude switches on the fall
-    w.item_active = item_refilling;  // the refill's gauge state neither holds nor restores
+    w.items.item_active = item_refilling;  // the refill's gauge state neither holds nor restores
     hold_tasks_for_item(w);
     EXPECT_TRUE(task_on(w, Task::fall));
-    w.item_active = 0;
+    w.items.item_active = 0;
     hold_tasks_for_item(w);
     for (int n = 2; n <= 11; ++n) EXPECT_EQ(task_on(w, Task(n)), n == 2 || n == 7) << n;
 }

@@ -98,12 +98,12 @@ TEST(Translation, EveryPanelTooltipHasItsEnglishForm) {
         for (const int best : {0, 1}) {
             w.stopped = state == 1;
             w.paused = state == 3;
-            w.show_best = best;
-            w.gas = 37;
+            w.panel.show_best = best;
+            w.items.gas = 37;
             for (int y = 0; y < play_height; ++y)
                 for (int x = 0; x < play_width; ++x) {
                     panel_mouse_move(w, x, y);
-                    tips.insert(w.tooltip);
+                    tips.insert(w.panel.tooltip);
                 }
         }
     tips.erase("");

@@ -13,14 +13,13 @@ uint64_t mix(uint64_t z) {
 }
 
 // A replayed game takes the readings its record kept; a recorded one keeps each.
-uint32_t draw_clock(GameWorld& w) {
-    GameTape& tape = w.tape;
+uint32_t draw_clock(GameTape& tape, Platform* platform) {
     if (tape.mode == GameTape::Mode::replaying) {
         if (tape.next_clock < tape.record.draw_clocks.size()) return tape.record.draw_clocks[tape.next_clock++];
         tape.ran_out = true;
         return 0;
     }
-    const uint32_t clock = w.platform ? w.platform->clock_ms() : 0;
+    const uint32_t clock = platform ? platform->clock_ms() : 0;
     if (tape.mode == GameTape::Mode::recording) tape.record.draw_clocks.push_back(clock);
     return clock;
 }
@@ -33,7 +32,11 @@ double Random::next() {
     return double(mix(state) >> 11) * 0x1.0p-53;
 }
 
-double random_draw(GameWorld& w) {
-    w.random.reseed(draw_clock(w));
-    return w.random.next();
+double random_draw(Random& random, GameTape& tape, Platform* platform) {
+    random.reseed(draw_clock(tape, platform));
+    return random.next();
+}
+
+int32_t draw_below(Random& random, GameTape& tape, Platform* platform, int32_t n) {
+    return int32_t(n * random_draw(random, tape, platform));
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-struct GameWorld;
+struct GameTape;
+struct Platform;
 
 // Reseeding mixes the clock into the state instead of replacing it, so draws taken
 // within one millisecond still differ.
@@ -11,5 +12,8 @@ struct Random {
     double next();  // uniform in [0, 1)
 };
 
-// Every random decision of the game: reseed from the millisecond clock, then draw.
-double random_draw(GameWorld& w);
+// Every random decision of the game: reseed from the millisecond clock, then draw. A recorded
+// game keeps each clock reading on its tape, a replayed one takes them from there.
+double random_draw(Random& random, GameTape& tape, Platform* platform);
+// A whole number from 0 to n - 1 by one draw.
+int32_t draw_below(Random& random, GameTape& tape, Platform* platform, int32_t n);

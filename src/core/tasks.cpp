@@ -2,8 +2,8 @@
 
 namespace {
 // The inflation waits, without counting, while the field rises, falls or blinks.
-bool inflation_waits(const GameWorld& w) {
-    return task_on(w, Task::rise) || task_on(w, Task::fall) || task_on(w, Task::launch_blink);
+bool inflation_waits(const TaskTable& tasks) {
+    return task_on(tasks, Task::rise) || task_on(tasks, Task::fall) || task_on(tasks, Task::launch_blink);
 }
 
 // All but the sky are suspended by a pause; the item's picture holds those up to the colour fill.
@@ -15,7 +15,7 @@ void run_task_step(GameWorld& w, const TaskSteps& steps) {
     for (Task t : every_task) {
         TaskEntry& task = w.tasks[t];
         if (!task.on) continue;
-        if (t == Task::inflation && inflation_waits(w)) continue;
+        if (t == Task::inflation && inflation_waits(w.tasks)) continue;
         task.counter += 1;
         if (task.counter == task.period) {
             task.counter = 0;
@@ -24,46 +24,46 @@ void run_task_step(GameWorld& w, const TaskSteps& steps) {
     }
 }
 
-void clear_play_tasks(GameWorld& w) {
+void clear_play_tasks(TaskTable& tasks, ItemState& items) {
     for (Task t : every_task)
-        if (t != Task::sky && t != Task::flight && t != Task::game_over) switch_task(w, t, false);
-    w.items.freeze_active = 0;
-    w.items.countdown = 0;
-    w.items.countdown_blink = 0;
+        if (t != Task::sky && t != Task::flight && t != Task::game_over) switch_task(tasks, t, false);
+    items.freeze_active = 0;
+    items.countdown = 0;
+    items.countdown_blink = 0;
     // An item's picture held the flight: the flyers finish it, as after every end of a game.
-    if (task_held_for_item(w, Task::flight)) switch_task(w, Task::flight, true);
-    w.items.item_active = 0;
+    if (task_held_for_item(tasks, items, Task::flight)) switch_task(tasks, Task::flight, true);
+    items.item_active = 0;
 }
 
-void suspend_tasks(GameWorld& w) {
+void suspend_tasks(TaskTable& tasks) {
     for (Task t : every_task) {
         if (!paused_with_the_game(t)) continue;
-        w.tasks[t].on_when_paused = w.tasks[t].on;
-        w.tasks[t].on = false;
+        tasks[t].on_when_paused = tasks[t].on;
+        tasks[t].on = false;
     }
 }
 
-void resume_tasks(GameWorld& w) {
+void resume_tasks(TaskTable& tasks) {
     for (Task t : every_task)
-        if (paused_with_the_game(t)) w.tasks[t].on = w.tasks[t].on_when_paused;
+        if (paused_with_the_game(t)) tasks[t].on = tasks[t].on_when_paused;
 }
 
-void hold_tasks_for_item(GameWorld& w) {
-    if (item_picture_showing(w)) {
+void hold_tasks_for_item(TaskTable& tasks, const ItemState& items) {
+    if (item_picture_showing(items)) {
         for (Task t : every_task) {
             if (!held_by_an_item(t)) continue;
-            w.tasks[t].on_when_held = w.tasks[t].on;
-            w.tasks[t].on = false;
+            tasks[t].on_when_held = tasks[t].on;
+            tasks[t].on = false;
         }
-    } else if (w.items.item_active == 0) {
+    } else if (items.item_active == 0) {
         for (Task t : every_task)
-            if (held_by_an_item(t)) w.tasks[t].on = w.tasks[t].on_when_held;
+            if (held_by_an_item(t)) tasks[t].on = tasks[t].on_when_held;
     }
 }
 
-void lose_game(GameWorld& w) {
-    w.game_over = 1;
-    clear_play_tasks(w);
-    w.stopped = 1;
-    switch_task(w, Task::game_over, true);
+void lose_game(TaskTable& tasks, ItemState& items, PlayState& play) {
+    play.game_over = 1;
+    clear_play_tasks(tasks, items);
+    play.stopped = 1;
+    switch_task(tasks, Task::game_over, true);
 }

@@ -179,6 +179,12 @@ struct ComposeState {
     int32_t alert_blink = 0, alert_timer = 0;
 };
 
+// Whether a game runs, is paused or is over (game/game_states).
+struct PlayState {
+    int32_t stopped = 0, paused = 0, game_over = 0;
+    GameState game_state = GameState::none;
+};
+
 struct GameWorld {
     Platform* platform = nullptr;
     Random random;
@@ -189,10 +195,7 @@ struct GameWorld {
 
     int32_t quit_requested = 0;
 
-    // Game states
-    int32_t stopped = 0, paused = 0, game_over = 0;
-    GameState game_state = GameState::none;
-
+    PlayState play;
     FieldState field;
     LaunchState launch;
     SkyState sky;
@@ -210,4 +213,4 @@ int32_t& in_part(GameWorld& w) {
 }
 
 // An item's picture shows in the sky, and the play tasks wait for it.
-inline bool item_picture_showing(const GameWorld& w) { return w.items.item_active >= 1 && w.items.item_active <= 3; }
+inline bool item_picture_showing(const ItemState& items) { return items.item_active >= 1 && items.item_active <= 3; }

@@ -24,29 +24,29 @@ struct Cell {
     Cell moved(Dir d) const { return {col + dir_col[d], row + dir_row[d]}; }
 };
 
-bool matches(const GameWorld& w, Cell cell, int32_t code) {
-    return cell.col >= 1 && cell.col <= 7 && cell.row >= 1 && cell.row <= 10 && w.field.grid[cell.row][cell.col] == code;
+bool matches(const FieldState& field, Cell cell, int32_t code) {
+    return cell.col >= 1 && cell.col <= 7 && cell.row >= 1 && cell.row <= 10 && field.grid[cell.row][cell.col] == code;
 }
 
 // The order of this search decides which four cells a start marks when several shapes fit.
-bool find_group(const GameWorld& w, Cell s, Cell (&group)[4]) {
-    int32_t l = w.field.grid[s.row][s.col];
+bool find_group(const FieldState& field, Cell s, Cell (&group)[4]) {
+    int32_t l = field.grid[s.row][s.col];
     for (Dir d1 : first_dirs) {
         Cell a = s.moved(d1);
-        if (!matches(w, a, l)) continue;
+        if (!matches(field, a, l)) continue;
         // T test: S is the stem, the bar runs through A across d1.
         bool sideways = d1 == left || d1 == right;
         Cell b1 = a.moved(sideways ? up : left), b2 = a.moved(sideways ? down : right);
-        if (matches(w, b1, l) && matches(w, b2, l)) {
+        if (matches(field, b1, l) && matches(field, b2, l)) {
             group[0] = s, group[1] = a, group[2] = b1, group[3] = b2;
             return true;
         }
         for (Dir d2 : turns[d1]) {
             Cell p2 = a.moved(d2);
-            if (!matches(w, p2, l)) continue;
+            if (!matches(field, p2, l)) continue;
             for (Dir d3 : turns[d2]) {
                 Cell p3 = p2.moved(d3);
-                if (matches(w, p3, l)) {
+                if (matches(field, p3, l)) {
                     group[0] = s, group[1] = a, group[2] = p2, group[3] = p3;
                     return true;
                 }
@@ -56,15 +56,15 @@ bool find_group(const GameWorld& w, Cell s, Cell (&group)[4]) {
     return false;
 }
 
-void mark_groups(GameWorld& w) {
+void mark_groups(const FieldState& field, LaunchState& launch) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
             // Only the start is tested: a marked cell may still belong to a later group.
-            if (w.launch.launch_marks[r][c] != 0 || !is_full(w.field.grid[r][c])) continue;
+            if (launch.launch_marks[r][c] != 0 || !is_full(field.grid[r][c])) continue;
             Cell group[4];
-            if (!find_group(w, Cell{c, r}, group)) continue;
-            for (Cell g : group) w.launch.launch_marks[g.row][g.col] = 1;
-            w.launch.launch_found = 1;
+            if (!find_group(field, Cell{c, r}, group)) continue;
+            for (Cell g : group) launch.launch_marks[g.row][g.col] = 1;
+            launch.launch_found = 1;
         }
 }
 
@@ -83,7 +83,7 @@ void take_item(GameWorld& w, int32_t r, int32_t c) {
     w.field.item_balloons -= 1;
     if (w.field.item_balloons == 0) {
         w.items.item_blink = 0;
-        switch_task(w, Task::item_blink, false);
+        switch_task(w.tasks, Task::item_blink, false);
     }
 }
 
@@ -129,7 +129,7 @@ bool check_groups(GameWorld& w) {
     for (int32_t i = 1; i <= 3; ++i) w.launch.item_new[i] = 0;
     w.launch.launch_points = w.launch.launch_balloons = w.launch.bonus_items = w.launch.launch_found = 0;
 
-    mark_groups(w);
+    mark_groups(w.field, w.launch);
     if (w.launch.launch_found != 1) return false;
 
     int32_t per_colour[6] = {};  // marked balloons by colour, 1..5

@@ -14,37 +14,37 @@ constexpr int32_t fall_pixels = 3;
 constexpr int32_t fall_landing_offset = 30;  // the last 3 pixels of a row
 
 // Gas goes only from a cylinder that has some; a burst may empty it but not below 0.
-void spend_gas(GameWorld& w, int32_t units) {
-    if (w.items.gas < 1) return;
-    w.items.gas = std::max(w.items.gas - units, 0);
-    if (w.items.gas != w.items.gauge_gas) switch_task(w, Task::gauge, true);
+void spend_gas(ItemState& items, TaskTable& tasks, int32_t units) {
+    if (items.gas < 1) return;
+    items.gas = std::max(items.gas - units, 0);
+    if (items.gas != items.gauge_gas) switch_task(tasks, Task::gauge, true);
 }
 
-void draw_code_at_cursor(GameWorld& w, int32_t code) {
-    w.field.cell_args[1] = w.field.cursor_col;
-    w.field.cell_args[2] = w.field.cursor_row;
-    w.field.cell_args[3] = code;
-    draw_cell(w);
+void draw_code_at_cursor(FieldState& field, GameSurfaces& surfaces, int32_t code) {
+    field.cell_args[1] = field.cursor_col;
+    field.cell_args[2] = field.cursor_row;
+    field.cell_args[3] = code;
+    draw_cell(field, surfaces);
 }
 
-void redraw_around_cursor(GameWorld& w) {
-    w.field.redraw_whole = 0;
-    redraw_cells(w);
+void redraw_around_cursor(FieldState& field, GameSurfaces& surfaces) {
+    field.redraw_whole = 0;
+    redraw_cells(field, surfaces);
 }
 
-void draw_burst(GameWorld& w, int32_t stage) {
-    BurstPicture p = burst_picture(stage, (w.field.released_code - 3) / 10, w.field.cursor_col, w.field.cursor_row);
-    blt_fast(w.surfaces.field, p.x, p.y, w.surfaces.sprites, p.src, stage < 3 ? Copy::opaque : Copy::keyed);
+void draw_burst(const FieldState& field, GameSurfaces& surfaces, int32_t stage) {
+    BurstPicture p = burst_picture(stage, (field.released_code - 3) / 10, field.cursor_col, field.cursor_row);
+    blt_fast(surfaces.field, p.x, p.y, surfaces.sprites, p.src, stage < 3 ? Copy::opaque : Copy::keyed);
 }
 
 void grow_or_release(GameWorld& w) {
     int32_t& cell = w.field.grid[w.field.cursor_row][w.field.cursor_col];
     if (!is_full(cell)) {
-        play_sound(w, "EXPANSION");
-        draw_code_at_cursor(w, cell + 1);
+        play_sound(w.panel, w.platform, "EXPANSION");
+        draw_code_at_cursor(w.field, w.surfaces, cell + 1);
         cell += 1;
         w.field.inflate_step = 16;
-        spend_gas(w, 1);
+        spend_gas(w.items, w.tasks, 1);
         return;
     }
     w.field.released_code = cell;
@@ -56,45 +56,45 @@ void grow_or_release(GameWorld& w) {
         w.field.item_balloons -= 1;
         if (w.field.item_balloons == 0) {
             w.items.item_blink = 0;
-            switch_task(w, Task::item_blink, false);
+            switch_task(w.tasks, Task::item_blink, false);
         }
     }
     w.field.fall_pending = 1;
-    draw_burst(w, 1);
+    draw_burst(w.field, w.surfaces, 1);
     w.tasks[Task::inflation].period = burst_wait_frames;
 }
 
-StepThen end_inflation(GameWorld& w) {
-    w.field.inflate_step = -1;
-    switch_task(w, Task::inflation, false);
-    if (w.field.fall_pending == 1) {
+StepThen end_inflation(FieldState& field, TaskTable& tasks) {
+    field.inflate_step = -1;
+    switch_task(tasks, Task::inflation, false);
+    if (field.fall_pending == 1) {
         // A check owed by a rise stays owed: the fall runs its own check when it ends.
-        switch_task(w, Task::fall, true);
-        w.field.fall_pending = 0;
-    } else if (is_full(w.field.grid[w.field.cursor_row][w.field.cursor_col]) || w.field.check_pending == 1) {
-        w.field.check_pending = 0;
+        switch_task(tasks, Task::fall, true);
+        field.fall_pending = 0;
+    } else if (is_full(field.grid[field.cursor_row][field.cursor_col]) || field.check_pending == 1) {
+        field.check_pending = 0;
         return StepThen::look_for_groups;
     }
     return StepThen::nothing;
 }
 
-int32_t lowest_gap(const GameWorld& w, int c) {
+int32_t lowest_gap(const FieldState& field, int c) {
     for (int r = 1; r <= 10; ++r)
-        if (w.field.grid[r][c] == cell_empty) return r;
+        if (field.grid[r][c] == cell_empty) return r;
     return 0;
 }
 
-bool balloon_above(const GameWorld& w, int c, int gap) {
+bool balloon_above(const FieldState& field, int c, int gap) {
     for (int r = gap + 1; r <= 10; ++r)
-        if (w.field.grid[r][c] != cell_empty) return true;
+        if (field.grid[r][c] != cell_empty) return true;
     return false;
 }
 
-void close_gap(GameWorld& w, int c, int gap) {
+void close_gap(FieldState& field, int c, int gap) {
     for (int r = gap; r <= 10; ++r) {
-        w.field.grid[r][c] = w.field.grid[r + 1][c];
-        w.field.item_grid[r][c] = w.field.item_grid[r + 1][c];
-        w.field.sign_grid[r][c] = w.field.sign_grid[r + 1][c];
+        field.grid[r][c] = field.grid[r + 1][c];
+        field.item_grid[r][c] = field.item_grid[r + 1][c];
+        field.sign_grid[r][c] = field.sign_grid[r + 1][c];
     }
 }
 }  // namespace
@@ -110,59 +110,59 @@ StepThen inflate_task_step(GameWorld& w) {
             grow_or_release(w);
             break;
         case 13:
-            play_sound(w, "PAN");
-            redraw_around_cursor(w);
-            draw_burst(w, 2);
+            play_sound(w.panel, w.platform, "PAN");
+            redraw_around_cursor(w.field, w.surfaces);
+            draw_burst(w.field, w.surfaces, 2);
             w.tasks[Task::inflation].period = 1;
             break;
         case 14:
-            redraw_around_cursor(w);
-            draw_burst(w, 3);
+            redraw_around_cursor(w.field, w.surfaces);
+            draw_burst(w.field, w.surfaces, 3);
             break;
         case 15:
-            redraw_around_cursor(w);
+            redraw_around_cursor(w.field, w.surfaces);
             w.field.inflate_step = 17;
-            spend_gas(w, 3);
+            spend_gas(w.items, w.tasks, 3);
             break;
         default:
             break;  // 1..11: the hose shows the gas flowing; 16: the inflated balloon rests a frame
     }
-    return w.field.inflate_step == 17 ? end_inflation(w) : StepThen::nothing;
+    return w.field.inflate_step == 17 ? end_inflation(w.field, w.tasks) : StepThen::nothing;
 }
 
-StepThen fall_task_step(GameWorld& w) {
-    settle_columns(w);
-    if (w.field.fall_busy != 0) return StepThen::nothing;
-    switch_task(w, Task::fall, false);
+StepThen fall_task_step(FieldState& field, GameSurfaces& surfaces, TaskTable& tasks) {
+    settle_columns(field, surfaces);
+    if (field.fall_busy != 0) return StepThen::nothing;
+    switch_task(tasks, Task::fall, false);
     return StepThen::look_for_groups;
 }
 
-void settle_columns(GameWorld& w) {
-    w.field.fall_busy = 0;
+void settle_columns(FieldState& field, GameSurfaces& surfaces) {
+    field.fall_busy = 0;
     for (int c = 1; c <= 7; ++c) {
         // Only the lowest gap moves; a second gap in the column waits for it to close.
-        int gap = lowest_gap(w, c);
-        if (gap == 0 || !balloon_above(w, c, gap)) continue;
-        w.field.fall_busy += 1;
-        int32_t o = w.field.fall_offset[c];
+        int gap = lowest_gap(field, c);
+        if (gap == 0 || !balloon_above(field, c, gap)) continue;
+        field.fall_busy += 1;
+        int32_t o = field.fall_offset[c];
         // Everything above the gap, up to the top of the surface, moves down at once.
-        blt_fast(w.surfaces.field, 33 * c - 33, o + fall_pixels, w.surfaces.field,
+        blt_fast(surfaces.field, 33 * c - 33, o + fall_pixels, surfaces.field,
                                  Rect{33 * c - 33, o, 33 * c, o + 363 - 33 * gap}, Copy::opaque);
         if (o == fall_landing_offset) {
-            w.field.fall_offset[c] = 0;
-            close_gap(w, c, gap);
+            field.fall_offset[c] = 0;
+            close_gap(field, c, gap);
         } else {
-            w.field.fall_offset[c] = o + fall_pixels;
+            field.fall_offset[c] = o + fall_pixels;
         }
     }
 }
 
-void redraw_falling_columns(GameWorld& w) {
+void redraw_falling_columns(const FieldState& field, GameSurfaces& surfaces) {
     for (int c = 1; c <= 7; ++c) {
-        int32_t o = w.field.fall_offset[c];
-        int gap = lowest_gap(w, c);
+        int32_t o = field.fall_offset[c];
+        int gap = lowest_gap(field, c);
         if (o == 0 || gap == 0) continue;
-        blt_fast(w.surfaces.field, 33 * c - 33, o, w.surfaces.field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
+        blt_fast(surfaces.field, 33 * c - 33, o, surfaces.field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
                                  Copy::opaque);
     }
 }

@@ -5,23 +5,23 @@
 
 namespace {
 
-void draw_blink_phase(GameWorld& w) {
+void draw_blink_phase(FieldState& field, const LaunchState& launch, GameSurfaces& surfaces) {
     // Even phases show the launched cells empty, odd ones the balloons as they were.
-    bool empty = w.launch.launch_blink % 2 == 0;
+    bool empty = launch.launch_blink % 2 == 0;
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
-            if (w.launch.launch_marks[r][c] != 1) continue;
-            w.field.cell_args[1] = c;
-            w.field.cell_args[2] = r;
-            w.field.cell_args[3] = empty ? cell_empty : w.launch.grid_snapshot[r][c];
-            draw_cell(w);
+            if (launch.launch_marks[r][c] != 1) continue;
+            field.cell_args[1] = c;
+            field.cell_args[2] = r;
+            field.cell_args[3] = empty ? cell_empty : launch.grid_snapshot[r][c];
+            draw_cell(field, surfaces);
         }
 }
 
 void lose_at_cap(GameWorld& w) {
     w.launch.score = score_cap;
     w.launch.score_capped = 1;
-    lose_game(w);
+    lose_game(w.tasks, w.items, w.play);
 }
 
 void book_launch(GameWorld& w) {
@@ -50,15 +50,15 @@ void book_launch(GameWorld& w) {
     w.panel.points_blink = 0;
 
     w.tasks[Task::launch_blink].period = 1;
-    switch_task(w, Task::launch_blink, false);
-    if (w.launch.score_capped == 0) switch_task(w, Task::fall, true);
-    switch_task(w, Task::flight, true);
+    switch_task(w.tasks, Task::launch_blink, false);
+    if (w.launch.score_capped == 0) switch_task(w.tasks, Task::fall, true);
+    switch_task(w.tasks, Task::flight, true);
 }
 }  // namespace
 
 void launch_blink_step(GameWorld& w) {
     w.tasks[Task::launch_blink].period = 6;
-    draw_blink_phase(w);
+    draw_blink_phase(w.field, w.launch, w.surfaces);
     if (w.launch.launch_blink < 6) {
         w.launch.launch_blink += 1;
         return;

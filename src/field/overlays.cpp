@@ -5,66 +5,66 @@
 
 namespace {
 
-void keyed(GameWorld& w, Rect source, int32_t x, int32_t y) {
-    blt_fast(w.surfaces.back, x, y, w.surfaces.sprites, source, Copy::keyed);
+void keyed(GameSurfaces& surfaces, Rect source, int32_t x, int32_t y) {
+    blt_fast(surfaces.back, x, y, surfaces.sprites, source, Copy::keyed);
 }
 
 // The shadow falls on the panel wall where the cylinder overhangs the field.
-void draw_cylinder(GameWorld& w, int32_t c, int32_t r) {
-    int32_t lift = w.field.cursor_lift;
+void draw_cylinder(const FieldState& field, GameSurfaces& surfaces, int32_t c, int32_t r) {
+    int32_t lift = field.cursor_lift;
     if (c == 7)
-        keyed(w, sheet::shadow_right, 33 * c + 13, 404 - 33 * r - lift);
+        keyed(surfaces, sheet::shadow_right, 33 * c + 13, 404 - 33 * r - lift);
     else if (r == 1)
-        keyed(w, sheet::shadow_bottom, 33 * c + 13, 434 - 33 * r - lift);
-    keyed(w, sheet::cylinder, 33 * c - 3, 401 - 33 * r - lift);
+        keyed(surfaces, sheet::shadow_bottom, 33 * c + 13, 434 - 33 * r - lift);
+    keyed(surfaces, sheet::cylinder, 33 * c - 3, 401 - 33 * r - lift);
 }
 
-void draw_hose(GameWorld& w, int32_t c, int32_t r, int32_t frame) {
-    if (frame >= 0 && frame <= 11) keyed(w, sheet::hose_frame(frame), 33 * c - 3, 401 - 33 * r - w.field.cursor_lift);
+void draw_hose(const FieldState& field, GameSurfaces& surfaces, int32_t c, int32_t r, int32_t frame) {
+    if (frame >= 0 && frame <= 11) keyed(surfaces, sheet::hose_frame(frame), 33 * c - 3, 401 - 33 * r - field.cursor_lift);
 }
 
 // A balloon of the fill colour that the fill has still to make full.
-bool fill_target(const GameWorld& w, int32_t code) {
-    return code != cell_empty && code / 10 == w.items.fill_colour && code % 10 <= 2;
+bool fill_target(const ItemState& items, int32_t code) {
+    return code != cell_empty && code / 10 == items.fill_colour && code % 10 <= 2;
 }
 }  // namespace
 
 void draw_cursor(GameWorld& w) {
     int32_t c = w.field.cursor_col, r = w.field.cursor_row;
-    draw_cylinder(w, c, r);
-    if (!task_on(w, Task::colour_fill)) {
-        if (w.field.nozzle_visible == 1) draw_hose(w, c, r, w.field.inflate_step);
+    draw_cylinder(w.field, w.surfaces, c, r);
+    if (!task_on(w.tasks, Task::colour_fill)) {
+        if (w.field.nozzle_visible == 1) draw_hose(w.field, w.surfaces, c, r, w.field.inflate_step);
         return;
     }
-    if (fill_target(w, w.field.grid[r][c])) draw_hose(w, c, r, w.items.fill_step);
+    if (fill_target(w.items, w.field.grid[r][c])) draw_hose(w.field, w.surfaces, c, r, w.items.fill_step);
     // The fill colour's cylinders blink in step with the fill.
     if (w.items.fill_step < 0 || w.items.fill_step > 10 || w.items.fill_step % 2 != 0) return;
     for (int32_t col = 1; col <= 7; ++col)
         for (int32_t row = 1; row <= 10; ++row)
-            if (fill_target(w, w.field.grid[row][col])) {
-                draw_cylinder(w, col, row);
-                draw_hose(w, col, row, w.items.fill_step);
+            if (fill_target(w.items, w.field.grid[row][col])) {
+                draw_cylinder(w.field, w.surfaces, col, row);
+                draw_hose(w.field, w.surfaces, col, row, w.items.fill_step);
             }
 }
 
-void draw_launch_marks(GameWorld& w) {
+void draw_launch_marks(const FieldState& field, LaunchState& launch, GameSurfaces& surfaces) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
-            if (w.launch.launch_marks[r][c] != 1) continue;
-            int32_t sign = w.field.sign_grid[r][c];
+            if (launch.launch_marks[r][c] != 1) continue;
+            int32_t sign = field.sign_grid[r][c];
             if (item_kind(sign) != 0) {
-                keyed(w, sheet::item_sign, 33 * c - 29, 401 - 33 * r);
+                keyed(surfaces, sheet::item_sign, 33 * c - 29, 401 - 33 * r);
             } else if (sign == bonus_mark) {
                 // The 77-pixel sign is pushed back inside the play area at the outer columns.
                 int32_t b = c == 1 ? 0 : c == 7 ? 188 : 33 * c - 38;
-                keyed(w, sheet::word_bon, b, 401 - 33 * r);
-                keyed(w, sheet::word_us, b + 48, 401 - 33 * r);
-                keyed(w, sheet::word_get, b + 10, 418 - 33 * r);
+                keyed(surfaces, sheet::word_bon, b, 401 - 33 * r);
+                keyed(surfaces, sheet::word_us, b + 48, 401 - 33 * r);
+                keyed(surfaces, sheet::word_get, b + 10, 418 - 33 * r);
             }
         }
     for (int32_t i = 1; i <= 3; ++i) {
-        if (w.launch.item_new[i] == 0) continue;
-        keyed(w, w.launch.item_icon_blink <= 1 ? sheet::item_lit(i) : sheet::flash_square, 39 * i - 22, 414);
+        if (launch.item_new[i] == 0) continue;
+        keyed(surfaces, launch.item_icon_blink <= 1 ? sheet::item_lit(i) : sheet::flash_square, 39 * i - 22, 414);
     }
-    w.launch.item_icon_blink = (w.launch.item_icon_blink + 1) % 4;
+    launch.item_icon_blink = (launch.item_icon_blink + 1) % 4;
 }

@@ -4,4 +4,4 @@
 // The gas-cylinder cursor with its hose, drawn onto surfaces.back every frame of a running game.
 void draw_cursor(GameWorld& w);
 // Item and bonus signs over launched item balloons, and the flashing new stock icons.
-void draw_launch_marks(GameWorld& w);
+void draw_launch_marks(const FieldState& field, LaunchState& launch, GameSurfaces& surfaces);

@@ -19,7 +19,7 @@ void enter_idle_at_start_up(GameWorld& w) {
     w.tasks[Task::sky].on = true;
     w.panel.points_blink = 42;
     w.items.gauge_gas = 0;
-    w.stopped = 1;
+    w.play.stopped = 1;
 }
 
 void start_up_world(GameWorld& w, Surface sheet) {
@@ -35,7 +35,7 @@ void run_frame(GameWorld& w, bool seen) {
     keyboard_step(w);
     run_task_step(w, game_task_steps());
     compose_frame(w, seen);
-    end_tape_frame(w);
+    end_tape_frame(w.tape, w.keys);
 }
 
 namespace {

@@ -9,9 +9,9 @@
 
 namespace {
 
-void redraw_field(GameWorld& w) {
-    w.field.redraw_whole = 1;
-    redraw_cells(w);
+void redraw_field(FieldState& field, GameSurfaces& surfaces) {
+    field.redraw_whole = 1;
+    redraw_cells(field, surfaces);
 }
 
 // Every full balloon of the field, column by column from the bottom up, in random order.
@@ -29,7 +29,7 @@ void collect_full_balloons(GameWorld& w) {
         }
     w.over.over_list.clear();
     while (!pool.empty()) {
-        auto i = size_t(std::floor(double(pool.size()) * random_draw(w)));
+        auto i = size_t(std::floor(double(pool.size()) * random_draw(w.random, w.tape, w.platform)));
         w.over.over_list.push_back(pool[i]);
         pool.erase(pool.begin() + std::ptrdiff_t(i));
     }
@@ -39,10 +39,10 @@ void collect_full_balloons(GameWorld& w) {
 // Clears the overflow row so that the slide spreads emptiness down from the top.
 void end_bursting(GameWorld& w) {
     for (int32_t c = 1; c <= 7; ++c) w.field.grid[11][c] = cell_empty;
-    redraw_field(w);
+    redraw_field(w.field, w.surfaces);
     w.over.over_step = 0;
     w.over.over_mode = OverMode::sliding;
-    play_sound(w, "GAMEOVER");
+    play_sound(w.panel, w.platform, "GAMEOVER");
 }
 
 void burst_step(GameWorld& w) {
@@ -70,25 +70,25 @@ void slide_step(GameWorld& w) {
     w.over.over_step += 11;
     if (w.over.over_step != 330) return;
     return_to_idle(w);
-    show_result_picture(w);
+    show_result_picture(w.over, w.compose);
 }
 
 // Slot 1 holds the whole balloon, slot 2 the splitting one, slot 3 the scattered pieces.
-void draw_burst_picture(GameWorld& w, int32_t slot, const BurstRecord& b) {
+void draw_burst_picture(GameSurfaces& surfaces, int32_t slot, const BurstRecord& b) {
     BurstPicture p = burst_picture(slot, b.code / 10, b.column, b.row);
-    blt_fast(w.surfaces.field, p.x, p.y, w.surfaces.sprites, p.src, Copy::keyed);
+    blt_fast(surfaces.field, p.x, p.y, surfaces.sprites, p.src, Copy::keyed);
 }
 }  // namespace
 
 void advance_burst_pipeline(GameWorld& w) {
     if (w.over.over_step != 1) return;
     // Balloons already taken show as empty cells.
-    redraw_field(w);
+    redraw_field(w.field, w.surfaces);
     for (int32_t slot = 1; slot <= 3; ++slot)
-        if (w.over.over_pipe[slot].code != 0) draw_burst_picture(w, slot, w.over.over_pipe[slot]);
+        if (w.over.over_pipe[slot].code != 0) draw_burst_picture(w.surfaces, slot, w.over.over_pipe[slot]);
     if (w.over.over_pipe[3].code != 0) {
         w.over.over_released += 1;
-        play_sound(w, w.over.over_released == w.over.over_count ? "PAN" : "PAN2");
+        play_sound(w.panel, w.platform, w.over.over_released == w.over.over_count ? "PAN" : "PAN2");
     }
     w.over.over_pipe[3] = w.over.over_pipe[2];
     w.over.over_pipe[2] = w.over.over_pipe[1];

@@ -1,6 +1,5 @@
 #include "game/game_states.h"
 
-#include <cmath>
 
 #include "core/platform.h"
 #include "core/sound.h"
@@ -24,15 +23,15 @@ constexpr int32_t period_of(Task t) {
     }
 }
 
-bool game_runs_or_paused(const GameWorld& w) { return w.game_state == GameState::playing || w.game_state == GameState::paused; }
+bool game_runs_or_paused(const PlayState& play) { return play.game_state == GameState::playing || play.game_state == GameState::paused; }
 
-void reset_keyboard_repeat(GameWorld& w) {
-    for (int32_t* held : {&w.keyboard.held_left, &w.keyboard.held_right, &w.keyboard.held_up, &w.keyboard.held_down}) *held = 0;
-    for (int32_t* steps : {&w.keyboard.repeat_steps_left, &w.keyboard.repeat_steps_right, &w.keyboard.repeat_steps_up, &w.keyboard.repeat_steps_down})
+void reset_keyboard_repeat(KeyboardState& keyboard) {
+    for (int32_t* held : {&keyboard.held_left, &keyboard.held_right, &keyboard.held_up, &keyboard.held_down}) *held = 0;
+    for (int32_t* steps : {&keyboard.repeat_steps_left, &keyboard.repeat_steps_right, &keyboard.repeat_steps_up, &keyboard.repeat_steps_down})
         *steps = 0;
-    for (int32_t* tick : {&w.keyboard.repeat_tick_left, &w.keyboard.repeat_tick_right, &w.keyboard.repeat_tick_up, &w.keyboard.repeat_tick_down})
+    for (int32_t* tick : {&keyboard.repeat_tick_left, &keyboard.repeat_tick_right, &keyboard.repeat_tick_up, &keyboard.repeat_tick_down})
         *tick = 0;
-    for (int32_t* delay : {&w.keyboard.repeat_delay_left, &w.keyboard.repeat_delay_right, &w.keyboard.repeat_delay_up, &w.keyboard.repeat_delay_down})
+    for (int32_t* delay : {&keyboard.repeat_delay_left, &keyboard.repeat_delay_right, &keyboard.repeat_delay_up, &keyboard.repeat_delay_down})
         *delay = 1;
 }
 
@@ -67,95 +66,95 @@ void reset_play_values(GameWorld& w) {
     w.panel.show_best = w.launch.score_capped = 0;
 }
 
-void clear_field(GameWorld& w) {
-    for (auto& row : w.field.grid)
+void clear_field(FieldState& field, ItemState& items, LaunchState& launch) {
+    for (auto& row : field.grid)
         for (int32_t& cell : row) cell = cell_empty;
     for (int r = 0; r <= 11; ++r)
-        for (int c = 1; c <= 7; ++c) w.field.item_grid[r][c] = w.field.sign_grid[r][c] = 0;
-    for (int c = 1; c <= 7; ++c) w.field.fall_offset[c] = 0;
-    w.field.item_balloons = 0;
-    for (int i = 0; i <= 5; ++i) w.field.launched_by_colour[i] = w.launch.balloons_flown[i] = 0;
-    for (int i = 1; i <= 3; ++i) w.items.item_stock[i] = w.launch.item_new[i] = 0;
+        for (int c = 1; c <= 7; ++c) field.item_grid[r][c] = field.sign_grid[r][c] = 0;
+    for (int c = 1; c <= 7; ++c) field.fall_offset[c] = 0;
+    field.item_balloons = 0;
+    for (int i = 0; i <= 5; ++i) field.launched_by_colour[i] = launch.balloons_flown[i] = 0;
+    for (int i = 1; i <= 3; ++i) items.item_stock[i] = launch.item_new[i] = 0;
 }
 
-void set_up_tasks(GameWorld& w) {
+void set_up_tasks(TaskTable& tasks, const ItemState& items) {
     for (Task t : every_task) {
-        w.tasks[t].period = period_of(t);
+        tasks[t].period = period_of(t);
         if (t == Task::sky) continue;  // its count runs on from start-up
-        w.tasks[t].counter = 0;
-        if (t != Task::gauge) switch_task(w, t, t == Task::row_timer);
+        tasks[t].counter = 0;
+        if (t != Task::gauge) switch_task(tasks, t, t == Task::row_timer);
     }
     // The gauge climbs to the full cylinder from wherever it stood.
-    if (w.items.gauge_gas != 100) switch_task(w, Task::gauge, true);
+    if (items.gauge_gas != 100) switch_task(tasks, Task::gauge, true);
 }
 }  // namespace
 
-void press_stop_button(GameWorld& w) {
-    play_sound(w, "CLICK");
-    paint_panel(w.surfaces, stop_pressed, stop_x, row_y);
-    w.panel.stop_looks_pressed = true;
+void press_stop_button(PanelState& panel, Platform* platform, GameSurfaces& surfaces) {
+    play_sound(panel, platform, "CLICK");
+    paint_panel(surfaces, stop_pressed, stop_x, row_y);
+    panel.stop_looks_pressed = true;
 }
 
-void update_game_state(GameWorld& w) {
-    switch (w.stopped + w.paused + w.game_over) {
-        case 0: w.game_state = GameState::playing; break;
-        case 1: w.game_state = w.stopped == 1 ? GameState::idle : GameState::paused; break;
-        case 2: w.game_state = GameState::ending; break;
+void update_game_state(PlayState& play) {
+    switch (play.stopped + play.paused + play.game_over) {
+        case 0: play.game_state = GameState::playing; break;
+        case 1: play.game_state = play.stopped == 1 ? GameState::idle : GameState::paused; break;
+        case 2: play.game_state = GameState::ending; break;
         default: break;
     }
 }
 
 void start_new_game(GameWorld& w) {
     begin_recording(w);
-    play_sound(w, "CLICK");
+    play_sound(w.panel, w.platform, "CLICK");
     w.panel.menu_start_enabled = false;
     w.panel.menu_pause_enabled = true;
     w.panel.menu_stop_enabled = true;
-    reset_keyboard_repeat(w);
+    reset_keyboard_repeat(w.keyboard);
     w.field.cursor_col = 7;
     w.field.cursor_row = 1;
     w.field.cursor_rides = w.field.cursor_lift = 0;
     reset_play_values(w);
     w.sky.flyers.assign(1, Flyer{});
     w.sky.flyers_tmp.assign(1, Flyer{});
-    clear_field(w);
+    clear_field(w.field, w.items, w.launch);
 
-    int32_t column = 1 + int32_t(std::floor(7 * random_draw(w)));
+    int32_t column = 1 + draw_below(w.random, w.tape, w.platform, 7);
     w.sky.timer_balloon_x = 33 * column - 16;
     w.compose.string_balloon.x = 69;
     w.compose.string_balloon.y = 80;
     w.compose.string_balloon.phase = 0;
     w.compose.string_balloon.sway_dir = -1;
     w.compose.string_balloon.step = 0;
-    int32_t d = int32_t(std::floor(10 * random_draw(w)));
+    int32_t d = draw_below(w.random, w.tape, w.platform, 10);
     w.compose.string_balloon.code = 10 * (d % 5) + 3;  // a full balloon in the pause picture
 
-    set_up_tasks(w);
+    set_up_tasks(w.tasks, w.items);
     w.field.redraw_whole = 1;
-    redraw_cells(w);
+    redraw_cells(w.field, w.surfaces);
     draw_item_stock(w.surfaces, w.items.item_stock);  // the stock is empty: three unlit icons
     paint_panel(w.surfaces, start_pressed, start_x, row_y);
     paint_panel(w.surfaces, pause_available, pause_x, row_y);
-    w.stopped = 0;
+    w.play.stopped = 0;
 }
 
 void apply_pause(GameWorld& w) {
-    play_sound(w, "CLICK");
-    if (w.paused == 1) {
+    play_sound(w.panel, w.platform, "CLICK");
+    if (w.play.paused == 1) {
         w.panel.menu_pause_checked = true;
-        suspend_tasks(w);
+        suspend_tasks(w.tasks);
         paint_panel(w.surfaces, pause_pressed, pause_x, row_y);
     } else {
         w.panel.menu_pause_checked = false;
-        resume_tasks(w);
+        resume_tasks(w.tasks);
         paint_panel(w.surfaces, pause_available, pause_x, row_y);
     }
 }
 
 void return_to_idle(GameWorld& w) {
-    end_of_game_on_tape(w);
-    play_sound(w, "CLICK");
-    w.game_over = 0;
+    end_of_game_on_tape(w.launch, w.tape);
+    play_sound(w.panel, w.platform, "CLICK");
+    w.play.game_over = 0;
     w.panel.show_best = 0;
     w.panel.menu_start_enabled = true;
     w.panel.menu_pause_enabled = false;
@@ -164,48 +163,48 @@ void return_to_idle(GameWorld& w) {
     paint_panel(w.surfaces, pause_dim, pause_x, row_y);
 }
 
-void show_result_picture(GameWorld& w) {
+void show_result_picture(GameOverState& over, ComposeState& compose) {
     // The balloon of the result picture hangs below the sign; its colour stays.
-    w.compose.string_balloon.x = 49;
-    w.compose.string_balloon.y = 217;
-    w.compose.string_balloon.phase = 0;
-    w.compose.string_balloon.sway_dir = -1;
-    w.compose.string_balloon.step = 0;
-    w.over.over_mode = OverMode::finished;
+    compose.string_balloon.x = 49;
+    compose.string_balloon.y = 217;
+    compose.string_balloon.phase = 0;
+    compose.string_balloon.sway_dir = -1;
+    compose.string_balloon.step = 0;
+    over.over_mode = OverMode::finished;
 }
 
 void stop_game(GameWorld& w) {
     // Resume first, so the suspended flags come back before they are cleared.
-    if (w.paused == 1) {
-        w.paused = 0;
+    if (w.play.paused == 1) {
+        w.play.paused = 0;
         apply_pause(w);
     }
-    clear_play_tasks(w);
-    w.stopped = 1;
+    clear_play_tasks(w.tasks, w.items);
+    w.play.stopped = 1;
     return_to_idle(w);
-    show_result_picture(w);
-    switch_task(w, Task::game_over, true);
+    show_result_picture(w.over, w.compose);
+    switch_task(w.tasks, Task::game_over, true);
     w.platform->start_timer(Timer::stop_button);
 }
 
 void on_menu_start(GameWorld& w) {
-    update_game_state(w);
-    if (w.game_state == GameState::idle) start_new_game(w);
+    update_game_state(w.play);
+    if (w.play.game_state == GameState::idle) start_new_game(w);
 }
 
 void on_menu_pause(GameWorld& w) {
-    update_game_state(w);
-    if (!game_runs_or_paused(w)) return;
-    w.paused = w.game_state == GameState::playing ? 1 : 0;
+    update_game_state(w.play);
+    if (!game_runs_or_paused(w.play)) return;
+    w.play.paused = w.play.game_state == GameState::playing ? 1 : 0;
     apply_pause(w);
 }
 
 void on_menu_stop(GameWorld& w) {
-    update_game_state(w);
-    press_stop_button(w);
-    if (game_runs_or_paused(w)) {
+    update_game_state(w.play);
+    press_stop_button(w.panel, w.platform, w.surfaces);
+    if (game_runs_or_paused(w.play)) {
         stop_game(w);
-    } else if (w.game_state == GameState::ending) {
+    } else if (w.play.game_state == GameState::ending) {
         // Nothing to stop while the lost game plays out, but the button still springs back.
         w.platform->start_timer(Timer::stop_button);
     }

@@ -11,13 +11,13 @@ void run_group_check(GameWorld& w) {
     w.launch.chain_count += 1;
     if (!check_groups(w)) {
         w.launch.chain_count = 0;
-        switch_task(w, Task::row_timer, true);
+        switch_task(w.tasks, Task::row_timer, true);
         return;
     }
-    stock_won_items(w);
-    cap_gas(w);
+    stock_won_items(w.items, w.launch, w.surfaces);
+    cap_gas(w.items, w.tasks);
     launch_flyers(w);
-    play_sound(w, "COMPLETE");
-    if (w.launch.item_got == 1) play_sound(w, "ITEMGET");
-    switch_task(w, Task::launch_blink, true);
+    play_sound(w.panel, w.platform, "COMPLETE");
+    if (w.launch.item_got == 1) play_sound(w.panel, w.platform, "ITEMGET");
+    switch_task(w.tasks, Task::launch_blink, true);
 }

@@ -19,20 +19,20 @@ struct ArrowKey {
     int32_t last;       // 7 columns, 10 rows
 };
 
-bool game_runs(const GameWorld& w) { return w.stopped + w.paused == 0; }
+bool game_runs(const PlayState& play) { return play.stopped + play.paused == 0; }
 
-bool any_task_on(const GameWorld& w, std::initializer_list<Task> tasks) {
-    for (Task t : tasks)
-        if (task_on(w, t)) return true;
+bool any_task_on(const TaskTable& tasks, std::initializer_list<Task> which) {
+    for (Task t : which)
+        if (task_on(tasks, t)) return true;
     return false;
 }
 
-bool cursor_on_balloon(const GameWorld& w) { return w.field.grid[w.field.cursor_row][w.field.cursor_col] != cell_empty; }
+bool cursor_on_balloon(const FieldState& field) { return field.grid[field.cursor_row][field.cursor_col] != cell_empty; }
 
 void arrow_key(GameWorld& w, const ArrowKey& k) {
     // The cursor stays on its balloon while the gas flows, also while an item's picture holds
     // the inflation: it goes on at the cursor once the picture is over.
-    if (task_on(w, Task::inflation) || task_held_for_item(w, Task::inflation)) return;
+    if (task_on(w.tasks, Task::inflation) || task_held_for_item(w.tasks, w.items, Task::inflation)) return;
     KeyPoll poll = poll_key(w.keys, k.key);
     if (poll.up()) {
         k.held = 0;
@@ -41,7 +41,7 @@ void arrow_key(GameWorld& w, const ArrowKey& k) {
         k.steps = 0;
         return;
     }
-    if (!game_runs(w)) return;
+    if (!game_runs(w.play)) return;
     k.held = 1;
     // Both keys of a pair down: neither counts until the other is seen up.
     if (k.opposite_held != 0) return;
@@ -55,19 +55,19 @@ void arrow_key(GameWorld& w, const ArrowKey& k) {
 }
 
 void space_key(GameWorld& w) {
-    if (task_on(w, Task::inflation)) return;
+    if (task_on(w.tasks, Task::inflation)) return;
     // Nothing inflates during an item's interlude: the held tasks would cut it off halfway.
-    if (poll_key(w.keys, key_space).fresh_press() && game_runs(w) && w.items.gas >= 1 && !any_task_on(w, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
-        cursor_on_balloon(w)) {
-        play_sound(w, "GAS");
-        switch_task(w, Task::inflation, true);
+    if (poll_key(w.keys, key_space).fresh_press() && game_runs(w.play) && w.items.gas >= 1 && !any_task_on(w.tasks, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
+        cursor_on_balloon(w.field)) {
+        play_sound(w.panel, w.platform, "GAS");
+        switch_task(w.tasks, Task::inflation, true);
     }
 }
 
 void enter_key(GameWorld& w) {
-    if (any_task_on(w, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill})) return;
+    if (any_task_on(w.tasks, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill})) return;
     KeyPoll poll = poll_key(w.keys, key_enter);
-    if (!game_runs(w)) return;
+    if (!game_runs(w.play)) return;
     if (poll.up()) w.keyboard.enter_latched = 0;
     // The first poll of a press is a fresh one, so the row comes on the second.
     if (w.keyboard.enter_latched == 0 && poll.held_press()) {
@@ -77,7 +77,7 @@ void enter_key(GameWorld& w) {
 }
 
 void item_key(GameWorld& w, Key key, int32_t item, bool allowed) {
-    if (poll_key(w.keys, key).held_press() && game_runs(w) && allowed && w.items.item_stock[item] != 0)
+    if (poll_key(w.keys, key).held_press() && game_runs(w.play) && allowed && w.items.item_stock[item] != 0)
         start_item_use(w, item);
 }
 }  // namespace
@@ -93,7 +93,7 @@ void keyboard_step(GameWorld& w) {
                   w.field.cursor_row, -1, 10});
     space_key(w);
     enter_key(w);
-    item_key(w, key_v, 1, w.items.freeze_active == 0 && !task_on(w, Task::item_interlude));
-    item_key(w, key_b, 2, !any_task_on(w, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) && cursor_on_balloon(w));
-    item_key(w, key_n, 3, !task_on(w, Task::item_interlude));
+    item_key(w, key_v, 1, w.items.freeze_active == 0 && !task_on(w.tasks, Task::item_interlude));
+    item_key(w, key_b, 2, !any_task_on(w.tasks, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) && cursor_on_balloon(w.field));
+    item_key(w, key_n, 3, !task_on(w.tasks, Task::item_interlude));
 }

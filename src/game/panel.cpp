@@ -29,27 +29,27 @@ constexpr Area blank_areas[] = {
     {147, 249, 439, 446}, {50, 53, 412, 446}, {89, 92, 412, 446},  {128, 132, 412, 446},
 };
 
-std::string gas_tip(const GameWorld& w) {
-    if (w.game_state != GameState::playing && w.game_state != GameState::paused) return std::string(tip_gas_shown);
+std::string gas_tip(const ItemState& items, const PlayState& play) {
+    if (play.game_state != GameState::playing && play.game_state != GameState::paused) return std::string(tip_gas_shown);
     std::string tip(tip_gas_before);
-    tip += std::to_string(w.items.gas);
+    tip += std::to_string(items.gas);
     tip += tip_gas_after;
     return tip;
 }
 }  // namespace
 
 void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
-    update_game_state(w);
+    update_game_state(w.play);
     if (score_switch.contains(x, y)) {
-        play_sound(w, "CLICK");
+        play_sound(w.panel, w.platform, "CLICK");
         paint_panel(w.surfaces, button::switch_pressed, button::switch_x, button::switch_y);
         w.panel.switch_looks_pressed = true;
         w.panel.show_best = 1 - w.panel.show_best;
     }
     if (stop_button.contains(x, y)) {
         // In idle the same button quits, as the QUIT menu item does.
-        if (w.game_state == GameState::idle)
-            on_quit_menu(w);
+        if (w.play.game_state == GameState::idle)
+            on_quit_menu(w.panel, w.platform, w.surfaces);
         else
             on_menu_stop(w);
     }
@@ -59,30 +59,30 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
 
 bool on_stop_button(int32_t x, int32_t y) { return stop_button.contains(x, y); }
 
-void panel_mouse_up(GameWorld& w, int32_t x, int32_t y) {
+void panel_mouse_up(PanelState& panel, GameSurfaces& surfaces, int32_t x, int32_t y) {
     if (!score_switch.contains(x, y)) return;
-    paint_panel(w.surfaces, button::switch_raised, button::switch_x, button::switch_y);
-    w.panel.switch_looks_pressed = false;
+    paint_panel(surfaces, button::switch_raised, button::switch_x, button::switch_y);
+    panel.switch_looks_pressed = false;
 }
 
-void panel_mouse_move(GameWorld& w, int32_t x, int32_t y) {
+void panel_mouse_move(const ItemState& items, PanelState& panel, PlayState& play, int32_t x, int32_t y) {
     // Every rule that matches sets the text, so a later one wins; elsewhere the old text stays.
     for (const Area& area : blank_areas)
-        if (area.contains(x, y)) w.panel.tooltip.clear();
-    update_game_state(w);
-    const GameState state = w.game_state;
-    bool best = w.panel.show_best == 1;
-    if (stop_button.contains(x, y)) w.panel.tooltip = state == GameState::idle ? tip_quit : tip_stop;
-    if (start_button.contains(x, y)) w.panel.tooltip = state == GameState::idle ? tip_start : tip_playing;
+        if (area.contains(x, y)) panel.tooltip.clear();
+    update_game_state(play);
+    const GameState state = play.game_state;
+    bool best = panel.show_best == 1;
+    if (stop_button.contains(x, y)) panel.tooltip = state == GameState::idle ? tip_quit : tip_stop;
+    if (start_button.contains(x, y)) panel.tooltip = state == GameState::idle ? tip_start : tip_playing;
     if (pause_button.contains(x, y))
-        w.panel.tooltip = state == GameState::playing ? tip_pause : state == GameState::paused ? tip_resume : tip_pause_unavailable;
-    if (score_figures.contains(x, y)) w.panel.tooltip = best ? tip_score_best : tip_score_now;
-    if (balloon_figures.contains(x, y)) w.panel.tooltip = best ? tip_balloons_best : tip_balloons_now;
-    if (score_switch.contains(x, y)) w.panel.tooltip = best ? tip_switch_to_now : tip_switch_to_best;
-    if (item_icons[1].contains(x, y)) w.panel.tooltip = tip_freeze;
-    if (item_icons[2].contains(x, y)) w.panel.tooltip = tip_fill;
-    if (item_icons[3].contains(x, y)) w.panel.tooltip = tip_refill;
-    if (gas_cylinder.contains(x, y) || gas_gauge.contains(x, y)) w.panel.tooltip = gas_tip(w);
+        panel.tooltip = state == GameState::playing ? tip_pause : state == GameState::paused ? tip_resume : tip_pause_unavailable;
+    if (score_figures.contains(x, y)) panel.tooltip = best ? tip_score_best : tip_score_now;
+    if (balloon_figures.contains(x, y)) panel.tooltip = best ? tip_balloons_best : tip_balloons_now;
+    if (score_switch.contains(x, y)) panel.tooltip = best ? tip_switch_to_now : tip_switch_to_best;
+    if (item_icons[1].contains(x, y)) panel.tooltip = tip_freeze;
+    if (item_icons[2].contains(x, y)) panel.tooltip = tip_fill;
+    if (item_icons[3].contains(x, y)) panel.tooltip = tip_refill;
+    if (gas_cylinder.contains(x, y) || gas_gauge.contains(x, y)) panel.tooltip = gas_tip(items, play);
 }
 
 void take_command(GameWorld& w, Command command, int32_t x, int32_t y) {
@@ -92,20 +92,20 @@ void take_command(GameWorld& w, Command command, int32_t x, int32_t y) {
         case Command::menu_pause: on_menu_pause(w); break;
         case Command::menu_stop: on_menu_stop(w); break;
         case Command::panel_down: panel_mouse_down(w, x, y); break;
-        case Command::panel_up: panel_mouse_up(w, x, y); break;
-        case Command::stop_raised: raise_stop_button(w); break;
+        case Command::panel_up: panel_mouse_up(w.panel, w.surfaces, x, y); break;
+        case Command::stop_raised: raise_stop_button(w.panel, w.surfaces); break;
         case Command::repaint: compose_frame(w); break;
     }
 }
 
-void on_quit_menu(GameWorld& w) {
-    press_stop_button(w);
-    w.platform->start_timer(Timer::quit);
+void on_quit_menu(PanelState& panel, Platform* platform, GameSurfaces& surfaces) {
+    press_stop_button(panel, platform, surfaces);
+    platform->start_timer(Timer::quit);
 }
 
-void on_se_menu(GameWorld& w) { w.panel.menu_sound_checked = !w.panel.menu_sound_checked; }
+void on_se_menu(PanelState& panel) { panel.menu_sound_checked = !panel.menu_sound_checked; }
 
-void raise_stop_button(GameWorld& w) {
-    paint_panel(w.surfaces, button::stop_raised, button::stop_x, button::row_y);
-    w.panel.stop_looks_pressed = false;
+void raise_stop_button(PanelState& panel, GameSurfaces& surfaces) {
+    paint_panel(surfaces, button::stop_raised, button::stop_x, button::row_y);
+    panel.stop_looks_pressed = false;
 }

@@ -4,12 +4,12 @@
 
 void panel_mouse_down(GameWorld& w, int32_t x, int32_t y);
 bool on_stop_button(int32_t x, int32_t y);
-void panel_mouse_up(GameWorld& w, int32_t x, int32_t y);
-void panel_mouse_move(GameWorld& w, int32_t x, int32_t y);  // sets w.panel.tooltip
+void panel_mouse_up(PanelState& panel, GameSurfaces& surfaces, int32_t x, int32_t y);
+void panel_mouse_move(const ItemState& items, PanelState& panel, PlayState& play, int32_t x, int32_t y);  // sets panel.tooltip
 
 // Every command of the player's reaches a game here, and is kept on its tape.
 void take_command(GameWorld& w, Command command, int32_t x = 0, int32_t y = 0);
 
-void on_quit_menu(GameWorld& w);  // "CLICK", Stop/Quit pressed, the quit timer started
-void on_se_menu(GameWorld& w);    // flips the check mark
-void raise_stop_button(GameWorld& w);     // Stop/Quit raised again
+void on_quit_menu(PanelState& panel, Platform* platform, GameSurfaces& surfaces);  // "CLICK", Stop/Quit pressed, the quit timer started
+void on_se_menu(PanelState& panel);    // flips the check mark
+void raise_stop_button(PanelState& panel, GameSurfaces& surfaces);     // Stop/Quit raised again

@@ -106,11 +106,10 @@ void take_frame_inputs(GameWorld& w) {
     }
 }
 
-void end_tape_frame(GameWorld& w) {
-    GameTape& tape = w.tape;
+void end_tape_frame(GameTape& tape, const GameKeys& keys) {
     if (tape.mode == Mode::off) return;
-    tape.keys_down = key_bits(w.keys, &KeyBits::down);
-    tape.keys_pressed = key_bits(w.keys, &KeyBits::pressed_since);
+    tape.keys_down = key_bits(keys, &KeyBits::down);
+    tape.keys_pressed = key_bits(keys, &KeyBits::pressed_since);
     if (++tape.frame < max_recorded_frames) return;
     tape = GameTape{};  // too long to keep, or a replay that never ends
 }
@@ -121,10 +120,9 @@ void record_command(GameTape& tape, Command command, int32_t x, int32_t y) {
         {.frame = tape.frame, .kind = RecordedInput::Kind::command, .command = command, .x = x, .y = y});
 }
 
-void end_of_game_on_tape(GameWorld& w) {
-    GameTape& tape = w.tape;
+void end_of_game_on_tape(const LaunchState& launch, GameTape& tape) {
     if (tape.mode == Mode::off) return;
-    tape.ended_with = GameResult{w.launch.score, w.launch.balloons_flown[0], w.launch.fly_max, tape.frame};
+    tape.ended_with = GameResult{launch.score, launch.balloons_flown[0], launch.fly_max, tape.frame};
     if (tape.mode == Mode::recording) tape.record.result = tape.ended_with;
     tape.finished = true;
     tape.mode = Mode::off;

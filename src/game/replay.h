@@ -32,8 +32,8 @@ extern const std::array<CarriedNumber, 15> carried_numbers;
 // ends, the game returns to idle.
 void begin_recording(GameWorld& w);
 void take_frame_inputs(GameWorld& w);
-void end_tape_frame(GameWorld& w);
-void end_of_game_on_tape(GameWorld& w);
+void end_tape_frame(GameTape& tape, const GameKeys& keys);
+void end_of_game_on_tape(const LaunchState& launch, GameTape& tape);
 
 // A command of the player's, kept on the tape while a game is recorded.
 void record_command(GameTape& tape, Command command, int32_t x, int32_t y);

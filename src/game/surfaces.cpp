@@ -42,15 +42,15 @@ void restore_surfaces(GameWorld& w) {
     create_surfaces(w.surfaces);
     w.panel.stop_looks_pressed = w.panel.switch_looks_pressed = false;  // as the fresh sheet shows them
     w.field.redraw_whole = 1;
-    redraw_cells(w);
-    redraw_falling_columns(w);
+    redraw_cells(w.field, w.surfaces);
+    redraw_falling_columns(w.field, w.surfaces);
     draw_item_stock(w.surfaces, w.items.item_stock);
-    update_game_state(w);
+    update_game_state(w.play);
     // The fresh sheet shows the idle buttons; put back the looks of the current state.
     using namespace button;
-    if (w.game_state != GameState::idle && w.game_state != GameState::none) paint_panel(w.surfaces, start_pressed, start_x, row_y);
-    if (w.game_state == GameState::playing || w.game_state == GameState::ending) paint_panel(w.surfaces, pause_available, pause_x, row_y);
-    if (w.game_state == GameState::paused) paint_panel(w.surfaces, pause_pressed, pause_x, row_y);
+    if (w.play.game_state != GameState::idle && w.play.game_state != GameState::none) paint_panel(w.surfaces, start_pressed, start_x, row_y);
+    if (w.play.game_state == GameState::playing || w.play.game_state == GameState::ending) paint_panel(w.surfaces, pause_available, pause_x, row_y);
+    if (w.play.game_state == GameState::paused) paint_panel(w.surfaces, pause_pressed, pause_x, row_y);
     for (Surface* s : in_frames) begin_frame(*s);
 }
 

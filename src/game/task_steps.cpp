@@ -14,7 +14,7 @@
 
 void carry_out(GameWorld& w, StepThen then) {
     if (then == StepThen::look_for_groups) run_group_check(w);
-    if (then == StepThen::redraw_field) redraw_cells(w);
+    if (then == StepThen::redraw_field) redraw_cells(w.field, w.surfaces);
 }
 
 const TaskSteps& game_task_steps() {
@@ -24,11 +24,11 @@ const TaskSteps& game_task_steps() {
         s[Task::row_timer] = row_timer_step;
         s[Task::rise] = step_and_carry_out<rise_task_step>;
         s[Task::inflation] = step_and_carry_out<inflate_task_step>;
-        s[Task::fall] = step_and_carry_out<fall_task_step>;
+        s[Task::fall] = [](GameWorld& w) { carry_out(w, fall_task_step(w.field, w.surfaces, w.tasks)); };
         s[Task::launch_blink] = launch_blink_step;
         s[Task::flight] = flight_step;
         s[Task::gauge] = gauge_step;
-        s[Task::item_blink] = item_blink_step;
+        s[Task::item_blink] = [](GameWorld& w) { item_blink_step(w.field, w.items, w.surfaces); };
         s[Task::freeze] = freeze_step;
         s[Task::colour_fill] = step_and_carry_out<colour_fill_step>;
         s[Task::item_interlude] = item_interlude_step;

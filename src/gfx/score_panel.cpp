@@ -18,32 +18,32 @@ struct Row {
 constexpr Row score_row{7, 7}, second_row{37, 4};
 
 // Digits left to right from x, `step` pixels apart.
-void draw_digits(GameWorld& w, const std::string& digits, int32_t x, int32_t step, int32_t y, DigitPicture picture) {
+void draw_digits(GameSurfaces& surfaces, const std::string& digits, int32_t x, int32_t step, int32_t y, DigitPicture picture) {
     for (char c : digits) {
-        blt_fast(w.surfaces.back, x, y, w.surfaces.sprites, picture(c - '0'), Copy::keyed);
+        blt_fast(surfaces.back, x, y, surfaces.sprites, picture(c - '0'), Copy::keyed);
         x += step;
     }
 }
 
 // Units in place 1 at the right; a longer number runs on to the left over the panel.
-void draw_in_row(GameWorld& w, Row row, const std::string& digits, DigitPicture picture) {
-    draw_digits(w, digits, 251 - 22 * int32_t(digits.size()), 22, row.top, picture);
+void draw_in_row(GameSurfaces& surfaces, Row row, const std::string& digits, DigitPicture picture) {
+    draw_digits(surfaces, digits, 251 - 22 * int32_t(digits.size()), 22, row.top, picture);
 }
 
 constexpr int32_t frames_per_half = 40;  // the second row alternates every second
 
-void draw_rows(GameWorld& w) {
-    bool flown_half = w.panel.score_toggle < frames_per_half;
-    w.panel.score_toggle = (w.panel.score_toggle + 1) % (2 * frames_per_half);
-    if (w.panel.show_best == 0) {
+void draw_rows(const LaunchState& launch, PanelState& panel, GameSurfaces& surfaces) {
+    bool flown_half = panel.score_toggle < frames_per_half;
+    panel.score_toggle = (panel.score_toggle + 1) % (2 * frames_per_half);
+    if (panel.show_best == 0) {
         // The panel's own white balloons show 0 in the places left free.
-        draw_in_row(w, score_row, std::to_string(w.launch.score), sheet::digit_balloon_blue);
-        draw_in_row(w, second_row, std::to_string(flown_half ? w.launch.balloons_flown[0] : w.launch.fly_max), sheet::digit_balloon_blue);
+        draw_in_row(surfaces, score_row, std::to_string(launch.score), sheet::digit_balloon_blue);
+        draw_in_row(surfaces, second_row, std::to_string(flown_half ? launch.balloons_flown[0] : launch.fly_max), sheet::digit_balloon_blue);
         return;
     }
-    for (Row row : {score_row, second_row}) draw_in_row(w, row, std::string(size_t(row.places), '0'), sheet::digit_balloon_red);
-    draw_in_row(w, score_row, std::to_string(w.launch.best_score), sheet::digit_balloon_red);
-    draw_in_row(w, second_row, std::to_string(flown_half ? w.launch.best_balloons : w.launch.best_fly_max), sheet::digit_balloon_red);
+    for (Row row : {score_row, second_row}) draw_in_row(surfaces, row, std::string(size_t(row.places), '0'), sheet::digit_balloon_red);
+    draw_in_row(surfaces, score_row, std::to_string(launch.best_score), sheet::digit_balloon_red);
+    draw_in_row(surfaces, second_row, std::to_string(flown_half ? launch.best_balloons : launch.best_fly_max), sheet::digit_balloon_red);
 }
 
 void draw_badge(GameWorld& w) {
@@ -58,7 +58,7 @@ void draw_badge(GameWorld& w) {
     std::string digits = std::to_string(w.sky.flyer_low);
     constexpr int32_t indent[] = {0, 13, 8, 3};  // by the number of digits
     int32_t start = x + (digits.size() <= 3 ? indent[digits.size()] : 0);
-    draw_digits(w, digits, start, 9, y + 8, w.launch.fly_max_new == 1 ? sheet::small_digit_red : sheet::small_digit_blue);
+    draw_digits(w.surfaces, digits, start, 9, y + 8, w.launch.fly_max_new == 1 ? sheet::small_digit_red : sheet::small_digit_blue);
 
     if (w.panel.badge_divider == 0) {
         w.panel.badge_phase = w.panel.badge_phase == std::numeric_limits<int32_t>::max() ? 0 : w.panel.badge_phase + 1;
@@ -69,33 +69,33 @@ void draw_badge(GameWorld& w) {
 }
 
 // "+" and the digits, centred in the sky over the field.
-void draw_points(GameWorld& w, int32_t points) {
+void draw_points(GameSurfaces& surfaces, int32_t points) {
     std::string digits = std::to_string(points);
     int32_t x0 = round_half_even(17 + (231 - 16 * (int32_t(digits.size()) + 1)) / 2.0);
     int32_t y = round_half_even(71 + 309 / 2.0);
-    blt_fast(w.surfaces.back, x0, y, w.surfaces.sprites, sheet::large_plus, Copy::keyed);
-    draw_digits(w, digits, x0 + 16, 16, y, sheet::large_digit);
+    blt_fast(surfaces.back, x0, y, surfaces.sprites, sheet::large_plus, Copy::keyed);
+    draw_digits(surfaces, digits, x0 + 16, 16, y, sheet::large_digit);
 }
 
 void draw_launch_points(GameWorld& w) {
-    if (task_on(w, Task::launch_blink)) {  // steady while the group blinks
-        draw_points(w, w.launch.launch_points);
+    if (task_on(w.tasks, Task::launch_blink)) {  // steady while the group blinks
+        draw_points(w.surfaces, w.launch.launch_points);
         return;
     }
     if (w.panel.points_blink > 41) return;
-    if (w.panel.points_blink % 4 <= 1) draw_points(w, w.panel.last_launch_points);
+    if (w.panel.points_blink % 4 <= 1) draw_points(w.surfaces, w.panel.last_launch_points);
     w.panel.points_blink += 1;
 }
 }  // namespace
 
 void draw_score_panel(GameWorld& w) {
-    draw_rows(w);
-    if (w.stopped == 0 && task_on(w, Task::flight)) draw_badge(w);
-    if (w.stopped + w.paused == 0) draw_launch_points(w);
+    draw_rows(w.launch, w.panel, w.surfaces);
+    if (w.play.stopped == 0 && task_on(w.tasks, Task::flight)) draw_badge(w);
+    if (w.play.stopped + w.play.paused == 0) draw_launch_points(w);
 }
 
-int32_t score_rows_quiet_frames(const GameWorld& w) {
-    const bool halves_alike = w.panel.show_best == 0 ? w.launch.balloons_flown[0] == w.launch.fly_max : w.launch.best_balloons == w.launch.best_fly_max;
+int32_t score_rows_quiet_frames(const LaunchState& launch, const PanelState& panel) {
+    const bool halves_alike = panel.show_best == 0 ? launch.balloons_flown[0] == launch.fly_max : launch.best_balloons == launch.best_fly_max;
     if (halves_alike) return std::numeric_limits<int32_t>::max();
-    return (frames_per_half - w.panel.score_toggle % frames_per_half) % frames_per_half;
+    return (frames_per_half - panel.score_toggle % frames_per_half) % frames_per_half;
 }

@@ -5,4 +5,4 @@
 void draw_score_panel(GameWorld& w);
 
 // Frames after this one before the second row turns to its other half.
-int32_t score_rows_quiet_frames(const GameWorld& w);
+int32_t score_rows_quiet_frames(const LaunchState& launch, const PanelState& panel);

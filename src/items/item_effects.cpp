@@ -11,13 +11,13 @@ bool flashes_white(int32_t kind, int32_t phase) { return phase % 3 == 1 && phase
 
 // One pass inflates every balloon of the fill colour in rows 1..10 by a stage;
 // true while some of them are still below full.
-bool inflate_fill_colour(GameWorld& w) {
+bool inflate_fill_colour(FieldState& field, const ItemState& items) {
     bool more = false;
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
-            int32_t& code = w.field.grid[r][c];
+            int32_t& code = field.grid[r][c];
             // An empty cell (50) reads as colour 5; a fill of colour 5 must still find nothing.
-            if (code == cell_empty || code / 10 != w.items.fill_colour || code % 10 > 2) continue;
+            if (code == cell_empty || code / 10 != items.fill_colour || code % 10 > 2) continue;
             code += 1;
             if (code % 10 <= 2) more = true;
         }
@@ -25,23 +25,23 @@ bool inflate_fill_colour(GameWorld& w) {
 }
 }  // namespace
 
-void item_blink_step(GameWorld& w) {
-    w.items.item_blink = w.items.item_blink <= 59 ? w.items.item_blink + 1 : 0;
-    draw_item_blink(w);
+void item_blink_step(const FieldState& field, ItemState& items, GameSurfaces& surfaces) {
+    items.item_blink = items.item_blink <= 59 ? items.item_blink + 1 : 0;
+    draw_item_blink(field, items, surfaces);
 }
 
-void draw_item_blink(GameWorld& w) {
+void draw_item_blink(const FieldState& field, const ItemState& items, GameSurfaces& surfaces) {
     for (int32_t c = 1; c <= 7; ++c) {
         // Above a gap the balloons are sliding down; the flash goes with them.
         int32_t b = 0;
         for (int32_t r = 0; r <= 10; ++r) {
-            int32_t code = w.field.grid[r][c];
-            if (code == cell_empty) b = w.field.fall_offset[c];
-            int32_t kind = item_kind(w.field.item_grid[r][c]);
+            int32_t code = field.grid[r][c];
+            if (code == cell_empty) b = field.fall_offset[c];
+            int32_t kind = item_kind(field.item_grid[r][c]);
             if (kind == 0) continue;
             int32_t stage = code % 10;
-            Rect src = flashes_white(kind, w.items.item_blink) ? sheet::silhouette(stage) : sheet::cell_sprite(code);
-            blt_fast(w.surfaces.field, 33 * c - 33, 363 - 33 * r + b, w.surfaces.sprites, src, Copy::keyed);
+            Rect src = flashes_white(kind, items.item_blink) ? sheet::silhouette(stage) : sheet::cell_sprite(code);
+            blt_fast(surfaces.field, 33 * c - 33, 363 - 33 * r + b, surfaces.sprites, src, Copy::keyed);
         }
     }
 }
@@ -49,14 +49,14 @@ void draw_item_blink(GameWorld& w) {
 void freeze_step(GameWorld& w) {
     w.items.countdown += 1;
     if (w.items.countdown <= 14) {
-        play_sound(w, "COUNTDOWN");
+        play_sound(w.panel, w.platform, "COUNTDOWN");
     } else if (w.items.countdown <= 19) {
-        play_sound(w, "TIMELIMIT");
+        play_sound(w.panel, w.platform, "TIMELIMIT");
     } else {
         w.items.freeze_active = 0;
         w.items.countdown = 0;
         w.items.countdown_blink = 0;
-        switch_task(w, Task::freeze, false);
+        switch_task(w.tasks, Task::freeze, false);
     }
 }
 
@@ -64,15 +64,15 @@ StepThen colour_fill_step(GameWorld& w) {
     // The frame after the last pass ends the fill and looks for groups.
     if (w.items.fill_done == 1) {
         w.items.fill_done = 0;
-        switch_task(w, Task::colour_fill, false);
+        switch_task(w.tasks, Task::colour_fill, false);
         return StepThen::look_for_groups;
     }
     w.items.fill_step += 1;
-    if (w.items.fill_step == 0) play_sound(w, "GAS");
+    if (w.items.fill_step == 0) play_sound(w.panel, w.platform, "GAS");
     if (w.items.fill_step != 12) return StepThen::nothing;
     w.items.fill_step = -1;
-    if (!inflate_fill_colour(w)) w.items.fill_done = 1;
-    play_sound(w, "EXPANSION");
+    if (!inflate_fill_colour(w.field, w.items)) w.items.fill_done = 1;
+    play_sound(w.panel, w.platform, "EXPANSION");
     w.field.redraw_whole = 1;
     return StepThen::redraw_field;
 }

@@ -10,34 +10,34 @@ void item_interlude_step(GameWorld& w) {
     w.items.item_anim += 1;
     if (w.items.item_anim != 20) return;
     w.items.item_anim = 0;
-    switch_task(w, Task::item_interlude, false);
+    switch_task(w.tasks, Task::item_interlude, false);
 
     int32_t item = w.items.item_active;
     if (item < 1 || item > 3) return;
     w.items.item_active = 0;
-    hold_tasks_for_item(w);  // item_active 0: the held play tasks come back
+    hold_tasks_for_item(w.tasks, w.items);  // item_active 0: the held play tasks come back
     // The item is spent only now that its interlude has run to the end.
     w.items.item_stock[item] -= 1;
     draw_item_stock(w.surfaces, w.items.item_stock);
     if (item == 1) {
         w.items.freeze_active = 1;
-        switch_task(w, Task::freeze, true);
+        switch_task(w.tasks, Task::freeze, true);
     } else if (item == 2) {
         // The cursor may have moved during the interlude; an empty cell gives colour 5, which fills nothing.
         w.items.fill_colour = w.field.grid[w.field.cursor_row][w.field.cursor_col] / 10;
-        switch_task(w, Task::colour_fill, true);
+        switch_task(w.tasks, Task::colour_fill, true);
     } else {
         w.items.item_active = item_refilling;  // until the gauge has climbed to the refill
         w.items.gas = 100;
-        switch_task(w, Task::gauge, true);
+        switch_task(w.tasks, Task::gauge, true);
     }
 }
 
-void draw_item_picture(GameWorld& w) {
+void draw_item_picture(ItemState& items, GameSurfaces& surfaces) {
     // 17 + 99 / 2 is 66.5, which rounds to the even 66: the picture sits half a pixel left of centre.
     int32_t left = round_half_even(17 + 99 / 2.0), top = 71 + 198 / 2;
-    w.items.dest_rect = Rect{left, top, left + 132, top + 132};
+    items.dest_rect = Rect{left, top, left + 132, top + 132};
     // Every other step shows the empty frame instead of the item.
-    Rect src = w.items.item_anim % 2 == 0 ? sheet::item_framed(w.items.item_active) : sheet::framed_box;
-    blt_stretch(w.surfaces.back, w.items.dest_rect, w.surfaces.sprites, src, Copy::keyed);
+    Rect src = items.item_anim % 2 == 0 ? sheet::item_framed(items.item_active) : sheet::framed_box;
+    blt_stretch(surfaces.back, items.dest_rect, surfaces.sprites, src, Copy::keyed);
 }

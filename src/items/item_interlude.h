@@ -4,4 +4,4 @@
 // Task 12: the one-second interlude of an item, then its effect starts.
 void item_interlude_step(GameWorld& w);
 // The item's picture, four times enlarged, flashing in the middle of the sky.
-void draw_item_picture(GameWorld& w);
+void draw_item_picture(ItemState& items, GameSurfaces& surfaces);

@@ -7,22 +7,22 @@
 #include "core/sound.h"
 #include "core/tasks.h"
 
-void stock_won_items(GameWorld& w) {
+void stock_won_items(ItemState& items, const LaunchState& launch, GameSurfaces& surfaces) {
     bool added = false;
     for (int32_t i = 1; i <= 3; ++i) {
-        if (w.launch.item_new[i] <= 0) continue;
-        w.items.item_stock[i] = std::min(w.items.item_stock[i] + w.launch.item_new[i], 3);
+        if (launch.item_new[i] <= 0) continue;
+        items.item_stock[i] = std::min(items.item_stock[i] + launch.item_new[i], 3);
         added = true;
     }
-    if (added) draw_item_stock(w.surfaces, w.items.item_stock);
+    if (added) draw_item_stock(surfaces, items.item_stock);
 }
 
 void start_item_use(GameWorld& w, int32_t k) {
     // The stock goes down only when the interlude has run to its end.
     w.items.item_active = k;
-    hold_tasks_for_item(w);
-    switch_task(w, Task::item_interlude, true);
-    play_sound(w, "ITEM");
+    hold_tasks_for_item(w.tasks, w.items);
+    switch_task(w.tasks, Task::item_interlude, true);
+    play_sound(w.panel, w.platform, "ITEM");
 }
 
 void draw_item_stock(GameSurfaces& surfaces, const int32_t (&item_stock)[4]) {

@@ -104,10 +104,10 @@ void MainWindow::build_menus() {
     add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten_table(); });
     watch_last_ = add_item(game, tr("前回のｹﾞｰﾑを見る(&W)"), [this] { watch_file(last_game_replay_path()); });
     game->addSeparator();
-    add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_); });
+    add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_.panel, w_.platform, w_.surfaces); });
 
     QMenu* option = menuBar()->addMenu(tr("ｵﾌﾟｼｮﾝ(&O)"));
-    se_ = add_item(option, tr("効果音(&S)"), [this] { on_se_menu(w_); });
+    se_ = add_item(option, tr("効果音(&S)"), [this] { on_se_menu(w_.panel); });
     se_->setCheckable(true);
     pause_when_inactive_ = add_item(option, tr("他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&I)"),
                                     [this] { preferences_.pause_when_inactive = !preferences_.pause_when_inactive; });
@@ -288,15 +288,15 @@ bool MainWindow::picture_seen() const {
 
 bool MainWindow::hidden_at_rest() {
     if (!windowHandle() || w_.quit_requested != 0 || picture_seen()) return false;
-    update_game_state(w_);
-    return w_.game_state == GameState::idle || w_.game_state == GameState::paused;
+    update_game_state(w_.play);
+    return w_.play.game_state == GameState::idle || w_.play.game_state == GameState::paused;
 }
 
 void MainWindow::pause_while_away() {
     if (!preferences_.pause_when_inactive || w_.quit_requested != 0) return;
     if (watching_ && !watching_->controls.paused) return watch_key(Qt::Key_P);  // a replay waits as a game does
-    update_game_state(w_);
-    if (w_.game_state == GameState::playing) take_command(w_, Command::menu_pause);  // it stays paused until the player resumes
+    update_game_state(w_.play);
+    if (w_.play.game_state == GameState::playing) take_command(w_, Command::menu_pause);  // it stays paused until the player resumes
     mirror_menu_state();
 }
 
@@ -486,7 +486,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (type == QEvent::MouseMove) {
-        panel_mouse_move(w_, p->x(), p->y());
+        panel_mouse_move(w_.items, w_.panel, w_.play, p->x(), p->y());
         show_tooltip(mouse->globalPosition().toPoint());
     } else if (type == QEvent::MouseButtonRelease) {
         take_command(w_, Command::panel_up, p->x(), p->y());

@@ -57,9 +57,9 @@ void MainWindow::watch(ReplayFile file) {
 }
 
 void MainWindow::play_replay(const ReplayFile& file) {
-    update_game_state(w_);
+    update_game_state(w_.play);
     if (watching_ || w_.quit_requested != 0) return;
-    if (w_.game_state != GameState::idle)  // a launch may hand one over in the middle of a game
+    if (w_.play.game_state != GameState::idle)  // a launch may hand one over in the middle of a game
         return show_notice(tr("ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。"));
     GameWorld replay;
     WatchPlatform platform(*w_.platform, replay);

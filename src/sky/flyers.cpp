@@ -1,6 +1,5 @@
 #include "sky/flyers.h"
 
-#include <cmath>
 
 #include "core/random.h"
 #include "core/rounding.h"
@@ -12,7 +11,6 @@ namespace {
 constexpr int32_t sky_right = sky_left + sky_width, sky_bottom = sky_top + sky_height;
 constexpr int32_t balloon_size = 33;
 
-int32_t draw_below_ten(GameWorld& w) { return int32_t(10 * random_draw(w)); }
 
 void move_flyer(GameWorld& w, Flyer& f) {
     if (w.sky.flight_phase == 1) {
@@ -20,25 +18,25 @@ void move_flyer(GameWorld& w, Flyer& f) {
             f.sway_phase += 50;
             f.sway_begun = 1;
         } else {
-            f.sway_phase += draw_below_ten(w) == 0 ? 100 : 50;
+            f.sway_phase += draw_below(w.random, w.tape, w.platform, 10) == 0 ? 100 : 50;
         }
     }
-    int32_t r = draw_below_ten(w);
+    int32_t r = draw_below(w.random, w.tape, w.platform, 10);
     if (r != 0 && r != 5) f.flyer_y -= 1;  // four steps in five rise a pixel
 }
 
 // Hidden for frames 0-1 and 6-7 of each 41-frame cycle; the phase moves only when drawn.
-bool hidden_by_freeze_blink(GameWorld& w) {
-    if (w.items.freeze_active != 1 || w.items.countdown < 15) return false;
-    int32_t phase = w.items.countdown_blink;
-    w.items.countdown_blink = phase == 40 ? 0 : phase + 1;
+bool hidden_by_freeze_blink(ItemState& items) {
+    if (items.freeze_active != 1 || items.countdown < 15) return false;
+    int32_t phase = items.countdown_blink;
+    items.countdown_blink = phase == 40 ? 0 : phase + 1;
     return phase <= 1 || phase == 6 || phase == 7;
 }
 
-void draw_flyer(GameWorld& w, const Flyer& f) {
+void draw_flyer(const ItemState& items, GameSurfaces& surfaces, const Flyer& f) {
     int32_t x = sky_left + f.flyer_x + sway_offset(f.sway_phase, 2000) * f.sway_dir;
     int32_t y = sky_top + f.flyer_y;
-    Rect src = w.items.freeze_active == 1 ? sheet::grey_balloon : sheet::cell_sprite(f.flyer_code);
+    Rect src = items.freeze_active == 1 ? sheet::grey_balloon : sheet::cell_sprite(f.flyer_code);
     if (x < sky_left) {
         src.left += sky_left - x;
         x = sky_left;
@@ -51,7 +49,7 @@ void draw_flyer(GameWorld& w, const Flyer& f) {
     } else if (y + balloon_size > sky_bottom) {
         src.bottom = src.top + sky_bottom - y;
     }
-    blt_fast(w.surfaces.back, x, y, w.surfaces.sprites, src, Copy::keyed);
+    blt_fast(surfaces.back, x, y, surfaces.sprites, src, Copy::keyed);
 }
 }  // namespace
 
@@ -75,30 +73,30 @@ void flight_step(GameWorld& w) {
     if (kept == 0) {
         w.sky.flyers.assign(1, Flyer{});  // the table never has zero records
         w.panel.badge_phase = 0;
-        switch_task(w, Task::flight, false);
+        switch_task(w.tasks, Task::flight, false);
         return;
     }
     w.sky.flyers.assign(w.sky.flyers_tmp.begin(), w.sky.flyers_tmp.begin() + kept);
 }
 
-void draw_flyers(GameWorld& w) {
-    if (hidden_by_freeze_blink(w)) return;
-    for (int32_t i = 0; i < w.sky.flyer_count; ++i)
-        if (w.sky.flyers[i].flying == 1) draw_flyer(w, w.sky.flyers[i]);
+void draw_flyers(const SkyState& sky, ItemState& items, GameSurfaces& surfaces) {
+    if (hidden_by_freeze_blink(items)) return;
+    for (int32_t i = 0; i < sky.flyer_count; ++i)
+        if (sky.flyers[i].flying == 1) draw_flyer(items, surfaces, sky.flyers[i]);
 }
 
-void add_flyer(GameWorld& w, const Flyer& flyer) {
-    w.sky.flyer_count += 1;
-    w.sky.flyers.resize(size_t(w.sky.flyer_count));
-    w.sky.flyers.back() = flyer;
+void add_flyer(SkyState& sky, const Flyer& flyer) {
+    sky.flyer_count += 1;
+    sky.flyers.resize(size_t(sky.flyer_count));
+    sky.flyers.back() = flyer;
 }
 
 void launch_flyers(GameWorld& w) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 10; r >= 1; --r) {
             if (w.launch.launch_marks[r][c] != 1) continue;
-            int32_t v = int32_t(std::floor(100 * random_draw(w)));
-            add_flyer(w, Flyer{.flyer_x = 33 * c - 33,
+            int32_t v = draw_below(w.random, w.tape, w.platform, 100);
+            add_flyer(w.sky, Flyer{.flyer_x = 33 * c - 33,
                                .flyer_y = 330 - 33 * r,
                                .sway_dir = v % 2 == 0 ? 1 : -1,
                                .flyer_code = w.launch.grid_snapshot[r][c]});

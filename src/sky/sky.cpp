@@ -11,7 +11,6 @@
 namespace {
 constexpr int32_t free_slot = 999;
 
-int32_t draw_below(GameWorld& w, int32_t n) { return int32_t(n * random_draw(w)); }
 
 void fill_slot(Cloud& cloud, int32_t lane) {
     cloud.cloud_lane = 25 * lane - 75;
@@ -47,12 +46,12 @@ void draw_cloud(GameSurfaces& surfaces, const Cloud& cloud) {
 }
 
 // Whether the cloud is still in the sky, to be drawn where it moved to.
-bool drift_cloud(GameWorld& w, Cloud& cloud) {
+bool drift_cloud(Random& random, GameTape& tape, Platform* platform, Cloud& cloud) {
     if (cloud.cloud_x == free_slot) {
         constexpr int32_t new_cloud_draws[] = {0, 1, 12, 23, 34, 45, 56, 67, 78, 89};  // one chance in ten
-        if (std::ranges::find(new_cloud_draws, draw_below(w, 100)) == std::end(new_cloud_draws)) return false;
+        if (std::ranges::find(new_cloud_draws, draw_below(random, tape, platform, 100)) == std::end(new_cloud_draws)) return false;
         cloud.cloud_x = sky_width;
-        fill_slot(cloud, draw_below(w, 10));
+        fill_slot(cloud, draw_below(random, tape, platform, 10));
     }
     if (cloud.cloud_x <= -sky_width) {
         cloud.cloud_x = free_slot;
@@ -62,12 +61,12 @@ bool drift_cloud(GameWorld& w, Cloud& cloud) {
     return true;
 }
 
-void draw_timer_balloon(GameWorld& w) {
-    int32_t sway = sway_offset(int64_t(w.field.row_timer) * 100, 2000);
-    w.sky.timer_balloon_frame = w.sky.timer_balloon_frame % 8 + 1;
-    int32_t x = w.sky.timer_balloon_x + sway;
-    copy_into_sky(w.surfaces, sheet::timer_balloon, x - 17, 330 - 3 * w.field.row_timer);
-    copy_into_sky(w.surfaces, sheet::stopwatch_hand(w.sky.timer_balloon_frame), x - 3, 342 - 3 * w.field.row_timer);
+void draw_timer_balloon(const FieldState& field, SkyState& sky, GameSurfaces& surfaces) {
+    int32_t sway = sway_offset(int64_t(field.row_timer) * 100, 2000);
+    sky.timer_balloon_frame = sky.timer_balloon_frame % 8 + 1;
+    int32_t x = sky.timer_balloon_x + sway;
+    copy_into_sky(surfaces, sheet::timer_balloon, x - 17, 330 - 3 * field.row_timer);
+    copy_into_sky(surfaces, sheet::stopwatch_hand(sky.timer_balloon_frame), x - 3, 342 - 3 * field.row_timer);
 }
 }  // namespace
 
@@ -88,8 +87,8 @@ bool cloud_the_sky_makes(const Cloud& cloud) {
 void seed_clouds(GameWorld& w) {
     int32_t s = 0;  // each cloud starts from where the one before it started
     for (int k = 1; k <= 4; ++k) {
-        int32_t lane = draw_below(w, 10);
-        for (int b = 0; b < 8; ++b) s += (1 << b) * (draw_below(w, 10) % 2);
+        int32_t lane = draw_below(w.random, w.tape, w.platform, 10);
+        for (int b = 0; b < 8; ++b) s += (1 << b) * (draw_below(w.random, w.tape, w.platform, 10) % 2);
         s -= 100;
         w.sky.clouds[k].cloud_x = s;
         fill_slot(w.sky.clouds[k], lane);
@@ -103,8 +102,8 @@ void sky_step(GameWorld& w) {
     begin_frame(w.surfaces.sky);
     blt_fast(w.surfaces.sky, 0, 0, w.surfaces.sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
     for (int k = 1; k <= 5; ++k)
-        if (drift_cloud(w, w.sky.clouds[k])) draw_cloud(w.surfaces, w.sky.clouds[k]);
-    if (w.stopped + w.paused == 0) draw_timer_balloon(w);
+        if (drift_cloud(w.random, w.tape, w.platform, w.sky.clouds[k])) draw_cloud(w.surfaces, w.sky.clouds[k]);
+    if (w.play.stopped + w.play.paused == 0) draw_timer_balloon(w.field, w.sky, w.surfaces);
     end_frame(w.surfaces.sky);
 }
 

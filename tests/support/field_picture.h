@@ -88,7 +88,7 @@ inline TaskSteps field_task_steps() {
     s[Task::row_timer] = row_timer_step;
     s[Task::rise] = step_and_carry_out<rise_task_step>;
     s[Task::inflation] = step_and_carry_out<inflate_task_step>;
-    s[Task::fall] = step_and_carry_out<fall_task_step>;
+    s[Task::fall] = [](GameWorld& w) { carry_out(w, fall_task_step(w.field, w.surfaces, w.tasks)); };
     s[Task::launch_blink] = launch_blink_step;
     s[Task::gauge] = gauge_step;
     return s;
@@ -103,7 +103,7 @@ struct FieldWorld : PlatformWorld {
         w.surfaces.field = make_surface(231, 396);
         start_new_game(w);
         w.items.gauge_gas = w.items.gas;
-        switch_task(w, Task::gauge, false);
+        switch_task(w.tasks, Task::gauge, false);
         platform.sounds.clear();
     }
     FieldWorld(const FieldWorld&) = delete;

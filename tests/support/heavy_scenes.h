@@ -31,14 +31,14 @@ inline Surface checked_sheet() {
 // itself, items on some of them, no row rising, the stock full and 300 balloons in the sky.
 inline void set_up_crowded_game(GameWorld& w) {
     start_new_game(w);
-    switch_task(w, Task::row_timer, false);  // the field stays full: no row comes
+    switch_task(w.tasks, Task::row_timer, false);  // the field stays full: no row comes
     for (int32_t r = 0; r <= 10; ++r)
         for (int32_t c = 1; c <= 7; ++c) {
             w.field.grid[r][c] = 10 * ((3 * r + c) % 5) + (r + c) % 3;
             if ((r * 7 + c) % 9 == 0) w.field.item_grid[r][c] = item_mark_freeze + 31 * ((r + c) % 3);
         }
     w.field.redraw_whole = 1;
-    redraw_cells(w);
+    redraw_cells(w.field, w.surfaces);
     for (int32_t k = 1; k <= 3; ++k) w.items.item_stock[k] = 5;
     draw_item_stock(w.surfaces, w.items.item_stock);
     for (int32_t i = 0; i < 300; ++i) {
@@ -50,17 +50,17 @@ inline void set_up_crowded_game(GameWorld& w) {
         f.flyer_code = 10 * (i % 5) + 3;
         f.sway_begun = 1;
         f.flying = 1;
-        add_flyer(w, f);
+        add_flyer(w.sky, f);
     }
     w.sky.flyer_low = w.sky.flyer_count;
-    switch_task(w, Task::flight, true);
+    switch_task(w.tasks, Task::flight, true);
 }
 
 // The result picture of a game that made `score`, drawn over the crowded game.
 inline void set_up_result(GameWorld& w, int32_t score) {
     set_up_crowded_game(w);
     w.launch.score = score;
-    show_result_picture(w);
+    show_result_picture(w.over, w.compose);
 }
 
 struct HeavyScene {
@@ -88,7 +88,7 @@ inline const std::vector<HeavyScene>& heavy_scenes() {
              for (int32_t c = 1; c <= 4; ++c) w.field.grid[1][c] = 3;  // four full red balloons in a row
              w.field.item_grid[1][2] = item_mark_fill;
              w.field.redraw_whole = 1;
-             redraw_cells(w);
+             redraw_cells(w.field, w.surfaces);
              run_group_check(w);
          }},
         {"item picture", 20,

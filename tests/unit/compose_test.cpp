@@ -28,9 +28,9 @@ struct Compose : ::testing::Test, SheetWorld {
             for (int32_t dx = 0; dx < 21; ++dx) w.surfaces.field.set_pixel(x + dx, y + dy, field_marker);
     }
     void set_state(int32_t stopped, int32_t paused, int32_t game_over, int32_t over_mode) {
-        w.stopped = stopped;
-        w.paused = paused;
-        w.game_over = game_over;
+        w.play.stopped = stopped;
+        w.play.paused = paused;
+        w.play.game_over = game_over;
         w.over.over_mode = OverMode(over_mode);
     }
     // The string balloon as a new game and as a stop leave it.
@@ -277,14 +277,14 @@ TEST_F(Compose, ResultPictureFollowsTheScoreBands) {
         w.launch.score = c.score;
         w.sky.flyer_count = 0;
         w.sky.flyers.assign(1, Flyer{});
-        switch_task(w, Task::flight, false);
+        switch_task(w.tasks, Task::flight, false);
         for (int f = 0; f < 100; ++f) frame();  // a celebration launches one balloon in ten frames
         EXPECT_EQ(picture_at(64, 230), c.sign) << c.score;
         EXPECT_EQ(picture_at(44, 228), c.sign == "title" ? "title" : "sky") << c.score;
         EXPECT_EQ(picture_at(70, 300), c.drooping ? "drooping" : "sky") << c.score;
         EXPECT_EQ(picture_at(70, 237) == "string", c.drooping) << c.score;
         EXPECT_EQ(w.sky.flyer_count > 0, c.celebration) << c.score;
-        EXPECT_EQ(task_on(w, Task::flight), c.celebration) << c.score;
+        EXPECT_EQ(task_on(w.tasks, Task::flight), c.celebration) << c.score;
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(Compose, CelebrationBalloonsJoinTheFlyersAndFlyAtOnce) {
     const Flyer earlier{66, 120, 350, -1, 23, 1, 1};
     w.sky.flyers.assign(2, earlier);
     w.sky.flyer_count = 2;
-    switch_task(w, Task::flight, true);
+    switch_task(w.tasks, Task::flight, true);
     for (int f = 0; f < 300; ++f) frame();
     ASSERT_GT(w.sky.flyer_count, 2 + 10);
     ASSERT_EQ(w.sky.flyers.size(), size_t(w.sky.flyer_count));

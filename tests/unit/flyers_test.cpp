@@ -49,7 +49,7 @@ struct Flight : PlatformFixture {
         w.sky.flyers = records;
         w.sky.flyer_count = int32_t(records.size());
         w.sky.flyer_low = w.sky.flyer_count;
-        switch_task(w, Task::flight, true);
+        switch_task(w.tasks, Task::flight, true);
     }
     std::vector<int32_t> heights() const {
         std::vector<int32_t> ys;
@@ -80,7 +80,7 @@ TEST_F(Flight, CompactionKeepsFlyersDownToMinus32InOrder) {
         EXPECT_EQ(w.sky.flyer_count, int32_t(c.kept.size()));
         EXPECT_EQ(w.sky.flyer_low, int32_t(c.kept.size()));
         EXPECT_EQ(w.launch.fly_max_new, c.fly_max_new_after);
-        EXPECT_TRUE(task_on(w, Task::flight));
+        EXPECT_TRUE(task_on(w.tasks, Task::flight));
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(Flight, LastFlyerLeavingEmptiesTheSky) {
     EXPECT_EQ(w.sky.flyers[0].flyer_y, 0);
     EXPECT_EQ(w.sky.flyers[0].flyer_code, 0);
     EXPECT_EQ(w.panel.badge_phase, 0);
-    EXPECT_FALSE(task_on(w, Task::flight));
+    EXPECT_FALSE(task_on(w.tasks, Task::flight));
 }
 
 TEST_F(Flight, FrozenOrStillBlinkingFlyersDoNotMove) {
@@ -111,7 +111,7 @@ TEST_F(Flight, FrozenOrStillBlinkingFlyersDoNotMove) {
         EXPECT_EQ(w.sky.flyers[0].flyer_y, 200);
         EXPECT_EQ(w.sky.flyers[0].sway_phase, 0);
         EXPECT_EQ(w.sky.flyers[0].sway_begun, 0);
-        EXPECT_TRUE(task_on(w, Task::flight));
+        EXPECT_TRUE(task_on(w.tasks, Task::flight));
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(Flight, FlyerIsDrawnAtItsSwayedPlaceInItsColourOrGreyWhenFrozen) {
         f.sway_dir = c.sway_dir;
         launch({f});
         w.items.freeze_active = c.freeze_active;
-        draw_flyers(w);
+        draw_flyers(w.sky, w.items, w.surfaces);
         Drawn d = drawn_on(w.surfaces.back);
         EXPECT_EQ(d.box, (Rect{c.x, 171, c.x + 33, 204}));
         EXPECT_EQ(d.count, 33 * 33);
@@ -192,7 +192,7 @@ TEST_F(Flight, FlyersAreCutToTheSky) {
         f.sway_phase = 8;
         f.sway_dir = c.sway_dir;
         launch({f});
-        draw_flyers(w);
+        draw_flyers(w.sky, w.items, w.surfaces);
         Drawn d = drawn_on(w.surfaces.back);
         EXPECT_EQ(d.box, c.box);
         EXPECT_EQ(d.count, c.box.width() * c.box.height());
@@ -204,7 +204,7 @@ TEST_F(Flight, BlinkingLaunchRecordsAreNotDrawn) {
     Flyer waiting = flyer_at(66, 100);
     waiting.flying = 0;
     launch({waiting, flyer_at(132, 100)});
-    draw_flyers(w);
+    draw_flyers(w.sky, w.items, w.surfaces);
     EXPECT_EQ(drawn_on(w.surfaces.back).box, (Rect{149, 171, 182, 204}));
 }
 
@@ -226,7 +226,7 @@ TEST_F(Flight, FrozenFlyersBlinkInTheLastFiveSeconds) {
         std::vector<int> hidden;
         for (int frame = 0; frame < 82; ++frame) {
             w.surfaces.back = make_surface(265, 490, back_colour);
-            draw_flyers(w);
+            draw_flyers(w.sky, w.items, w.surfaces);
             if (drawn_on(w.surfaces.back).count == 0) hidden.push_back(frame);
         }
         EXPECT_EQ(hidden, c.hidden_frames) << "countdown " << c.countdown;

@@ -60,11 +60,11 @@ TEST_F(FrameLoop, QuitRequestedDuringEventsEndsTheFrameBeforeAnyDrawing) {
 
 TEST_F(FrameLoop, StartUpLeavesTheGameIdleWithOnlyTheSkyTask) {
     enter_idle_at_start_up(w);
-    EXPECT_EQ(w.stopped, 1);
-    EXPECT_EQ(w.paused + w.game_over + w.items.gas + w.items.gauge_gas, 0);
+    EXPECT_EQ(w.play.stopped, 1);
+    EXPECT_EQ(w.play.paused + w.play.game_over + w.items.gas + w.items.gauge_gas, 0);
     EXPECT_EQ(w.over.over_mode, OverMode::collect);
     EXPECT_EQ(w.panel.points_blink, 42);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w, Task(n)), n == 1) << n;
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w.tasks, Task(n)), n == 1) << n;
     for (auto& row : w.field.grid)
         for (int32_t cell : row) ASSERT_EQ(cell, cell_empty);
 }
@@ -203,7 +203,7 @@ TEST(RestingLoop, AnEventInTheMiddleOfARestIsAnsweredAtOnce) {
                                         [&](const auto& s) { return s.time >= click; });
         ASSERT_NE(first_after, run.timed.shown.end());
         EXPECT_LE(first_after->time, click + 25) << rests;
-        EXPECT_EQ(run.w.stopped, 0);
+        EXPECT_EQ(run.w.play.stopped, 0);
     }
 }
 

@@ -87,7 +87,7 @@ std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
     platform.on_events = [&] {
         story.best_score = std::max(story.best_score, w.launch.score);
         if (w.items.item_active >= 1 && w.items.item_active <= 3) story.items_used[w.items.item_active] = true;
-        story.paused = story.paused || w.paused == 1;
+        story.paused = story.paused || w.play.paused == 1;
         story.showed_record = story.showed_record || w.panel.show_best == 1;
         play_inputs(w, log, frame);
         if (frame == 45) {  // a field ready to launch, and items to spend
@@ -95,7 +95,7 @@ std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
             w.field.item_grid[1][2] = item_mark_fill;
             w.field.item_grid[2][6] = item_mark_freeze;
             w.field.redraw_whole = 1;
-            redraw_cells(w);
+            redraw_cells(w.field, w.surfaces);
             for (int32_t k = 1; k <= 3; ++k) w.items.item_stock[k] = 1;
             draw_item_stock(w.surfaces, w.items.item_stock);
         }
@@ -151,7 +151,7 @@ TEST(FramePrints, RecordedGameDrawsTheSameFrames) {
     EXPECT_TRUE(story.items_used[1] && story.items_used[2] && story.items_used[3])
         << story.items_used[1] << story.items_used[2] << story.items_used[3];
     EXPECT_TRUE(story.paused && story.showed_record);
-    EXPECT_EQ(w.stopped, 1);
+    EXPECT_EQ(w.play.stopped, 1);
     EXPECT_EQ(w.over.over_mode, OverMode::finished);
     EXPECT_EQ(prints, expected) << "prints of blocks of " << block << " frames:\n" << table(prints);
 }

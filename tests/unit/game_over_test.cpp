@@ -34,10 +34,10 @@ struct GameOver : ::testing::Test, FieldWorld {
     void lose_with(std::vector<BurstRecord> balloons) {
         for (const BurstRecord& b : balloons) w.field.grid[b.row][b.column] = b.code;
         w.field.redraw_whole = 1;
-        redraw_cells(w);
-        w.game_over = w.stopped = 1;
+        redraw_cells(w.field, w.surfaces);
+        w.play.game_over = w.play.stopped = 1;
         w.over.over_mode = OverMode::collect;
-        switch_task(w, Task::game_over, true);
+        switch_task(w.tasks, Task::game_over, true);
     }
 
     void run_frames(int count) {
@@ -61,8 +61,8 @@ TEST_F(GameOver, OneFullBalloonBurstsThenTheFieldSlidesOutIn38Frames) {
     EXPECT_EQ(heard, (Sounds{{7, "PAN"}, {8, "GAMEOVER"}, {38, "CLICK"}}));
     EXPECT_EQ(w.over.over_mode, OverMode::finished);
     EXPECT_EQ(w.over.over_step, 330);
-    EXPECT_EQ(w.game_over, 0);
-    EXPECT_TRUE(task_on(w, Task::game_over)) << "stays on, finished, until the next game";
+    EXPECT_EQ(w.play.game_over, 0);
+    EXPECT_TRUE(task_on(w.tasks, Task::game_over)) << "stays on, finished, until the next game";
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(w.over.over_pipe[slot].code, 0) << "slot " << slot;
     EXPECT_EQ(w.field.grid[5][3], cell_empty);
     EXPECT_EQ(w.field.grid[5][4], 21) << "a balloon that is not full is left for the slide";

@@ -28,8 +28,8 @@ constexpr uint32_t empty_cell_colour = 0x0A0B0C;
 // A world in idle as after start-up, with a sheet whose looks can be told apart by colour.
 struct GameStates : PlatformFixture {
     void SetUp() override {
-        w.stopped = 1;
-        switch_task(w, Task::sky, true);  // the sky runs from start-up on
+        w.play.stopped = 1;
+        switch_task(w.tasks, Task::sky, true);  // the sky runs from start-up on
         w.surfaces.field = make_surface(231, 396, 0xFFFFFF);
         w.surfaces.sprites = make_surface(436, 490);
         for (const Look& look : {start_raised, start_pressed, pause_dim, pause_available, pause_pressed, stop_pressed})
@@ -39,10 +39,10 @@ struct GameStates : PlatformFixture {
     }
 
     void lose_game() {
-        w.game_over = 1;
-        clear_play_tasks(w);
-        w.stopped = 1;
-        switch_task(w, Task::game_over, true);
+        w.play.game_over = 1;
+        clear_play_tasks(w.tasks, w.items);
+        w.play.stopped = 1;
+        switch_task(w.tasks, Task::game_over, true);
     }
 
     // Brings the world into a game state by the routes a player takes.
@@ -75,11 +75,11 @@ TEST_F(GameStates, FlagsMenusAndButtonLooksFollowTheStateTable) {
         SCOPED_TRACE("state " + std::to_string(c.state));
         reset();
         enter(c.state);
-        update_game_state(w);
-        EXPECT_EQ(w.game_state, GameState(c.state));
-        EXPECT_EQ(w.stopped, c.stopped);
-        EXPECT_EQ(w.paused, c.paused);
-        EXPECT_EQ(w.game_over, c.game_over);
+        update_game_state(w.play);
+        EXPECT_EQ(w.play.game_state, GameState(c.state));
+        EXPECT_EQ(w.play.stopped, c.stopped);
+        EXPECT_EQ(w.play.paused, c.paused);
+        EXPECT_EQ(w.play.game_over, c.game_over);
         EXPECT_EQ(w.panel.menu_start_enabled, c.startg);
         EXPECT_EQ(w.panel.menu_pause_enabled, c.pauseg);
         EXPECT_EQ(w.panel.menu_pause_checked, c.pauseg_checked);
@@ -99,12 +99,12 @@ TEST(GameStateDerivation, SumOfFlagsGivesTheState) {
     };
     for (const Case& c : cases) {
         GameWorld w;
-        w.stopped = c.stopped;
-        w.paused = c.paused;
-        w.game_over = c.game_over;
-        w.game_state = GameState(c.before);
-        update_game_state(w);
-        EXPECT_EQ(w.game_state, GameState(c.after)) << c.stopped << c.paused << c.game_over;
+        w.play.stopped = c.stopped;
+        w.play.paused = c.paused;
+        w.play.game_over = c.game_over;
+        w.play.game_state = GameState(c.before);
+        update_game_state(w.play);
+        EXPECT_EQ(w.play.game_state, GameState(c.after)) << c.stopped << c.paused << c.game_over;
     }
 }
 
@@ -125,14 +125,14 @@ TEST_F(GameStates, RequestsThatDoNotFitTheStateDoNothing) {
         enter(c.state);
         w.launch.score = 1234;
         w.field.cursor_col = 3;
-        int32_t paused = w.paused;
+        int32_t paused = w.play.paused;
         bool checked = w.panel.menu_pause_checked;
         uint32_t start = start_look(), pause = pause_look();
         c.handler(w);
         EXPECT_TRUE(platform.sounds.empty());
         EXPECT_EQ(w.launch.score, 1234);
         EXPECT_EQ(w.field.cursor_col, 3);
-        EXPECT_EQ(w.paused, paused);
+        EXPECT_EQ(w.play.paused, paused);
         EXPECT_EQ(w.panel.menu_pause_checked, checked);
         EXPECT_EQ(start_look(), start);
         EXPECT_EQ(pause_look(), pause);
@@ -141,18 +141,18 @@ TEST_F(GameStates, RequestsThatDoNotFitTheStateDoNothing) {
 
 TEST_F(GameStates, PauseSuspendsTheGameAndResumeBringsItBack) {
     enter(2);
-    switch_task(w, Task::inflation, true);
+    switch_task(w.tasks, Task::inflation, true);
     on_menu_pause(w);
-    EXPECT_EQ(w.paused, 1);
-    EXPECT_FALSE(task_on(w, Task::row_timer));
-    EXPECT_FALSE(task_on(w, Task::inflation));
-    EXPECT_TRUE(task_on(w, Task::sky));  // the clouds drift on
+    EXPECT_EQ(w.play.paused, 1);
+    EXPECT_FALSE(task_on(w.tasks, Task::row_timer));
+    EXPECT_FALSE(task_on(w.tasks, Task::inflation));
+    EXPECT_TRUE(task_on(w.tasks, Task::sky));  // the clouds drift on
     EXPECT_EQ(pause_look(), pause_pressed.colour);
 
     on_menu_pause(w);
-    EXPECT_EQ(w.paused, 0);
-    EXPECT_TRUE(task_on(w, Task::row_timer));
-    EXPECT_TRUE(task_on(w, Task::inflation));
+    EXPECT_EQ(w.play.paused, 0);
+    EXPECT_TRUE(task_on(w.tasks, Task::row_timer));
+    EXPECT_TRUE(task_on(w.tasks, Task::inflation));
     EXPECT_FALSE(w.panel.menu_pause_checked);
     EXPECT_EQ(pause_look(), pause_available.colour);
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK"}));
@@ -160,20 +160,20 @@ TEST_F(GameStates, PauseSuspendsTheGameAndResumeBringsItBack) {
 
 TEST_F(GameStates, StopWhilePausedResumesThenStops) {
     enter(2);
-    switch_task(w, Task::flight, true);  // flyers keep flying after a stop
+    switch_task(w.tasks, Task::flight, true);  // flyers keep flying after a stop
     w.compose.string_balloon.code = 23;
     on_menu_pause(w);
     platform.sounds.clear();
 
     on_menu_stop(w);
-    EXPECT_EQ(w.paused, 0);
-    EXPECT_EQ(w.stopped, 1);
+    EXPECT_EQ(w.play.paused, 0);
+    EXPECT_EQ(w.play.stopped, 1);
     EXPECT_FALSE(w.panel.menu_pause_checked);
     EXPECT_EQ(pause_look(), pause_dim.colour);
     EXPECT_EQ(start_look(), start_raised.colour);
-    EXPECT_TRUE(task_on(w, Task::flight));
-    for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(task_on(w, Task(n))) << "task " << n;
-    EXPECT_TRUE(task_on(w, Task::game_over));
+    EXPECT_TRUE(task_on(w.tasks, Task::flight));
+    for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(task_on(w.tasks, Task(n))) << "task " << n;
+    EXPECT_TRUE(task_on(w.tasks, Task::game_over));
     EXPECT_EQ(w.over.over_mode, OverMode::finished);
     EXPECT_EQ(w.compose.string_balloon.x, 49);
     EXPECT_EQ(w.compose.string_balloon.y, 217);
@@ -198,16 +198,16 @@ TEST_F(GameStates, StopDuringAnItemPictureLetsTheFlyersGoOn) {
         SCOPED_TRACE(c.name);
         reset();
         enter(2);
-        switch_task(w, Task::flight, c.flying);
+        switch_task(w.tasks, Task::flight, c.flying);
         w.items.item_stock[1] = 1;
         start_item_use(w, 1);
-        ASSERT_TRUE(!task_on(w, Task::flight));
+        ASSERT_TRUE(!task_on(w.tasks, Task::flight));
         if (c.paused) on_menu_pause(w);
 
         on_menu_stop(w);
-        EXPECT_EQ(task_on(w, Task::flight), c.flying);
+        EXPECT_EQ(task_on(w.tasks, Task::flight), c.flying);
         EXPECT_EQ(w.items.item_active, 0);
-        for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(task_on(w, Task(n))) << "task " << n;
+        for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(task_on(w.tasks, Task(n))) << "task " << n;
         EXPECT_EQ(w.items.item_stock[1], 1);
     }
 }
@@ -218,8 +218,8 @@ TEST_F(GameStates, StopDuringTheLostGameOnlyPressesTheButtonAndLetsItSpringBack)
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed.colour);
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
-    EXPECT_EQ(w.game_over, 1);
-    EXPECT_TRUE(task_on(w, Task::game_over));
+    EXPECT_EQ(w.play.game_over, 1);
+    EXPECT_TRUE(task_on(w.tasks, Task::game_over));
     EXPECT_FALSE(w.panel.menu_start_enabled);
 }
 
@@ -282,7 +282,7 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
         {"repeat_steps_right", in_part<&GameWorld::keyboard, &KeyboardState::repeat_steps_right>, 0},
         {"repeat_steps_up", in_part<&GameWorld::keyboard, &KeyboardState::repeat_steps_up>, 0},
         {"repeat_steps_down", in_part<&GameWorld::keyboard, &KeyboardState::repeat_steps_down>, 0},
-        {"stopped", [](GameWorld& w) -> int32_t& { return w.stopped; }, 0},
+        {"stopped", in_part<&GameWorld::play, &PlayState::stopped>, 0},
         // Left alone: the record, the latch of Enter and the gauge.
         {"best_score", in_part<&GameWorld::launch, &LaunchState::best_score>, 77},
         {"best_balloons", in_part<&GameWorld::launch, &LaunchState::best_balloons>, 77},
@@ -291,7 +291,7 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
         {"gauge_gas", in_part<&GameWorld::items, &ItemState::gauge_gas>, 77},
     };
     for (const Value& v : values) v.field(w) = 77;
-    w.stopped = 1;
+    w.play.stopped = 1;
     for (auto& row : w.field.grid)
         for (int32_t& cell : row) cell = 13;
     for (int r = 0; r <= 11; ++r)
@@ -337,7 +337,7 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
     for (int n = 1; n <= 13; ++n) {
         EXPECT_EQ(w.tasks[Task(n)].period, periods[n]) << "task " << n;
         EXPECT_EQ(w.tasks[Task(n)].counter, n == 1 ? 3 : 0) << "task " << n;
-        EXPECT_EQ(task_on(w, Task(n)), n <= 2 || n == 8) << "task " << n;
+        EXPECT_EQ(task_on(w.tasks, Task(n)), n <= 2 || n == 8) << "task " << n;
     }
 
     EXPECT_EQ(w.surfaces.field.pixel(0, 0), empty_cell_colour);        // row 11
@@ -359,11 +359,11 @@ TEST_F(GameStates, GaugeTaskFollowsTheGaugeNotTheCylinder) {
     };
     const Case cases[] = {{0, false, true}, {40, false, true}, {100, false, false}, {100, true, true}};
     for (const Case& c : cases) {
-        w.stopped = 1;
+        w.play.stopped = 1;
         w.items.gauge_gas = c.gauge_gas;
-        switch_task(w, Task::gauge, c.task8_before);
+        switch_task(w.tasks, Task::gauge, c.task8_before);
         start_new_game(w);
-        EXPECT_EQ(task_on(w, Task::gauge), c.task8_after) << c.gauge_gas << " " << c.task8_before;
+        EXPECT_EQ(task_on(w.tasks, Task::gauge), c.task8_after) << c.gauge_gas << " " << c.task8_before;
         EXPECT_EQ(w.items.gas, 100);
     }
 }
@@ -374,8 +374,8 @@ TEST_F(GameStates, NewGameAfterALostOneClearsTheResult) {
     return_to_idle(w);
     on_menu_start(w);
     EXPECT_EQ(w.over.over_mode, OverMode::collect);
-    EXPECT_FALSE(task_on(w, Task::game_over));
-    EXPECT_EQ(w.game_over, 0);
+    EXPECT_FALSE(task_on(w.tasks, Task::game_over));
+    EXPECT_EQ(w.play.game_over, 0);
 }
 
 TEST_F(GameStates, TimerBalloonColumnAndPauseBalloonColourAreTwoFreshDraws) {

@@ -296,7 +296,7 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_BACK);
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_BACK);
     });
-    ASSERT_EQ(w.stopped, 0) << "Back started no game";
+    ASSERT_EQ(w.play.stopped, 0) << "Back started no game";
     EXPECT_EQ(w.field.cursor_col, 7);
     EXPECT_EQ(w.field.cursor_row, 1);
 
@@ -326,7 +326,7 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
     });
     EXPECT_EQ(w.field.grid[4][6], 11) << "no row rose";
     EXPECT_NE(w.field.grid[1][1], cell_empty) << "no new row at the bottom";
-    EXPECT_FALSE(task_on(w, Task::rise)) << "the rise has not ended";
+    EXPECT_FALSE(task_on(w.tasks, Task::rise)) << "the rise has not ended";
 
     // Right shoulder: item 3, the gas refill.
     w.items.item_stock[3] = 1;
@@ -342,13 +342,13 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_START);
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_START);
     });
-    EXPECT_EQ(w.paused, 1);
+    EXPECT_EQ(w.play.paused, 1);
     EXPECT_TRUE(w.panel.menu_pause_checked);
     play_frames(2, [&](int frame) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_START);
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_START);
     });
-    EXPECT_EQ(w.paused, 0);
+    EXPECT_EQ(w.play.paused, 0);
 
     // Back during play starts nothing new.
     const int32_t col = w.field.cursor_col;
@@ -357,7 +357,7 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_BACK);
     });
     EXPECT_EQ(w.field.cursor_col, col);
-    EXPECT_EQ(w.stopped, 0);
+    EXPECT_EQ(w.play.stopped, 0);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ struct GaugeStep : PlatformFixture {
     // Runs frames until task 8 switches itself off; returns the gauge after each frame.
     std::vector<int32_t> run_until_caught_up() {
         std::vector<int32_t> shown;
-        switch_task(w, Task::gauge, true);
-        while (task_on(w, Task::gauge) && shown.size() < 200) {
+        switch_task(w.tasks, Task::gauge, true);
+        while (task_on(w.tasks, Task::gauge) && shown.size() < 200) {
             run_task_step(w, steps);
             shown.push_back(w.items.gauge_gas);
         }
@@ -66,13 +66,13 @@ TEST_F(GaugeStep, RefillPlaysGasgageEveryStepWhileTheBarClimbs) {
         w.items.gauge_gas = c.gauge_gas;
         w.items.gas = 100;
         w.items.item_active = 4;
-        switch_task(w, Task::gauge, true);
+        switch_task(w.tasks, Task::gauge, true);
         for (size_t step = 0; step < c.requests; ++step) run_task_step(w, steps);
         EXPECT_EQ(w.items.item_active, 4);  // still refilling until the step that finds the bar full
         EXPECT_EQ(platform.sounds, std::vector<std::string>(c.requests, "GASGAGE"));
         run_task_step(w, steps);
         EXPECT_EQ(w.items.item_active, 0);
-        EXPECT_FALSE(task_on(w, Task::gauge));
+        EXPECT_FALSE(task_on(w.tasks, Task::gauge));
         EXPECT_EQ(platform.sounds.size(), c.requests);
     }
 }
@@ -82,13 +82,13 @@ TEST(GasBudget, BurstAtTwoEmptiesTheCylinderAndTheGaugeFollowsInTwoFrames) {
     f.set({"M3 .. .. .. .. .. .."});
     f.w.items.gas = f.w.items.gauge_gas = 2;
     f.w.field.cursor_col = f.w.field.cursor_row = 1;
-    switch_task(f.w, Task::inflation, true);
+    switch_task(f.w.tasks, Task::inflation, true);
     f.frames(20);  // the release ends in frame 19 and the gauge moves in the same frame
     EXPECT_EQ(f.w.items.gas, 0);
     EXPECT_EQ(f.w.items.gauge_gas, 1);
     f.frames(1);
     EXPECT_EQ(f.w.items.gauge_gas, 0);
-    EXPECT_TRUE(task_on(f.w, Task::gauge));
+    EXPECT_TRUE(task_on(f.w.tasks, Task::gauge));
     f.frames(1);
-    EXPECT_FALSE(task_on(f.w, Task::gauge));
+    EXPECT_FALSE(task_on(f.w.tasks, Task::gauge));
 }

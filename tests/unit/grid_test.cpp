@@ -72,7 +72,7 @@ TEST_F(Field, DrawCellPaintsTheGivenCodeAtItsCell) {
         w.field.cell_args[1] = c.col;
         w.field.cell_args[2] = c.row;
         w.field.cell_args[3] = c.code;
-        draw_cell(w);
+        draw_cell(w.field, w.surfaces);
         EXPECT_EQ(cell_colour(c.col, c.row), code_colour(c.code)) << c.col << "," << c.row;
         int changed = 0;
         for (uint32_t p : w.surfaces.field.pixels()) changed += p != untouched;
@@ -105,7 +105,7 @@ TEST_F(Field, RedrawCoversTheBlockAroundTheCursorOrTheWholeField) {
         w.field.redraw_whole = c.whole;
         w.field.cursor_col = c.col;
         w.field.cursor_row = c.row;
-        redraw_cells(w);
+        redraw_cells(w.field, w.surfaces);
         EXPECT_EQ(drawn_cells(), c.expected);
     }
 }

@@ -123,7 +123,7 @@ TEST_F(GroupCheck, PointsAndGasGrowWithGroupSizeAndChain) {
         run_group_check(w);
         EXPECT_EQ(w.launch.launch_points, c.points) << c.picture;
         EXPECT_EQ(w.items.gas, c.gas_after) << c.picture;
-        EXPECT_TRUE(task_on(w, Task::gauge)) << "the gauge follows the gas";
+        EXPECT_TRUE(task_on(w.tasks, Task::gauge)) << "the gauge follows the gas";
     }
 }
 
@@ -132,14 +132,14 @@ TEST_F(GroupCheck, GasIsCappedAtAFullCylinder) {
     w.items.gas = w.items.gauge_gas = 97;
     run_group_check(w);
     EXPECT_EQ(w.items.gas, 100);
-    EXPECT_TRUE(task_on(w, Task::gauge));
+    EXPECT_TRUE(task_on(w.tasks, Task::gauge));
 
     SetUp();
     set_field(w, {"R3 R3 R3 R3 .. .. .."});
     w.items.gas = w.items.gauge_gas = 100;
     run_group_check(w);
     EXPECT_EQ(w.items.gas, 100);
-    EXPECT_FALSE(task_on(w, Task::gauge)) << "a gauge already showing the gas stays still";
+    EXPECT_FALSE(task_on(w.tasks, Task::gauge)) << "a gauge already showing the gas stays still";
 }
 
 TEST_F(GroupCheck, FlyingBalloonsMultiplyThePoints) {
@@ -233,28 +233,28 @@ TEST_F(GroupCheck, LaunchingTheLastItemBalloonStopsTheItemBlink) {
     w.field.item_grid[1][3] = item_mark_freeze;
     w.field.item_balloons = 1;
     w.items.item_blink = 1;
-    switch_task(w, Task::item_blink, true);
+    switch_task(w.tasks, Task::item_blink, true);
     check_groups(w);
     EXPECT_EQ(w.field.item_balloons, 0);
     EXPECT_EQ(w.items.item_blink, 0);
-    EXPECT_FALSE(task_on(w, Task::item_blink));
+    EXPECT_FALSE(task_on(w.tasks, Task::item_blink));
 }
 
 TEST_F(GroupCheck, AFindStartsTheBlinkAndNothingEndsTheChain) {
     set_field(w, {"R3 R3 R3 R3 .. .. .."});
     run_group_check(w);
     EXPECT_EQ(w.launch.chain_count, 1);
-    EXPECT_TRUE(task_on(w, Task::launch_blink));
-    EXPECT_FALSE(task_on(w, Task::row_timer));
+    EXPECT_TRUE(task_on(w.tasks, Task::launch_blink));
+    EXPECT_FALSE(task_on(w.tasks, Task::row_timer));
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"COMPLETE"}));
 
     // The fall closed the gaps and nothing matches: the chain ends and rows come again.
-    switch_task(w, Task::launch_blink, false);
+    switch_task(w.tasks, Task::launch_blink, false);
     set_field(w, {"R3 R3 R3 .. .. .. .."});
     run_group_check(w);
     EXPECT_EQ(w.launch.chain_count, 0);
-    EXPECT_TRUE(task_on(w, Task::row_timer));
-    EXPECT_FALSE(task_on(w, Task::launch_blink));
+    EXPECT_TRUE(task_on(w.tasks, Task::row_timer));
+    EXPECT_FALSE(task_on(w.tasks, Task::launch_blink));
     EXPECT_EQ(platform.sounds.size(), 1u);
 }
 

@@ -16,7 +16,7 @@ struct Inflation : ::testing::Test {
     void press_space_on(int c, int r) {
         w.field.cursor_col = c;
         w.field.cursor_row = r;
-        switch_task(w, Task::inflation, true);
+        switch_task(w.tasks, Task::inflation, true);
     }
     // Runs frames 0..last, calling check(frame) after each.
     template <class Check>
@@ -28,7 +28,7 @@ struct Inflation : ::testing::Test {
     }
 };
 
-bool check_ran(const GameWorld& w) { return task_on(w, Task::row_timer) || task_on(w, Task::launch_blink); }
+bool check_ran(const GameWorld& w) { return task_on(w.tasks, Task::row_timer) || task_on(w.tasks, Task::launch_blink); }
 }  // namespace
 
 TEST_F(Inflation, InflatingGrowsTheBalloonInFrame12AndEndsInFrame13) {
@@ -48,10 +48,10 @@ TEST_F(Inflation, InflatingGrowsTheBalloonInFrame12AndEndsInFrame13) {
         FieldWorld g;
         GameWorld& v = g.w;
         g.set({c.row});
-        switch_task(v, Task::row_timer, false);
+        switch_task(v.tasks, Task::row_timer, false);
         v.field.cursor_col = 4;
         v.field.cursor_row = 1;
-        switch_task(v, Task::inflation, true);
+        switch_task(v.tasks, Task::inflation, true);
         std::string before = text_of(v.field.grid[1][4]);
         for (int frame = 0; frame <= 11; ++frame) {
             g.frames(1);
@@ -68,15 +68,15 @@ TEST_F(Inflation, InflatingGrowsTheBalloonInFrame12AndEndsInFrame13) {
         EXPECT_EQ(v.field.nozzle_visible, 0);
         EXPECT_EQ(v.field.inflate_step, 16);
         EXPECT_EQ(v.items.gas, 99);
-        EXPECT_TRUE(task_on(v, Task::gauge));
+        EXPECT_TRUE(task_on(v.tasks, Task::gauge));
         EXPECT_FALSE(check_ran(v));
 
         g.frames(1);  // frame 13
         EXPECT_EQ(v.field.inflate_step, -1);
-        EXPECT_FALSE(task_on(v, Task::inflation));
-        EXPECT_FALSE(task_on(v, Task::fall));
+        EXPECT_FALSE(task_on(v.tasks, Task::inflation));
+        EXPECT_FALSE(task_on(v.tasks, Task::fall));
         EXPECT_EQ(check_ran(v), c.checks);
-        EXPECT_EQ(task_on(v, Task::launch_blink), c.launches);
+        EXPECT_EQ(task_on(v.tasks, Task::launch_blink), c.launches);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
            ".. .. B1 .. .. .. ..",
            ".. .. G0 .. .. .. ..",
            ".. .. R3 .. .. .. .."});
-    switch_task(w, Task::row_timer, false);
+    switch_task(w.tasks, Task::row_timer, false);
     press_space_on(3, 1);
     // The picture at the cursor's burst corner, as sheet coordinates, by frame.
     struct Burst {
@@ -117,14 +117,14 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
             EXPECT_EQ(w.tasks[Task::inflation].period, 1);
         }
         if (frame <= 18) {
-            EXPECT_TRUE(task_on(w, Task::inflation));
+            EXPECT_TRUE(task_on(w.tasks, Task::inflation));
         }
     });
     EXPECT_EQ(pan_frames, std::vector<int>{17});
     EXPECT_EQ(w.items.gas, 97);
     EXPECT_EQ(w.field.inflate_step, -1);
     EXPECT_EQ(w.field.fall_pending, 0);
-    EXPECT_FALSE(task_on(w, Task::inflation));
+    EXPECT_FALSE(task_on(w.tasks, Task::inflation));
     EXPECT_EQ(w.field.fall_offset[3], 3);  // the fall took its first step in frame 19
 
     f.frames(9);  // frames 20..28
@@ -138,11 +138,11 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
                            ".. .. G0 .. .. .. .."};
     EXPECT_EQ(field_picture(w, 5, 1), landed);
     EXPECT_EQ(drawn_field(w.surfaces.field, 5, 1), landed);
-    EXPECT_TRUE(task_on(w, Task::fall));
+    EXPECT_TRUE(task_on(w.tasks, Task::fall));
     EXPECT_FALSE(check_ran(w));
     f.frames(1);  // frame 30 finds nothing to move
     EXPECT_EQ(w.field.fall_busy, 0);
-    EXPECT_FALSE(task_on(w, Task::fall));
+    EXPECT_FALSE(task_on(w.tasks, Task::fall));
     EXPECT_TRUE(check_ran(w));
 }
 
@@ -189,15 +189,15 @@ TEST_F(Inflation, ReleasedItemBalloonLosesItsItem) {
         v.field.item_grid[1][2] = v.field.sign_grid[1][2] = item_mark_refill;
         v.field.item_balloons = c.items_on_field;
         v.items.item_blink = 1;
-        switch_task(v, Task::item_blink, true);
+        switch_task(v.tasks, Task::item_blink, true);
         v.field.cursor_col = 2;
         v.field.cursor_row = 1;
-        switch_task(v, Task::inflation, true);
+        switch_task(v.tasks, Task::inflation, true);
         g.frames(13);  // through frame 12
         EXPECT_EQ(v.field.item_grid[1][2], 0);
         EXPECT_EQ(v.field.sign_grid[1][2], item_mark_refill);
         EXPECT_EQ(v.field.item_balloons, c.items_on_field - 1);
-        EXPECT_EQ(task_on(v, Task::item_blink), c.blink_goes_on);
+        EXPECT_EQ(task_on(v.tasks, Task::item_blink), c.blink_goes_on);
         EXPECT_EQ(v.items.item_blink, c.blink_goes_on ? 1 : 0);
     }
 }
@@ -213,11 +213,11 @@ TEST_F(Inflation, ReleaseCostsThreeGasButNeverBelowEmpty) {
         g.set({"G3 .. .. .. .. .. .."});
         v.items.gas = v.items.gauge_gas = c.gas;
         v.field.cursor_col = v.field.cursor_row = 1;
-        switch_task(v, Task::inflation, true);
+        switch_task(v.tasks, Task::inflation, true);
         g.frames(20);  // through frame 19, the end of the release
         EXPECT_EQ(v.items.gas, c.gas_after);
-        EXPECT_TRUE(task_on(v, Task::gauge));
-        EXPECT_FALSE(task_on(v, Task::inflation));
+        EXPECT_TRUE(task_on(v.tasks, Task::gauge));
+        EXPECT_FALSE(task_on(v.tasks, Task::inflation));
     }
 }
 
@@ -239,12 +239,12 @@ TEST_F(Inflation, SequenceCountsNoFrameWhileFieldRisesFallsOrBlinks) {
             v.field.inflate_step = p.step;
             v.tasks[Task::inflation].period = p.period;
             v.tasks[Task::inflation].counter = p.counter;
-            switch_task(v, Task::inflation, true);
-            switch_task(v, Task(other), true);
+            switch_task(v.tasks, Task::inflation, true);
+            switch_task(v.tasks, Task(other), true);
             g.frames(10);
             EXPECT_EQ(v.field.inflate_step, p.step);
             EXPECT_EQ(v.tasks[Task::inflation].counter, p.counter);
-            switch_task(v, Task(other), false);
+            switch_task(v.tasks, Task(other), false);
             g.frames(p.frames_to_next - 1);
             EXPECT_EQ(v.field.inflate_step, p.step);
             g.frames(1);
@@ -276,7 +276,7 @@ TEST_F(Inflation, RiseDuringTheHoseCarriesTheCursorAndTheCheckWaitsForTheEnd) {
     });
     EXPECT_EQ(w.field.check_pending, 0);
     EXPECT_TRUE(check_ran(w));
-    EXPECT_FALSE(task_on(w, Task::inflation));
+    EXPECT_FALSE(task_on(w.tasks, Task::inflation));
 }
 
 TEST_F(Inflation, ColumnsCloseTheirLowestGapEachInElevenSteps) {
@@ -315,7 +315,7 @@ TEST_F(Inflation, ColumnsCloseTheirLowestGapEachInElevenSteps) {
         FieldWorld g;
         g.set(c.before);
         int steps = 0;
-        for (settle_columns(g.w); g.w.field.fall_busy != 0 && steps < 100; settle_columns(g.w)) {
+        for (settle_columns(g.w.field, g.w.surfaces); g.w.field.fall_busy != 0 && steps < 100; settle_columns(g.w.field, g.w.surfaces)) {
             ++steps;
             EXPECT_EQ(g.w.field.fall_busy, c.busy) << "step " << steps;
         }
@@ -333,12 +333,12 @@ TEST_F(Inflation, FallingColumnSlidesThreePixelsAStepAndCarriesItsItems) {
     w.field.item_grid[2][3] = w.field.sign_grid[2][3] = item_mark_fill;
     w.field.sign_grid[3][3] = bonus_mark;
     for (int step = 1; step <= 10; ++step) {
-        settle_columns(w);
+        settle_columns(w.field, w.surfaces);
         EXPECT_EQ(w.field.fall_offset[3], 3 * step);
         EXPECT_EQ(drawn_cell(w.surfaces.field, 3, 2, 3 * step), "G0") << "step " << step;
         EXPECT_EQ(w.field.grid[1][3], cell_empty);
     }
-    settle_columns(w);
+    settle_columns(w.field, w.surfaces);
     EXPECT_EQ(w.field.fall_offset[3], 0);
     EXPECT_EQ(text_of(w.field.grid[1][3]), "G0");
     EXPECT_EQ(w.field.item_grid[1][3], item_mark_fill);

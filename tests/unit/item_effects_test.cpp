@@ -32,9 +32,9 @@ struct Listener {
 // A fill of colour c just begun, with nothing else running.
 void start_fill(FieldWorld& g, int32_t c) {
     g.steps[Task::colour_fill] = step_and_carry_out<colour_fill_step>;
-    switch_task(g.w, Task::row_timer, false);
+    switch_task(g.w.tasks, Task::row_timer, false);
     g.w.items.fill_colour = c;
-    switch_task(g.w, Task::colour_fill, true);
+    switch_task(g.w.tasks, Task::colour_fill, true);
 }
 
 uint32_t white_look(int32_t stage) { return sheet_pixel(397, 33 * stage); }
@@ -45,9 +45,9 @@ TEST(Freeze, CountsDownTwentySecondsWithItsSounds) {
     FieldWorld g;
     GameWorld& w = g.w;
     g.steps[Task::freeze] = freeze_step;
-    switch_task(w, Task::row_timer, false);
+    switch_task(w.tasks, Task::row_timer, false);
     w.items.freeze_active = 1;
-    switch_task(w, Task::freeze, true);
+    switch_task(w.tasks, Task::freeze, true);
     Listener ear{g};
     ear.frames(799);
     EXPECT_EQ(w.items.freeze_active, 1);
@@ -62,7 +62,7 @@ TEST(Freeze, CountsDownTwentySecondsWithItsSounds) {
     EXPECT_EQ(w.items.freeze_active, 0);
     EXPECT_EQ(w.items.countdown, 0);
     EXPECT_EQ(w.items.countdown_blink, 0);
-    EXPECT_FALSE(task_on(w, Task::freeze));
+    EXPECT_FALSE(task_on(w.tasks, Task::freeze));
 }
 
 TEST(ColourFill, EachPassOfThirteenFramesAddsOneStage) {
@@ -79,11 +79,11 @@ TEST(ColourFill, EachPassOfThirteenFramesAddsOneStage) {
         EXPECT_EQ(field_picture(w, 1, 1), FieldPicture{line}) << "frame " << ear.frame;
         EXPECT_EQ(drawn_field(w.surfaces.field, 1, 1), FieldPicture{line});
     }
-    EXPECT_TRUE(task_on(w, Task::colour_fill));
+    EXPECT_TRUE(task_on(w.tasks, Task::colour_fill));
     ear.frames(1);
-    EXPECT_FALSE(task_on(w, Task::colour_fill));
+    EXPECT_FALSE(task_on(w.tasks, Task::colour_fill));
     EXPECT_EQ(w.items.fill_done, 0);
-    EXPECT_TRUE(task_on(w, Task::row_timer));  // the group check found nothing and restarted the row timer
+    EXPECT_TRUE(task_on(w.tasks, Task::row_timer));  // the group check found nothing and restarted the row timer
     EXPECT_EQ(ear.heard, (Heard{{1, "GAS"}, {13, "EXPANSION"}, {14, "GAS"}, {26, "EXPANSION"}, {27, "GAS"},
                                 {39, "EXPANSION"}}));
 }
@@ -117,9 +117,9 @@ TEST(ColourFill, EndsTheFrameAfterThePassThatLeftNothingBelowFull) {
         start_fill(g, c.fill_colour);
         Listener ear{g};
         ear.frames(13 * c.passes);
-        EXPECT_TRUE(task_on(g.w, Task::colour_fill));
+        EXPECT_TRUE(task_on(g.w.tasks, Task::colour_fill));
         ear.frames(1);
-        EXPECT_FALSE(task_on(g.w, Task::colour_fill));
+        EXPECT_FALSE(task_on(g.w.tasks, Task::colour_fill));
         EXPECT_EQ(field_picture(g.w, c.lowest_row + int(c.after.size()) - 1, c.lowest_row), c.after);
         Heard expected;
         for (int pass = 0; pass < c.passes; ++pass) {
@@ -144,7 +144,7 @@ TEST(ItemBlink, ItemKFlashesKTimesPerCycleAllInStep) {
     const int32_t stage[] = {0, 3, 2, 1};
     std::vector<int32_t> white_phases[4];
     for (int step = 0; step <= 60; ++step) {
-        item_blink_step(w);
+        item_blink_step(w.field, w.items, w.surfaces);
         ASSERT_EQ(w.items.item_blink, step);  // the phase wraps from 60 to 0
         for (int c = 1; c <= 3; ++c) {
             if (corner(w, c, 1) == white_look(stage[c]))
@@ -169,7 +169,7 @@ TEST(ItemBlink, FlashFollowsBalloonsSlidingOverAGap) {
     w.field.fall_offset[2] = w.field.fall_offset[3] = 9;
     w.surfaces.field = make_surface(231, 396);
     w.items.item_blink = 0;
-    item_blink_step(w);
+    item_blink_step(w.field, w.items, w.surfaces);
 
     struct Case {
         int c, r, dy;

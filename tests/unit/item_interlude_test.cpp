@@ -43,21 +43,21 @@ TEST(Interlude, LastsFortyFramesThenSpendsTheItemAndStartsItsEffect) {
         w.items.item_stock[c.item] = 1;
         draw_item_stock(w.surfaces, w.items.item_stock);
         int32_t icon_top = 198 + 31 * (c.item - 1);
-        ASSERT_TRUE(task_on(w, Task::row_timer));
+        ASSERT_TRUE(task_on(w.tasks, Task::row_timer));
 
         start_item_use(w, c.item);
         g.frames(39);
-        EXPECT_TRUE(task_on(w, Task::item_interlude));
-        EXPECT_FALSE(task_on(w, Task::row_timer));
+        EXPECT_TRUE(task_on(w.tasks, Task::item_interlude));
+        EXPECT_FALSE(task_on(w.tasks, Task::row_timer));
         EXPECT_EQ(w.items.item_active, c.item);
         EXPECT_EQ(w.items.item_stock[c.item], 1);
         EXPECT_EQ(g.stock_icon(c.item), sheet_pixel(405, icon_top));  // still lit
 
         g.frames(1);
-        EXPECT_FALSE(task_on(w, Task::item_interlude));
+        EXPECT_FALSE(task_on(w.tasks, Task::item_interlude));
         EXPECT_EQ(w.items.item_anim, 0);
-        EXPECT_TRUE(task_on(w, Task::row_timer));
-        EXPECT_TRUE(task_on(w, c.effect_task));
+        EXPECT_TRUE(task_on(w.tasks, Task::row_timer));
+        EXPECT_TRUE(task_on(w.tasks, c.effect_task));
         EXPECT_EQ(w.items.item_stock[c.item], 0);
         EXPECT_EQ(g.stock_icon(c.item), sheet_pixel(374, icon_top));  // unlit
         EXPECT_EQ(w.items.item_active, c.item_active_after);
@@ -105,7 +105,7 @@ TEST(Interlude, ItemPictureFlashesFourTimesEnlargedInTheSky) {
         GameWorld& w = g.w;
         w.items.item_active = c.item;
         w.items.item_anim = c.item_anim;
-        draw_item_picture(w);
+        draw_item_picture(w.items, w.surfaces);
         EXPECT_EQ(w.items.dest_rect, (Rect{66, 170, 198, 302}));
         const Surface& b = w.surfaces.back;
         EXPECT_EQ(b.pixel(66, 170), sheet_pixel(c.src_left, c.src_top));
@@ -146,7 +146,7 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         g.set(c.before);
         w.field.cursor_col = 1, w.field.cursor_row = 1;
         w.items.item_stock[1] = w.items.item_stock[3] = 1;
-        switch_task(w, Task::row_timer, false);  // no row comes meanwhile
+        switch_task(w.tasks, Task::row_timer, false);  // no row comes meanwhile
         auto frame = [&](std::initializer_list<std::pair<Key, bool>> keys = {}) {
             for (auto [key, down] : keys) down ? key_went_down(w.keys, key) : key_went_up(w.keys, key);
             keyboard_step(w);
@@ -157,7 +157,7 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         for (int f = 2; f < c.item_frame; ++f) frame();
         frame({{c.item_key, true}});
         frame();  // the item key acts on its second poll
-        ASSERT_TRUE(task_on(w, Task::item_interlude));
+        ASSERT_TRUE(task_on(w.tasks, Task::item_interlude));
         frame({{c.item_key, false}, {c.arrow, true}});
         for (int f = 0; f < 100 && w.field.inflate_step != -1; ++f) frame();
 

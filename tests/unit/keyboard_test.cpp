@@ -23,8 +23,8 @@ struct Keyboard : PlatformFixture {
         w.field.inflate_step = -1;
         w.field.row_interval = 120;
         w.tasks[Task::inflation].period = 1;
-        switch_task(w, Task::sky, true);
-        switch_task(w, Task::row_timer, true);
+        switch_task(w.tasks, Task::sky, true);
+        switch_task(w.tasks, Task::row_timer, true);
         for (int i = 1; i <= 3; ++i) w.items.item_stock[i] = 1;
     }
 };
@@ -97,8 +97,8 @@ TEST_F(Keyboard, OutsideAGameArrowsSeenUpResetButArrowsSeenDownDoNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        w.stopped = c.stopped;
-        w.paused = c.paused;
+        w.play.stopped = c.stopped;
+        w.play.paused = c.paused;
         w.keyboard.held_left = 1;
         w.keyboard.repeat_tick_left = 1;
         w.keyboard.repeat_delay_left = 2;
@@ -119,13 +119,13 @@ TEST_F(Keyboard, ArrowsWaitForTheInflationAndAreResetAfterIt) {
     key_went_down(w.keys, key_right);
     keyboard_step(w);
     ASSERT_EQ(w.field.cursor_col, 5);
-    switch_task(w, Task::inflation, true);
+    switch_task(w.tasks, Task::inflation, true);
     key_went_up(w.keys, key_right);
     for (int frame = 0; frame < 12; ++frame) keyboard_step(w);
     EXPECT_EQ(w.keyboard.held_right, 1);
     EXPECT_EQ(w.keyboard.repeat_delay_right, 8);
 
-    switch_task(w, Task::inflation, false);
+    switch_task(w.tasks, Task::inflation, false);
     keyboard_step(w);
     EXPECT_EQ(w.keyboard.held_right, 0);
     EXPECT_EQ(w.keyboard.repeat_delay_right, 1);
@@ -135,12 +135,12 @@ TEST_F(Keyboard, ArrowsWaitForTheInflationAndAreResetAfterIt) {
 }
 
 TEST_F(Keyboard, ArrowTapDuringTheInflationMovesTheCursorAfterIt) {
-    switch_task(w, Task::inflation, true);
+    switch_task(w.tasks, Task::inflation, true);
     key_went_down(w.keys, key_left);
     key_went_up(w.keys, key_left);
     keyboard_step(w);
     EXPECT_EQ(w.field.cursor_col, 4);
-    switch_task(w, Task::inflation, false);
+    switch_task(w.tasks, Task::inflation, false);
     keyboard_step(w);
     EXPECT_EQ(w.field.cursor_col, 3);
 }
@@ -158,13 +158,13 @@ TEST_F(Keyboard, SpaceStartsAnInflationOnAFreshPressOnly) {
         {"the last unit of gas", [](GameWorld& w) { w.items.gas = 1; }, fresh, true},
         {"held press", [](GameWorld&) {}, held, false},
         {"tap between polls", [](GameWorld&) {}, tap, false},
-        {"paused", [](GameWorld& w) { w.paused = 1; }, fresh, false},
-        {"idle", [](GameWorld& w) { w.stopped = 1; }, fresh, false},
+        {"paused", [](GameWorld& w) { w.play.paused = 1; }, fresh, false},
+        {"idle", [](GameWorld& w) { w.play.stopped = 1; }, fresh, false},
         {"no gas", [](GameWorld& w) { w.items.gas = 0; }, fresh, false},
-        {"falling", [](GameWorld& w) { switch_task(w, Task::fall, true); }, fresh, false},
-        {"launch blinking", [](GameWorld& w) { switch_task(w, Task::launch_blink, true); }, fresh, false},
-        {"filling", [](GameWorld& w) { switch_task(w, Task::colour_fill, true); }, fresh, false},
-        {"item interlude", [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, fresh, false},
+        {"falling", [](GameWorld& w) { switch_task(w.tasks, Task::fall, true); }, fresh, false},
+        {"launch blinking", [](GameWorld& w) { switch_task(w.tasks, Task::launch_blink, true); }, fresh, false},
+        {"filling", [](GameWorld& w) { switch_task(w.tasks, Task::colour_fill, true); }, fresh, false},
+        {"item interlude", [](GameWorld& w) { switch_task(w.tasks, Task::item_interlude, true); }, fresh, false},
         {"empty cell", [](GameWorld& w) { w.field.grid[3][4] = cell_empty; }, fresh, false},
     };
     for (const Case& c : cases) {
@@ -173,7 +173,7 @@ TEST_F(Keyboard, SpaceStartsAnInflationOnAFreshPressOnly) {
         c.setup(w);
         w.keys[key_space] = c.space;
         keyboard_step(w);
-        EXPECT_EQ(task_on(w, Task::inflation), c.starts);
+        EXPECT_EQ(task_on(w.tasks, Task::inflation), c.starts);
         EXPECT_EQ(platform.sounds, c.starts ? std::vector<std::string>{"GAS"} : std::vector<std::string>{});
         // The inflation finds its sequence at rest, counted from its first frame.
         EXPECT_EQ(w.field.inflate_step, -1);
@@ -185,18 +185,18 @@ TEST_F(Keyboard, SpaceStartsAnInflationOnAFreshPressOnly) {
 TEST_F(Keyboard, SpaceHeldDownInflatesOnceAndAPressDuringTheInflationWaitsForItsEnd) {
     key_went_down(w.keys, key_space);
     keyboard_step(w);
-    ASSERT_TRUE(task_on(w, Task::inflation));
-    switch_task(w, Task::inflation, false);  // the inflation ends with the key still down
+    ASSERT_TRUE(task_on(w.tasks, Task::inflation));
+    switch_task(w.tasks, Task::inflation, false);  // the inflation ends with the key still down
     keyboard_step(w);
-    EXPECT_FALSE(task_on(w, Task::inflation));
+    EXPECT_FALSE(task_on(w.tasks, Task::inflation));
 
-    switch_task(w, Task::inflation, true);
+    switch_task(w.tasks, Task::inflation, true);
     key_went_up(w.keys, key_space);
     key_went_down(w.keys, key_space);
     keyboard_step(w);
-    switch_task(w, Task::inflation, false);
+    switch_task(w.tasks, Task::inflation, false);
     keyboard_step(w);
-    EXPECT_TRUE(task_on(w, Task::inflation));
+    EXPECT_TRUE(task_on(w.tasks, Task::inflation));
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"GAS", "GAS"}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(Keyboard, EnterCallsOneRowPerPress) {
         for (int frame = 1; frame <= int(c.calls.size()); ++frame) {
             for (const KeyEvent& e : c.events)
                 if (e.frame == frame) (e.down ? key_went_down : key_went_up)(w.keys, e.key);
-            switch_task(w, Task::rise, std::find(c.gate_frames.begin(), c.gate_frames.end(), frame) != c.gate_frames.end());
+            switch_task(w.tasks, Task::rise, std::find(c.gate_frames.begin(), c.gate_frames.end(), frame) != c.gate_frames.end());
             w.field.row_timer = 0;
             keyboard_step(w);
             calls.push_back(w.field.row_timer == w.field.row_interval);
@@ -244,41 +244,41 @@ TEST_F(Keyboard, ItemKeysStartTheirItemOnAHeldPressWhenAllowed) {
     const Case cases[] = {
         {"V", key_v, [](GameWorld&) {}, 1},
         {"V during a freeze", key_v, [](GameWorld& w) { w.items.freeze_active = 1; }, 0},
-        {"V during an interlude", key_v, [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, 0},
+        {"V during an interlude", key_v, [](GameWorld& w) { switch_task(w.tasks, Task::item_interlude, true); }, 0},
         {"V without stock", key_v, [](GameWorld& w) { w.items.item_stock[1] = 0; }, 0},
-        {"V paused", key_v, [](GameWorld& w) { w.paused = 1; }, 0},
+        {"V paused", key_v, [](GameWorld& w) { w.play.paused = 1; }, 0},
         {"B", key_b, [](GameWorld&) {}, 2},
         {"B during a freeze", key_b, [](GameWorld& w) { w.items.freeze_active = 1; }, 2},
         {"B on an empty cell", key_b, [](GameWorld& w) { w.field.grid[3][4] = cell_empty; }, 0},
-        {"B during a rise", key_b, [](GameWorld& w) { switch_task(w, Task::rise, true); }, 0},
-        {"B during an inflation", key_b, [](GameWorld& w) { switch_task(w, Task::inflation, true); }, 0},
-        {"B during a fall", key_b, [](GameWorld& w) { switch_task(w, Task::fall, true); }, 0},
-        {"B during a launch blink", key_b, [](GameWorld& w) { switch_task(w, Task::launch_blink, true); }, 0},
-        {"B during a fill", key_b, [](GameWorld& w) { switch_task(w, Task::colour_fill, true); }, 0},
-        {"B during an interlude", key_b, [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, 0},
+        {"B during a rise", key_b, [](GameWorld& w) { switch_task(w.tasks, Task::rise, true); }, 0},
+        {"B during an inflation", key_b, [](GameWorld& w) { switch_task(w.tasks, Task::inflation, true); }, 0},
+        {"B during a fall", key_b, [](GameWorld& w) { switch_task(w.tasks, Task::fall, true); }, 0},
+        {"B during a launch blink", key_b, [](GameWorld& w) { switch_task(w.tasks, Task::launch_blink, true); }, 0},
+        {"B during a fill", key_b, [](GameWorld& w) { switch_task(w.tasks, Task::colour_fill, true); }, 0},
+        {"B during an interlude", key_b, [](GameWorld& w) { switch_task(w.tasks, Task::item_interlude, true); }, 0},
         {"B without stock", key_b, [](GameWorld& w) { w.items.item_stock[2] = 0; }, 0},
         {"N", key_n, [](GameWorld&) {}, 3},
         {"N during a freeze", key_n, [](GameWorld& w) { w.items.freeze_active = 1; }, 3},
-        {"N during an interlude", key_n, [](GameWorld& w) { switch_task(w, Task::item_interlude, true); }, 0},
+        {"N during an interlude", key_n, [](GameWorld& w) { switch_task(w.tasks, Task::item_interlude, true); }, 0},
         {"N without stock", key_n, [](GameWorld& w) { w.items.item_stock[3] = 0; }, 0},
-        {"N idle", key_n, [](GameWorld& w) { w.stopped = 1; }, 0},
+        {"N idle", key_n, [](GameWorld& w) { w.play.stopped = 1; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
         c.setup(w);
-        bool interlude_before = task_on(w, Task::item_interlude);
+        bool interlude_before = task_on(w.tasks, Task::item_interlude);
         const std::vector<int32_t> stock(w.items.item_stock + 1, w.items.item_stock + 4);
         key_went_down(w.keys, c.key);
         keyboard_step(w);  // a fresh press is not enough
         EXPECT_EQ(w.items.item_active, 0);
         keyboard_step(w);
         EXPECT_EQ(w.items.item_active, c.item);
-        EXPECT_EQ(task_on(w, Task::item_interlude), c.item != 0 || interlude_before);
+        EXPECT_EQ(task_on(w.tasks, Task::item_interlude), c.item != 0 || interlude_before);
         EXPECT_EQ(platform.sounds, c.item ? std::vector<std::string>{"ITEM"} : std::vector<std::string>{});
         if (c.item != 0) {
             EXPECT_TRUE(w.tasks[Task::row_timer].on_when_held);  // the row timer is held, not lost
-            EXPECT_FALSE(task_on(w, Task::row_timer));
+            EXPECT_FALSE(task_on(w.tasks, Task::row_timer));
         }
         // The item is spent only when its interlude has run to the end.
         EXPECT_EQ(std::vector<int32_t>(w.items.item_stock + 1, w.items.item_stock + 4), stock);

@@ -18,7 +18,7 @@ int fall_frame = 0;
 // The fall only notes when it first runs.
 void note_fall(GameWorld& w) {
     if (fall_frame == 0) fall_frame = frame_no;
-    switch_task(w, Task::fall, false);
+    switch_task(w.tasks, Task::fall, false);
 }
 
 struct LaunchBlink : ::testing::Test, FieldWorld {
@@ -53,7 +53,7 @@ struct LaunchBlink : ::testing::Test, FieldWorld {
         w.launch.launch_blink = 6;
         w.tasks[Task::launch_blink].period = 6;
         w.tasks[Task::launch_blink].counter = 5;
-        switch_task(w, Task::launch_blink, true);
+        switch_task(w.tasks, Task::launch_blink, true);
     }
 
     // 'E' for an empty cell, 'F' for a full red balloon.
@@ -65,7 +65,7 @@ struct LaunchBlink : ::testing::Test, FieldWorld {
 
 TEST_F(LaunchBlink, SevenPhasesThirtySixFramesApartThenTheLaunchIsBooked) {
     launch_red_row();
-    ASSERT_TRUE(task_on(w, Task::launch_blink));
+    ASSERT_TRUE(task_on(w.tasks, Task::launch_blink));
     std::string shown;
     for (int f = 1; f <= 40; ++f) {
         frame();
@@ -81,8 +81,8 @@ TEST_F(LaunchBlink, SevenPhasesThirtySixFramesApartThenTheLaunchIsBooked) {
     EXPECT_EQ(w.launch.fly_max, 4);
     EXPECT_EQ(w.launch.launch_blink, 0);
     EXPECT_EQ(w.tasks[Task::launch_blink].period, 1);
-    EXPECT_FALSE(task_on(w, Task::launch_blink));
-    EXPECT_TRUE(task_on(w, Task::flight));
+    EXPECT_FALSE(task_on(w.tasks, Task::launch_blink));
+    EXPECT_TRUE(task_on(w.tasks, Task::flight));
     EXPECT_EQ(fall_frame, 38) << "task 5 runs before task 6, so the fall starts the frame after";
 }
 
@@ -121,18 +121,18 @@ TEST_F(LaunchBlink, AScorePastTheCapIsHeldThereAndEndsTheGameInTheSameFrame) {
         w = blank;
         w.field.grid[5][5] = 33;  // a full balloon for the game-over sequence to burst
         w.launch.score = c.score_before;
-        switch_task(w, Task::row_timer, true);
+        switch_task(w.tasks, Task::row_timer, true);
         ready_to_book(c.points);
         frame();
         EXPECT_EQ(w.launch.score, c.score_after) << c.score_before;
         EXPECT_EQ(w.launch.score_capped, c.capped ? 1 : 0) << c.score_before;
-        EXPECT_EQ(w.game_over, c.capped ? 1 : 0) << c.score_before;
-        EXPECT_EQ(w.stopped, c.capped ? 1 : 0) << c.score_before;
-        EXPECT_EQ(task_on(w, Task::row_timer), !c.capped) << "a lost game clears the play tasks";
-        EXPECT_EQ(task_on(w, Task::fall), !c.capped) << "no fall after the cap";
-        EXPECT_EQ(task_on(w, Task::game_over), c.capped) << c.score_before;
+        EXPECT_EQ(w.play.game_over, c.capped ? 1 : 0) << c.score_before;
+        EXPECT_EQ(w.play.stopped, c.capped ? 1 : 0) << c.score_before;
+        EXPECT_EQ(task_on(w.tasks, Task::row_timer), !c.capped) << "a lost game clears the play tasks";
+        EXPECT_EQ(task_on(w.tasks, Task::fall), !c.capped) << "no fall after the cap";
+        EXPECT_EQ(task_on(w.tasks, Task::game_over), c.capped) << c.score_before;
         EXPECT_EQ(w.over.over_mode, c.capped ? OverMode::bursting : OverMode::collect) << "the game-over sequence collects in the same frame";
-        EXPECT_TRUE(task_on(w, Task::flight)) << "launched balloons fly off in any case";
+        EXPECT_TRUE(task_on(w.tasks, Task::flight)) << "launched balloons fly off in any case";
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fill_step);
         w.surfaces.back = make_surface(265, 490, 0xFFFFFF);
-        switch_task(w, Task::colour_fill, true);
+        switch_task(w.tasks, Task::colour_fill, true);
         w.items.fill_colour = 2;
         w.items.fill_step = c.fill_step;
         w.field.cursor_col = 2;
@@ -166,7 +166,7 @@ TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
 }
 
 TEST_F(Overlays, FillOfTheEmptyColourMarksNoEmptyCell) {
-    switch_task(w, Task::colour_fill, true);
+    switch_task(w.tasks, Task::colour_fill, true);
     w.items.fill_colour = 5;  // the cursor stood on an empty cell when the interlude ended
     w.items.fill_step = 0;
     w.field.cursor_col = 3;
@@ -196,7 +196,7 @@ TEST_F(Overlays, LaunchedItemBalloonsShowTheirSigns) {
         w.launch.launch_marks[c.row][c.col] = 1;
         w.field.sign_grid[c.row][c.col] = c.sign;
         w.field.sign_grid[6][6] = item_mark_refill;  // not launched: stays unsigned
-        draw_launch_marks(w);
+        draw_launch_marks(w.field, w.launch, w.surfaces);
         EXPECT_EQ(placed(item_sign), c.item);
         EXPECT_EQ(placed(bonus_bon), c.bon);
         EXPECT_EQ(placed(bonus_us), c.us);
@@ -215,7 +215,7 @@ TEST_F(Overlays, NewItemIconsFlashEveryTwoFrames) {
     for (const Frame& f : frames) {
         w.surfaces.back = make_surface(265, 490, 0xFFFFFF);
         ASSERT_EQ(w.launch.item_icon_blink, f.blink_before);
-        draw_launch_marks(w);
+        draw_launch_marks(w.field, w.launch, w.surfaces);
         EXPECT_EQ(placed(lit_icon(2)), (f.lit ? Points{{56, 414}} : Points{}));
         EXPECT_EQ(placed(icon_flash), (f.lit ? Points{} : Points{{56, 414}}));
         EXPECT_TRUE(placed(lit_icon(1)).empty());

@@ -19,7 +19,7 @@ constexpr int32_t switch_x = 40, switch_y = 50;
 
 struct Panel : PlatformFixture {
     void SetUp() override {
-        w.stopped = 1;
+        w.play.stopped = 1;
         w.surfaces.field = make_surface(231, 396);
         w.surfaces.sprites = make_surface(436, 490);
         paint(w.surfaces.sprites, {379, 448, 436, 469}, stop_raised);
@@ -33,10 +33,10 @@ struct Panel : PlatformFixture {
         if (state >= 2) panel_mouse_down(w, start_x, buttons_y);
         if (state == 3) panel_mouse_down(w, pause_x, buttons_y);
         if (state == 4) {
-            w.game_over = 1;
-            clear_play_tasks(w);
-            w.stopped = 1;
-            switch_task(w, Task::game_over, true);
+            w.play.game_over = 1;
+            clear_play_tasks(w.tasks, w.items);
+            w.play.stopped = 1;
+            switch_task(w.tasks, Task::game_over, true);
         }
         platform.sounds.clear();
         platform.timers.clear();
@@ -44,8 +44,8 @@ struct Panel : PlatformFixture {
     }
 
     int state_now() {
-        update_game_state(w);
-        return int(w.game_state);
+        update_game_state(w.play);
+        return int(w.play.game_state);
     }
 };
 
@@ -106,9 +106,9 @@ TEST_F(Panel, ScoreSwitchFlipsOnPressAndSpringsBackOnlyOverItself) {
     panel_mouse_down(w, switch_x, switch_y);
     EXPECT_EQ(w.panel.show_best, 1);
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 39), switch_pressed);
-    panel_mouse_up(w, 100, 100);
+    panel_mouse_up(w.panel, w.surfaces, 100, 100);
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 39), switch_pressed);
-    panel_mouse_up(w, 71, 59);
+    panel_mouse_up(w.panel, w.surfaces, 71, 59);
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 39), switch_raised);
 
     enter(2);
@@ -120,7 +120,7 @@ TEST_F(Panel, ScoreSwitchFlipsOnPressAndSpringsBackOnlyOverItself) {
 
 TEST_F(Panel, QuitMenuPressesTheButtonAndQuitsLaterEvenDuringAGame) {
     enter(2);
-    on_quit_menu(w);
+    on_quit_menu(w.panel, w.platform, w.surfaces);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::quit});
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed);
@@ -131,15 +131,15 @@ TEST_F(Panel, SecondTimerRaisesTheStopButtonAgain) {
     enter(2);
     panel_mouse_down(w, stop_x, buttons_y);
     ASSERT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed);
-    raise_stop_button(w);
+    raise_stop_button(w.panel, w.surfaces);
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_raised);
     EXPECT_EQ(w.surfaces.sprites.pixel(71, 479), stop_raised);
 }
 
 TEST_F(Panel, SoundMenuFlipsItsCheckMark) {
-    on_se_menu(w);
+    on_se_menu(w.panel);
     EXPECT_FALSE(w.panel.menu_sound_checked);
-    on_se_menu(w);
+    on_se_menu(w.panel);
     EXPECT_TRUE(w.panel.menu_sound_checked);
 }
 
@@ -189,14 +189,14 @@ TEST_F(Panel, TooltipRulesLaterMatchesWinAndGapsKeepTheOldText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " state " + std::to_string(c.state));
-        w.stopped = c.state == 1 || c.state == 4;
-        w.paused = c.state == 3;
-        w.game_over = c.state == 4;
-        w.game_state = GameState(c.state % 4 + 1);  // stale: the rules must derive the state afresh
+        w.play.stopped = c.state == 1 || c.state == 4;
+        w.play.paused = c.state == 3;
+        w.play.game_over = c.state == 4;
+        w.play.game_state = GameState(c.state % 4 + 1);  // stale: the rules must derive the state afresh
         w.panel.show_best = c.show_best;
         w.items.gas = c.gas;
         w.panel.tooltip = old;
-        panel_mouse_move(w, c.x, c.y);
+        panel_mouse_move(w.items, w.panel, w.play, c.x, c.y);
         EXPECT_EQ(w.panel.tooltip, c.tip);
     }
 }
@@ -204,7 +204,7 @@ TEST_F(Panel, TooltipRulesLaterMatchesWinAndGapsKeepTheOldText) {
 TEST_F(Panel, GasTooltipShowsTheAmountOfTheLastMove) {
     enter(2);
     w.items.gas = 64;
-    panel_mouse_move(w, 200, 430);
+    panel_mouse_move(w.items, w.panel, w.play, 200, 430);
     w.items.gas = 63;
     EXPECT_EQ(w.panel.tooltip, "ﾎﾞﾝﾍﾞのｶﾞｽ残量は 64 です。");
 }

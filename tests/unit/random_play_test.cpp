@@ -34,12 +34,12 @@ bool valid_code(int32_t code) { return code == cell_empty || (code >= 0 && code 
 
 // A task that runs, or will run again once the pause or the item's interlude is over.
 bool task_pending(const GameWorld& w, Task t) {
-    return task_on(w, t) || task_held_for_item(w, t) || (w.paused == 1 && w.tasks[t].on_when_paused);
+    return task_on(w.tasks, t) || task_held_for_item(w.tasks, w.items, t) || (w.play.paused == 1 && w.tasks[t].on_when_paused);
 }
 
 // The field surface shows the grid unless a rise, a burst, a fall or a launch blink is under way.
 bool field_at_rest(const GameWorld& w) {
-    if (w.stopped != 0 || w.field.rise_step != 0) return false;
+    if (w.play.stopped != 0 || w.field.rise_step != 0) return false;
     if (w.field.inflate_step >= 12 && w.field.inflate_step <= 15) return false;
     for (Task t : {Task::rise, Task::fall, Task::launch_blink})
         if (task_pending(w, t)) return false;
@@ -73,8 +73,8 @@ std::string broken_rule(const GameWorld& w) {
     bool flying = false;
     for (int32_t i = 0; i < w.sky.flyer_count; ++i) flying = flying || w.sky.flyers[size_t(i)].flying == 1;
     if (flying && !task_pending(w, Task::flight)) why << "the flyers hang in the sky; ";
-    if (task_on(w, Task::flight) && w.sky.flyer_count == 0) why << "the flight runs without flyers; ";
-    if (w.stopped == 0) {
+    if (task_on(w.tasks, Task::flight) && w.sky.flyer_count == 0) why << "the flight runs without flyers; ";
+    if (w.play.stopped == 0) {
         if (w.field.cursor_col < 1 || w.field.cursor_col > 7 || w.field.cursor_row < 1 || w.field.cursor_row > 10)
             why << "cursor at (" << w.field.cursor_col << "," << w.field.cursor_row << "); ";
         int32_t marks = 0;
@@ -113,7 +113,7 @@ std::string field_text(const GameWorld& w) {
     out << "tasks";
     for (Task t : every_task) out << ' ' << w.tasks[t].on;
     out << " | inflate_step " << w.field.inflate_step << " item_active " << w.items.item_active << " cursor " << w.field.cursor_col
-        << "," << w.field.cursor_row << " stopped/paused/over " << w.stopped << w.paused << w.game_over;
+        << "," << w.field.cursor_row << " stopped/paused/over " << w.play.stopped << w.play.paused << w.play.game_over;
     return out.str();
 }
 
@@ -145,27 +145,27 @@ struct Player {
             down[k] = !down[k];
             down[k] ? key_went_down(w.keys, Key(k)) : key_went_up(w.keys, Key(k));
         }
-        if (pokes_items && w.stopped == 0 && chance(1.0 / 250)) {
+        if (pokes_items && w.play.stopped == 0 && chance(1.0 / 250)) {
             int32_t k = number(1, 3);
             if (w.items.item_stock[k] < 3) w.items.item_stock[k] += 1;
             draw_item_stock(w.surfaces, w.items.item_stock);
         }
         // The buttons of the panel, and now and then the same actions from the menu.
-        bool idle = w.stopped == 1 && w.game_over == 0;
+        bool idle = w.play.stopped == 1 && w.play.game_over == 0;
         if (idle && chance(1.0 / 40)) {
             pokes_items = !pokes_items;
             chance(0.5) ? take_command(w, Command::panel_down, 100, 469) : take_command(w, Command::menu_start);
         }
         if (chance(1.0 / 600))
             chance(0.5) ? take_command(w, Command::panel_down, 220, 469) : take_command(w, Command::menu_pause);
-        if (w.paused == 1 && chance(1.0 / 20)) take_command(w, Command::panel_down, 220, 469);
+        if (w.play.paused == 1 && chance(1.0 / 20)) take_command(w, Command::panel_down, 220, 469);
         if (chance(1.0 / 3000))
             chance(0.5) ? take_command(w, Command::panel_down, 40, 469) : take_command(w, Command::menu_stop);
         if (chance(1.0 / 100)) take_command(w, Command::stop_raised);
         if (chance(1.0 / 200)) take_command(w, Command::panel_down, 40, 49);  // the score switch
         if (chance(1.0 / 200)) take_command(w, Command::panel_up, 40, 49);
         if (chance(1.0 / 200)) take_command(w, Command::repaint);
-        if (chance(1.0 / 20)) panel_mouse_move(w, number(0, 264), number(0, 489));
+        if (chance(1.0 / 20)) panel_mouse_move(w.items, w.panel, w.play, number(0, 264), number(0, 489));
         if (chance(1.0 / 700)) w.surfaces.primary.lost = true;
         if (chance(1.0 / 2000)) set_colour_marks(w, !w.surfaces.colour_marks);  // the option, mostly in play
     }
@@ -209,9 +209,9 @@ Result random_play(uint32_t seed, long frames) {
             w.quit_requested = 1;
             return;
         }
-        int32_t stopped_before = w.stopped;
+        int32_t stopped_before = w.play.stopped;
         player.act(w);
-        if (stopped_before == 1 && w.stopped == 0) result.games += 1;
+        if (stopped_before == 1 && w.play.stopped == 0) result.games += 1;
         result.frames += 1;
         if (result.frames % 100'000 == 0)  // a long run tells how far it has come
             std::cout << "random play: " << result.frames << " frames, " << result.games << " games so far" << std::endl;

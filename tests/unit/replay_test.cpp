@@ -67,7 +67,7 @@ Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) 
         if (frame == 6) {
             set_field(w, {"G3 B3 Y3 G3 .. .. ..", "R3 R3 R3 R2 M3 M3 .."});
             w.field.redraw_whole = 1;
-            redraw_cells(w);
+            redraw_cells(w.field, w.surfaces);
         }
         if (++frame > frames) w.quit_requested = 1;
     };
@@ -76,7 +76,7 @@ Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) 
     std::ostringstream state;
     for (const std::string& line : field_picture(w, 11, 0)) state << line << "\n";
     state << "score " << w.launch.score << " flown " << w.launch.balloons_flown[0] << " fly_max " << w.launch.fly_max << " best "
-          << w.launch.best_score << " gas " << w.items.gas << " state " << w.stopped << w.paused << w.game_over << " cursor "
+          << w.launch.best_score << " gas " << w.items.gas << " state " << w.play.stopped << w.play.paused << w.play.game_over << " cursor "
           << w.field.cursor_col << "," << w.field.cursor_row << " flyers " << w.sky.flyer_count << " sounds "
           << platform.sounds.size() << "\n";
     return {state.str(), w.surfaces.primary.pixels()};

@@ -106,7 +106,7 @@ TEST_F(Rows, RowStartsAtTheStepThatFindsTheTimerAtItsInterval) {
         EXPECT_EQ(frame, c.frame);
         EXPECT_EQ(g.w.field.rise_step, 1);  // the rise runs in the frame its row starts
         EXPECT_EQ(g.w.field.row_timer, 0);
-        EXPECT_FALSE(task_on(g.w, Task::row_timer));
+        EXPECT_FALSE(task_on(g.w.tasks, Task::row_timer));
     }
 }
 
@@ -116,28 +116,28 @@ TEST_F(Rows, DueRowWaitsWhileFallBlinkOrFillRuns) {
         FieldWorld g;
         g.steps[Task(blocker)] = nullptr;  // the blocker stays on until the test ends it
         g.w.field.row_timer = g.w.field.row_interval;
-        switch_task(g.w, Task(blocker), true);
+        switch_task(g.w.tasks, Task(blocker), true);
         g.frames(40);
         EXPECT_EQ(g.w.field.row_timer, 120);
-        EXPECT_FALSE(task_on(g.w, Task::rise));
-        EXPECT_TRUE(task_on(g.w, Task::row_timer));
-        switch_task(g.w, Task(blocker), false);
+        EXPECT_FALSE(task_on(g.w.tasks, Task::rise));
+        EXPECT_TRUE(task_on(g.w.tasks, Task::row_timer));
+        switch_task(g.w.tasks, Task(blocker), false);
         g.frames(4);
-        EXPECT_TRUE(task_on(g.w, Task::rise));
+        EXPECT_TRUE(task_on(g.w.tasks, Task::rise));
     }
 }
 
 TEST_F(Rows, DueRowStartsAtFirstTimerStepAfterTheFallAndItsCheck) {
     f.set({"R0 .. .. .. .. .. ..",
            ".. .. .. .. .. .. .."});
-    switch_task(w, Task::fall, true);
+    switch_task(w.tasks, Task::fall, true);
     row_due_next_frame();  // task 2 steps in frames 1, 5, 9, 13, ...
     int fall_end = 0, row_start = 0;
     for (int frame = 1; frame <= 30 && row_start == 0; ++frame) {
         f.frames(1);
         ASSERT_LE(w.field.row_timer, 120);
-        if (fall_end == 0 && !task_on(w, Task::fall)) fall_end = frame;
-        if (task_on(w, Task::rise)) row_start = frame;
+        if (fall_end == 0 && !task_on(w.tasks, Task::fall)) fall_end = frame;
+        if (task_on(w.tasks, Task::rise)) row_start = frame;
     }
     EXPECT_EQ(fall_end, 12);  // 11 frames of moving, then the frame that finds nothing
     EXPECT_EQ(row_start, 13);
@@ -161,7 +161,7 @@ TEST_F(Rows, RiseShowsTwoOffsetFramesThenShiftsGridItemsAndPicture) {
     EXPECT_EQ(field_picture(w, 10, 0), before);
     f.frames(1);
     EXPECT_EQ(w.field.rise_step, 0);
-    EXPECT_FALSE(task_on(w, Task::rise));
+    EXPECT_FALSE(task_on(w.tasks, Task::rise));
 
     FieldPicture after = field_picture(w, 11, 1);
     EXPECT_EQ(after, before);
@@ -185,10 +185,10 @@ TEST_F(Rows, RiseAddsOneGasUpToAFullCylinder) {
         g.set({"R0 G0 .. .. .. .. .."});
         g.w.items.gas = c.gas;
         g.w.items.gauge_gas = c.gauge_gas;
-        switch_task(g.w, Task::rise, true);
+        switch_task(g.w.tasks, Task::rise, true);
         for (int i = 0; i < 3; ++i) rise_task_step(g.w);
         EXPECT_EQ(g.w.items.gas, c.gas_after);
-        EXPECT_EQ(task_on(g.w, Task::gauge), c.gauge_on);
+        EXPECT_EQ(task_on(g.w.tasks, Task::gauge), c.gauge_on);
     }
 }
 
@@ -206,21 +206,21 @@ TEST_F(Rows, BalloonPushedIntoRowElevenEndsTheGameInTheThirdRiseFrame) {
         SCOPED_TRACE(c.name);
         FieldWorld g;
         g.set(c.picture);
-        switch_task(g.w, Task::gauge, true);
+        switch_task(g.w.tasks, Task::gauge, true);
         g.w.field.row_timer = g.w.field.row_interval;
         g.w.tasks[Task::row_timer].counter = 3;
         g.frames(2);
-        EXPECT_EQ(g.w.game_over, 0);
+        EXPECT_EQ(g.w.play.game_over, 0);
         g.frames(1);
-        EXPECT_EQ(g.w.game_over, c.lost);
-        EXPECT_EQ(g.w.stopped, c.lost);
-        EXPECT_EQ(task_on(g.w, Task::game_over), c.lost);
+        EXPECT_EQ(g.w.play.game_over, c.lost);
+        EXPECT_EQ(g.w.play.stopped, c.lost);
+        EXPECT_EQ(task_on(g.w.tasks, Task::game_over), c.lost);
         for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
             if (c.lost) {
-                EXPECT_FALSE(task_on(g.w, Task(n))) << "task " << n;
+                EXPECT_FALSE(task_on(g.w.tasks, Task(n))) << "task " << n;
             }
         // A check that ran would have switched task 2 (no group) or task 6 (a group) on.
-        EXPECT_EQ(task_on(g.w, Task::row_timer) || task_on(g.w, Task::launch_blink), !c.lost);
+        EXPECT_EQ(task_on(g.w.tasks, Task::row_timer) || task_on(g.w.tasks, Task::launch_blink), !c.lost);
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(Rows, CursorRidesWithTheInflatedBalloonBelowRowTen) {
         int32_t balloon = v.field.grid[c.row][4];
         if (c.inflating) {
             v.field.inflate_step = 3;
-            switch_task(v, Task::inflation, true);
+            switch_task(v.tasks, Task::inflation, true);
         }
         v.field.row_timer = v.field.row_interval;
         v.tasks[Task::row_timer].counter = 3;
@@ -255,13 +255,13 @@ TEST_F(Rows, CursorRidesWithTheInflatedBalloonBelowRowTen) {
             EXPECT_EQ(v.field.inflate_step, c.inflating ? 3 : -1);  // the inflation waits out the rise
         }
         g.frames(1);
-        EXPECT_EQ(v.game_over, c.lost);
+        EXPECT_EQ(v.play.game_over, c.lost);
         EXPECT_EQ(v.field.cursor_rides, 0);
         EXPECT_EQ(v.field.cursor_lift, 0);
         EXPECT_EQ(v.field.cursor_row, c.row + c.rides);
         EXPECT_EQ(v.field.grid[c.row + 1][4], balloon);
         EXPECT_EQ(v.field.check_pending, c.inflating && !c.lost);
-        EXPECT_EQ(task_on(v, Task::row_timer) || task_on(v, Task::launch_blink), !c.inflating);  // a check without inflation runs at once
+        EXPECT_EQ(task_on(v.tasks, Task::row_timer) || task_on(v.tasks, Task::launch_blink), !c.inflating);  // a check without inflation runs at once
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(Rows, NewRowTakesColourAndStageByScoreBandAndDrawsIt) {
         }
         EXPECT_EQ(colour_draws.size(), 10u);
         EXPECT_EQ(stage_draws.size(), 10u);
-        EXPECT_FALSE(task_on(w, Task::item_blink));
+        EXPECT_FALSE(task_on(w.tasks, Task::item_blink));
     }
 }
 
@@ -311,7 +311,7 @@ TEST_F(Rows, FirstQualifyingColumnGetsItemMarkByDraw) {
         for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.field.launched_by_colour[k], 0);
     }
     EXPECT_EQ(mark_draws.size(), 10u);
-    EXPECT_TRUE(task_on(w, Task::item_blink));
+    EXPECT_TRUE(task_on(w.tasks, Task::item_blink));
 }
 
 TEST_F(Rows, ItemWaitsForTheFirstBalloonOfItsColour) {
@@ -321,7 +321,7 @@ TEST_F(Rows, ItemWaitsForTheFirstBalloonOfItsColour) {
     EXPECT_EQ(item_columns(w), 0);
     EXPECT_EQ(w.field.item_balloons, 0);
     EXPECT_EQ(w.field.launched_by_colour[blue + 1], 16);
-    EXPECT_FALSE(task_on(w, Task::item_blink));
+    EXPECT_FALSE(task_on(w.tasks, Task::item_blink));
 
     new_row_until([&](const GameWorld& t) { return row_has_colour(t, blue); });
     int first_blue = 1;
@@ -330,7 +330,7 @@ TEST_F(Rows, ItemWaitsForTheFirstBalloonOfItsColour) {
     EXPECT_EQ(item_columns(w), 1);
     EXPECT_EQ(w.field.item_balloons, 1);
     EXPECT_EQ(w.field.launched_by_colour[blue + 1], 0);
-    EXPECT_TRUE(task_on(w, Task::item_blink));
+    EXPECT_TRUE(task_on(w.tasks, Task::item_blink));
 }
 
 TEST_F(Rows, OnlyTheFirstOfTwoQualifyingColumnsGetsAnItem) {

@@ -12,7 +12,7 @@
 namespace {
 struct ScorePanel : ::testing::Test, SheetWorld {
     ScorePanel() {
-        w.stopped = 1;  // no badge and no points unless a case asks for them
+        w.play.stopped = 1;  // no badge and no points unless a case asks for them
         w.panel.points_blink = 42;
         wipe_back();
     }
@@ -117,8 +117,8 @@ TEST_F(ScorePanel, BadgeOnlyWhileFlyersMoveInARunningGame) {
     };
     for (const Case& c : cases) {
         wipe_back();
-        w.stopped = c.stopped;
-        switch_task(w, Task::flight, c.task7);
+        w.play.stopped = c.stopped;
+        switch_task(w.tasks, Task::flight, c.task7);
         w.sky.flyer_low = 3;
         w.panel.badge_phase = 0;  // y 46
         draw_score_panel(w);
@@ -127,8 +127,8 @@ TEST_F(ScorePanel, BadgeOnlyWhileFlyersMoveInARunningGame) {
 }
 
 TEST_F(ScorePanel, BadgeBobsUpToSixteenFlyersAndCirclesAbove) {
-    w.stopped = 0;
-    switch_task(w, Task::flight, true);
+    w.play.stopped = 0;
+    switch_task(w.tasks, Task::flight, true);
     struct Case {
         int32_t flyer_low, badge_phase;
         bool circles;
@@ -149,8 +149,8 @@ TEST_F(ScorePanel, BadgeBobsUpToSixteenFlyersAndCirclesAbove) {
 }
 
 TEST_F(ScorePanel, BadgeDigitsStartByTheirCountAndTurnRedForARecord) {
-    w.stopped = 0;
-    switch_task(w, Task::flight, true);
+    w.play.stopped = 0;
+    switch_task(w.tasks, Task::flight, true);
     struct Case {
         int32_t flyer_low, fly_max_new, first_offset;
         std::vector<std::string> digits;
@@ -177,8 +177,8 @@ TEST_F(ScorePanel, BadgeDigitsStartByTheirCountAndTurnRedForARecord) {
 }
 
 TEST_F(ScorePanel, BadgeShadowStopsAtTheTopOfTheSky) {
-    w.stopped = 0;
-    switch_task(w, Task::flight, true);
+    w.play.stopped = 0;
+    switch_task(w.tasks, Task::flight, true);
     w.sky.flyer_low = 4;
     w.panel.badge_phase = 0;  // cosine 1: y = 46, the lowest place
     draw_score_panel(w);
@@ -188,8 +188,8 @@ TEST_F(ScorePanel, BadgeShadowStopsAtTheTopOfTheSky) {
 }
 
 TEST_F(ScorePanel, BadgePhaseAdvancesEveryFourthCallAndWraps) {
-    w.stopped = 0;
-    switch_task(w, Task::flight, true);
+    w.play.stopped = 0;
+    switch_task(w.tasks, Task::flight, true);
     w.sky.flyer_low = 1;
     w.panel.badge_phase = std::numeric_limits<int32_t>::max() - 1;
     w.panel.badge_divider = 0;
@@ -203,8 +203,8 @@ TEST_F(ScorePanel, BadgePhaseAdvancesEveryFourthCallAndWraps) {
 }
 
 TEST_F(ScorePanel, LaunchPointsAreCentredOverTheField) {
-    w.stopped = 0;
-    switch_task(w, Task::launch_blink, true);
+    w.play.stopped = 0;
+    switch_task(w.tasks, Task::launch_blink, true);
     struct Case {
         int32_t points, x0;
         std::string text;
@@ -219,7 +219,7 @@ TEST_F(ScorePanel, LaunchPointsAreCentredOverTheField) {
 }
 
 TEST_F(ScorePanel, PointsBlinkAfterTheLaunchThenStop) {
-    w.stopped = 0;
+    w.play.stopped = 0;
     w.panel.last_launch_points = 400;
     w.launch.launch_points = 900;
     w.panel.points_blink = 0;
@@ -236,11 +236,11 @@ TEST_F(ScorePanel, PointsBlinkAfterTheLaunchThenStop) {
 }
 
 TEST_F(ScorePanel, TheNextGroupShowsItsPointsSteadily) {
-    w.stopped = 0;
+    w.play.stopped = 0;
     w.panel.last_launch_points = 400;
     w.launch.launch_points = 1600;
     w.panel.points_blink = 10;
-    switch_task(w, Task::launch_blink, true);  // the second group of the chain blinks
+    switch_task(w.tasks, Task::launch_blink, true);  // the second group of the chain blinks
     for (int frame = 0; frame < 3; ++frame) {
         wipe_back();
         draw_score_panel(w);
@@ -255,11 +255,11 @@ TEST_F(ScorePanel, PointsHiddenAndHeldWhilePausedOrStopped) {
     };
     for (Case c : {Case{0, 1}, Case{1, 0}}) {
         wipe_back();
-        w.stopped = c.stopped;
-        w.paused = c.paused;
+        w.play.stopped = c.stopped;
+        w.play.paused = c.paused;
         w.panel.last_launch_points = 400;
         w.panel.points_blink = 0;
-        switch_task(w, Task::launch_blink, false);
+        switch_task(w.tasks, Task::launch_blink, false);
         draw_score_panel(w);
         EXPECT_EQ(points_at(100), "") << c.stopped << c.paused;
         EXPECT_EQ(w.panel.points_blink, 0);

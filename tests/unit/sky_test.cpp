@@ -158,8 +158,8 @@ TEST_F(Sky, TimerBalloonRisesWithTheRowTimerAndTurnsItsHand) {
     };
     for (const Case& c : cases) {
         quiet_clouds();
-        w.stopped = 0;
-        w.paused = 0;
+        w.play.stopped = 0;
+        w.play.paused = 0;
         w.sky.timer_balloon_x = 33 * c.column - 16;
         w.field.row_timer = c.row_timer;
         w.sky.timer_balloon_frame = c.frame_before;
@@ -188,7 +188,7 @@ TEST_F(Sky, TimerBalloonIsCutAtTheSidesOfTheSky) {
     int32_t left_sway = sway_offset(left_timer * 100, 2000), right_sway = sway_offset(right_timer * 100, 2000);
     ASSERT_LT(left_sway, -9);
     ASSERT_GT(right_sway, 9);
-    w.stopped = 0;
+    w.play.stopped = 0;
     w.sky.timer_balloon_frame = 1;
 
     quiet_clouds();
@@ -209,7 +209,7 @@ TEST_F(Sky, TimerBalloonIsCutAtTheSidesOfTheSky) {
 }
 
 TEST_F(Sky, TimerBalloonAtTheTopAndBottomEdges) {
-    w.stopped = 0;
+    w.play.stopped = 0;
     w.sky.timer_balloon_x = 116;
     struct Case {
         int32_t row_timer;
@@ -245,8 +245,8 @@ TEST_F(Sky, NoTimerBalloonUnlessAGameRuns) {
     };
     for (Case c : {Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
         quiet_clouds();
-        w.stopped = c.stopped;
-        w.paused = c.paused;
+        w.play.stopped = c.stopped;
+        w.play.paused = c.paused;
         w.field.row_timer = 50;
         w.sky.timer_balloon_x = 116;
         w.sky.timer_balloon_frame = 3;

@@ -274,7 +274,7 @@ TEST(PlaySound, PlaysOnlyTheExactNameWhileSeIsChecked) {
         GameWorld w;
         w.platform = &platform;
         w.panel.menu_sound_checked = c.se_checked;
-        play_sound(w, c.name);
+        play_sound(w.panel, w.platform, c.name);
         EXPECT_EQ(platform.sounds, c.played) << c.name << " with SE " << c.se_checked;
     }
 }

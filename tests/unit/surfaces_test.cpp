@@ -14,7 +14,7 @@ struct Surfaces : ::testing::Test, SheetWorld {
     Surfaces() {
         for (auto& row : w.field.grid)
             for (int32_t& cell : row) cell = cell_empty;
-        w.stopped = 1;  // idle
+        w.play.stopped = 1;  // idle
     }
     SheetPoint sprites_at(int32_t x, int32_t y) const { return sheet_point(w.surfaces.sprites.pixel(x, y)); }
     static bool all(const Surface& s, uint32_t colour) {
@@ -68,9 +68,9 @@ TEST_F(Surfaces, RestoreGivesBackTheButtonLooksOfTheState) {
         {"game-over sequence", 1, 0, 1, {17, 262}, {74, 220}},
     };
     for (const Case& c : cases) {
-        w.stopped = c.stopped;
-        w.paused = c.paused;
-        w.game_over = c.game_over;
+        w.play.stopped = c.stopped;
+        w.play.paused = c.paused;
+        w.play.game_over = c.game_over;
         // Looks painted before the loss are lost with it; the restore rebuilds them from the state.
         blt_fast(w.surfaces.sprites, 72, 459, w.surfaces.sprites, Rect{265, 0, 386, 21}, Copy::opaque);
         blt_fast(w.surfaces.sprites, 193, 459, w.surfaces.sprites, Rect{265, 0, 322, 21}, Copy::opaque);
@@ -86,7 +86,7 @@ TEST_F(Surfaces, RestoreGivesBackTheButtonLooksOfTheState) {
 }
 
 TEST_F(Surfaces, RestoreRedrawsTheFieldFromTheGridAndLeavesThePlainSky) {
-    w.stopped = 0;
+    w.play.stopped = 0;
     w.field.grid[1][1] = 3;    // full red balloon, bottom left
     w.field.grid[11][7] = 42;  // magenta stage 2 in the overflow row
     w.field.grid[0][4] = 13;   // the incoming row is not redrawn by a restore
@@ -106,14 +106,14 @@ TEST_F(Surfaces, RestoreRedrawsTheFieldFromTheGridAndLeavesThePlainSky) {
 TEST_F(Surfaces, RestoreDuringAFallKeepsTheColumnsOnTheirWay) {
     for (int frames_before : {1, 5, 10}) {
         SCOPED_TRACE(frames_before);
-        w.stopped = 0;
+        w.play.stopped = 0;
         set_field(w, {"G1 .. .. .. .. .. ..", "R3 .. .. .. .. B2 ..", ".. .. .. .. .. M0 ..", "Y2 .. .. .. .. .. .."});
         w.field.redraw_whole = 1;
-        redraw_cells(w);
+        redraw_cells(w.field, w.surfaces);
         TaskSteps steps = field_task_steps();
         for (int n : {4, 6}) steps[Task(n)] = nullptr;  // the check after the fall is not wanted here
-        steps[Task::fall] = settle_columns;
-        switch_task(w, Task::fall, true);
+        steps[Task::fall] = [](GameWorld& w) { settle_columns(w.field, w.surfaces); };
+        switch_task(w.tasks, Task::fall, true);
         w.tasks[Task::fall].period = 1;
         for (int f = 0; f < frames_before; ++f) run_task_step(w, steps);
         w.surfaces.primary.lost = true;

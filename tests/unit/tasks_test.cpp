@@ -55,7 +55,7 @@ struct Scheduler : ::testing::Test {
 
 TEST_F(Scheduler, SkyStartsInFirstFrameThenEveryFourth) {
     w.tasks[Task::sky].counter = 3;
-    switch_task(w, Task::sky, true);
+    switch_task(w.tasks, Task::sky, true);
     frames(9);
     EXPECT_EQ(frames_of(1), (std::vector<int>{1, 5, 9}));
 }
@@ -63,25 +63,25 @@ TEST_F(Scheduler, SkyStartsInFirstFrameThenEveryFourth) {
 TEST_F(Scheduler, PeriodOneTaskSwitchedOnByLowerTaskRunsSameFrameByHigherNextFrame) {
     // Task 2 switches on task 3 (lower to higher); task 13 switches on task 5 (higher to lower).
     behaviour = [](GameWorld& w, int n) {
-        if (n == 2) switch_task(w, Task::rise, true), switch_task(w, Task::row_timer, false);
-        if (n == 3 || n == 5) switch_task(w, Task(n), false);
-        if (n == 13) switch_task(w, Task::fall, true), switch_task(w, Task::game_over, false);
+        if (n == 2) switch_task(w.tasks, Task::rise, true), switch_task(w.tasks, Task::row_timer, false);
+        if (n == 3 || n == 5) switch_task(w.tasks, Task(n), false);
+        if (n == 13) switch_task(w.tasks, Task::fall, true), switch_task(w.tasks, Task::game_over, false);
     };
     w.tasks[Task::row_timer].counter = 3;
-    switch_task(w, Task::row_timer, true);
-    switch_task(w, Task::game_over, true);
+    switch_task(w.tasks, Task::row_timer, true);
+    switch_task(w.tasks, Task::game_over, true);
     frames(3);
     EXPECT_EQ(frames_of(3), (std::vector<int>{1}));
     EXPECT_EQ(frames_of(5), (std::vector<int>{2}));
 }
 
 TEST_F(Scheduler, CounterSurvivesPauseSoResumedTaskFinishesItsPeriod) {
-    switch_task(w, Task::flight, true);
+    switch_task(w.tasks, Task::flight, true);
     frames(1);  // counter 1 of 2
-    suspend_tasks(w);
+    suspend_tasks(w.tasks);
     frames(5);
     EXPECT_TRUE(frames_of(7).empty());
-    resume_tasks(w);  // done in the window events of the next frame
+    resume_tasks(w.tasks);  // done in the window events of the next frame
     frames(1);
     EXPECT_EQ(frames_of(7), (std::vector<int>{7}));
 }
@@ -91,9 +91,9 @@ TEST_F(Scheduler, LaunchBlinkMakesSevenStepsThirtySixFramesFirstToLast) {
     behaviour = [&steps_done](GameWorld& w, int n) {
         if (n != 6) return;
         w.tasks[Task::launch_blink].period = 6;
-        if (++steps_done == 7) w.tasks[Task::launch_blink].period = 1, switch_task(w, Task::launch_blink, false);
+        if (++steps_done == 7) w.tasks[Task::launch_blink].period = 1, switch_task(w.tasks, Task::launch_blink, false);
     };
-    switch_task(w, Task::launch_blink, true);
+    switch_task(w.tasks, Task::launch_blink, true);
     frames(50);
     auto f = frames_of(6);
     ASSERT_EQ(f.size(), 7u);
@@ -108,9 +108,9 @@ TEST_F(Scheduler, InterludeAndFreezeLengths) {
         SetUp();
         int n = 0;
         behaviour = [&n, c](GameWorld& w, int task) {
-            if (task == c.task && ++n == c.steps) switch_task(w, Task(task), false);
+            if (task == c.task && ++n == c.steps) switch_task(w.tasks, Task(task), false);
         };
-        switch_task(w, Task(c.task), true);
+        switch_task(w.tasks, Task(c.task), true);
         frames(c.frames + 50);
         auto f = frames_of(c.task);
         ASSERT_EQ(int(f.size()), c.steps) << "task " << c.task;
@@ -120,7 +120,7 @@ TEST_F(Scheduler, InterludeAndFreezeLengths) {
 
 TEST_F(Scheduler, TaskWithoutRoutineStillCounts) {
     steps[Task::gauge] = nullptr;
-    switch_task(w, Task::gauge, true);
+    switch_task(w.tasks, Task::gauge, true);
     w.tasks[Task::gauge].period = 3;
     frames(4);
     EXPECT_EQ(w.tasks[Task::gauge].counter, 1);
@@ -128,40 +128,40 @@ TEST_F(Scheduler, TaskWithoutRoutineStillCounts) {
 
 TEST(TaskBulk, ClearPlayTasksLeavesSkyFlyersAndEndingAndEndsFreezeAndItem) {
     GameWorld w;
-    for (int n = 1; n <= 13; ++n) switch_task(w, Task(n), true);
+    for (int n = 1; n <= 13; ++n) switch_task(w.tasks, Task(n), true);
     w.items.freeze_active = w.items.countdown = w.items.countdown_blink = 1;
     w.items.item_active = 2;
     w.tasks[Task::fall].on_when_paused = true;
-    clear_play_tasks(w);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w, Task(n)), n == 1 || n == 7 || n == 13) << "task " << n;
+    clear_play_tasks(w.tasks, w.items);
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(task_on(w.tasks, Task(n)), n == 1 || n == 7 || n == 13) << "task " << n;
     EXPECT_EQ(w.items.freeze_active + w.items.countdown + w.items.countdown_blink + w.items.item_active, 0);
     EXPECT_TRUE(w.tasks[Task::fall].on_when_paused);
 }
 
 TEST(TaskBulk, HoldForItemRestoresFlagsAsTheyWereWhateverHappenedMeanwhile) {
     GameWorld w;
-    for (int n : {1, 2, 7, 12}) switch_task(w, Task(n), true);
+    for (int n : {1, 2, 7, 12}) switch_task(w.tasks, Task(n), true);
     w.items.item_active = 3;
-    hold_tasks_for_item(w);
-    for (int n = 2; n <= 11; ++n) EXPECT_FALSE(task_on(w, Task(n))) << n;
-    EXPECT_TRUE(task_on(w, Task::sky) && task_on(w, Task::item_interlude));
-    switch_task(w, Task::fall, true);  // an inflation started during the interlude switches on the fall
+    hold_tasks_for_item(w.tasks, w.items);
+    for (int n = 2; n <= 11; ++n) EXPECT_FALSE(task_on(w.tasks, Task(n))) << n;
+    EXPECT_TRUE(task_on(w.tasks, Task::sky) && task_on(w.tasks, Task::item_interlude));
+    switch_task(w.tasks, Task::fall, true);  // an inflation started during the interlude switches on the fall
     w.items.item_active = item_refilling;  // the refill's gauge state neither holds nor restores
-    hold_tasks_for_item(w);
-    EXPECT_TRUE(task_on(w, Task::fall));
+    hold_tasks_for_item(w.tasks, w.items);
+    EXPECT_TRUE(task_on(w.tasks, Task::fall));
     w.items.item_active = 0;
-    hold_tasks_for_item(w);
-    for (int n = 2; n <= 11; ++n) EXPECT_EQ(task_on(w, Task(n)), n == 2 || n == 7) << n;
+    hold_tasks_for_item(w.tasks, w.items);
+    for (int n = 2; n <= 11; ++n) EXPECT_EQ(task_on(w.tasks, Task(n)), n == 2 || n == 7) << n;
 }
 
 TEST(TaskBulk, SuspendAndResumeCoverTasksTwoToThirteen) {
     GameWorld w;
-    for (int n : {1, 3, 13}) switch_task(w, Task(n), true);
-    suspend_tasks(w);
-    EXPECT_TRUE(task_on(w, Task::sky));
-    EXPECT_TRUE(!task_on(w, Task::rise) && !task_on(w, Task::game_over));
-    resume_tasks(w);
-    EXPECT_TRUE(task_on(w, Task::rise) && task_on(w, Task::game_over) && !task_on(w, Task::row_timer));
+    for (int n : {1, 3, 13}) switch_task(w.tasks, Task(n), true);
+    suspend_tasks(w.tasks);
+    EXPECT_TRUE(task_on(w.tasks, Task::sky));
+    EXPECT_TRUE(!task_on(w.tasks, Task::rise) && !task_on(w.tasks, Task::game_over));
+    resume_tasks(w.tasks);
+    EXPECT_TRUE(task_on(w.tasks, Task::rise) && task_on(w.tasks, Task::game_over) && !task_on(w.tasks, Task::row_timer));
 }
 
 TEST_F(Scheduler, InflationCounterStandsWhileTheFieldRisesFallsOrBlinks) {
@@ -169,11 +169,11 @@ TEST_F(Scheduler, InflationCounterStandsWhileTheFieldRisesFallsOrBlinks) {
         SetUp();
         steps[Task(blocker)] = nullptr;
         w.tasks[Task::inflation].period = 2;
-        switch_task(w, Task::inflation, true);
-        switch_task(w, Task(blocker), true);
+        switch_task(w.tasks, Task::inflation, true);
+        switch_task(w.tasks, Task(blocker), true);
         frames(3);
         EXPECT_EQ(w.tasks[Task::inflation].counter, 0) << "task " << blocker;
-        switch_task(w, Task(blocker), false);
+        switch_task(w.tasks, Task(blocker), false);
         frames(2);
         EXPECT_EQ(frames_of(4), (std::vector<int>{5})) << "task " << blocker;
     }

@@ -96,13 +96,13 @@ TEST(Translation, EveryPanelTooltipHasItsEnglishForm) {
     // Every point of the panel in every state the tooltips tell apart.
     for (const int state : {1, 2, 3})
         for (const int best : {0, 1}) {
-            w.stopped = state == 1;
-            w.paused = state == 3;
+            w.play.stopped = state == 1;
+            w.play.paused = state == 3;
             w.panel.show_best = best;
             w.items.gas = 37;
             for (int y = 0; y < play_height; ++y)
                 for (int x = 0; x < play_width; ++x) {
-                    panel_mouse_move(w, x, y);
+                    panel_mouse_move(w.items, w.panel, w.play, x, y);
                     tips.insert(w.panel.tooltip);
                 }
         }

@@ -147,7 +147,7 @@ void settle_columns(FieldState& field, GameSurfaces& surfaces) {
         int32_t o = field.fall_offset[c];
         // Everything above the gap, up to the top of the surface, moves down at once.
         blt_fast(surfaces.field, 33 * c - 33, o + fall_pixels, surfaces.field,
-                                 Rect{33 * c - 33, o, 33 * c, o + 363 - 33 * gap}, Copy::opaque);
+                 Rect{33 * c - 33, o, 33 * c, o + 363 - 33 * gap}, Copy::opaque);
         if (o == fall_landing_offset) {
             field.fall_offset[c] = 0;
             close_gap(field, c, gap);
@@ -163,7 +163,7 @@ void redraw_falling_columns(const FieldState& field, GameSurfaces& surfaces) {
         int gap = lowest_gap(field, c);
         if (o == 0 || gap == 0) continue;
         blt_fast(surfaces.field, 33 * c - 33, o, surfaces.field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
-                                 Copy::opaque);
+                 Copy::opaque);
     }
 }
 

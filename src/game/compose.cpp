@@ -57,10 +57,14 @@ void sway_step(GameWorld& w) {
     if (step == 0) w.compose.string_balloon.phase += draw_below(w.random, w.tape, w.platform, 10) == 0 ? 100 : 50;
     step = (step + 1) % sway_calls_per_jump;
 }
-int32_t sway_quiet_frames(const ComposeState& compose) { return (sway_calls_per_jump - compose.string_balloon.step) % sway_calls_per_jump; }
+int32_t sway_quiet_frames(const ComposeState& compose) {
+    return (sway_calls_per_jump - compose.string_balloon.step) % sway_calls_per_jump;
+}
 
 // The pause picture, and the result picture of a score the sign does not crown, hang it.
-bool string_balloon_shown(const LaunchState& launch, const GameOverState& over, const PlayState& play) { return play.paused == 1 || (over.over_mode == OverMode::finished && launch.score < 1'000'000); }
+bool string_balloon_shown(const LaunchState& launch, const GameOverState& over, const PlayState& play) {
+    return play.paused == 1 || (over.over_mode == OverMode::finished && launch.score < 1'000'000);
+}
 
 // Where the string balloon hangs in this frame, on surfaces.back.
 struct Place {

@@ -23,7 +23,9 @@ constexpr int32_t period_of(Task t) {
     }
 }
 
-bool game_runs_or_paused(const PlayState& play) { return play.game_state == GameState::playing || play.game_state == GameState::paused; }
+bool game_runs_or_paused(const PlayState& play) {
+    return play.game_state == GameState::playing || play.game_state == GameState::paused;
+}
 
 void reset_keyboard_repeat(KeyboardState& keyboard) {
     for (int32_t* held : {&keyboard.held_left, &keyboard.held_right, &keyboard.held_up, &keyboard.held_down}) *held = 0;

@@ -97,8 +97,8 @@ void launch_flyers(GameWorld& w) {
             if (w.launch.launch_marks[r][c] != 1) continue;
             int32_t v = draw_below(w.random, w.tape, w.platform, 100);
             add_flyer(w.sky, Flyer{.flyer_x = 33 * c - 33,
-                               .flyer_y = 330 - 33 * r,
-                               .sway_dir = v % 2 == 0 ? 1 : -1,
-                               .flyer_code = w.launch.grid_snapshot[r][c]});
+                                    .flyer_y = 330 - 33 * r,
+                                    .sway_dir = v % 2 == 0 ? 1 : -1,
+                                    .flyer_code = w.launch.grid_snapshot[r][c]});
         }
 }

@@ -9,6 +9,21 @@ struct RowSpan;
 
 enum class Timer { quit, stop_button };  // the main window's two timers
 
+// The Game menu's items as the rules switch them: the window shows them, the game keeps none.
+enum class MenuChange { game_started, game_ended, paused, resumed };
+struct GameMenus {
+    bool start_enabled = true, pause_enabled = false, pause_checked = false, stop_enabled = false;
+
+    void apply(MenuChange change) {
+        switch (change) {
+            case MenuChange::game_started: start_enabled = false, pause_enabled = stop_enabled = true; break;
+            case MenuChange::game_ended: start_enabled = true, pause_enabled = stop_enabled = false; break;
+            case MenuChange::paused: pause_checked = true; break;
+            case MenuChange::resumed: pause_checked = false; break;
+        }
+    }
+};
+
 struct Platform {
     virtual ~Platform() = default;
     virtual uint32_t clock_ms() = 0;  // 32-bit, wrapping
@@ -18,6 +33,7 @@ struct Platform {
     // `changed`: the rows that differ from the frame presented before.
     virtual void present(const Surface& primary, RowSpan changed) = 0;
     virtual void start_timer(Timer timer) = 0;
+    virtual void menus_changed(MenuChange /*change*/) {}
     // Whether the player can see the picture now; an unseen frame is not drawn.
     virtual bool picture_seen() { return true; }
     // At rest the loop need not wake for frames that cannot change the picture: it sleeps until

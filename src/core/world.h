@@ -139,19 +139,14 @@ struct ItemState {
             item_blink = 0;
 };
 
-// The panel (game/panel, gfx/score_panel): the menus as the window shows them, the score
-// display's turns and blinks, the tooltip and the two buttons a game may start with pressed.
+// The panel (game/panel, gfx/score_panel): the sound switch, the score display's turns and
+// blinks, and the two buttons a game may start with pressed.
 struct PanelState {
-    bool menu_start_enabled = true;
-    bool menu_pause_enabled = false;
-    bool menu_pause_checked = false;
-    bool menu_stop_enabled = false;
-    bool menu_sound_checked = false;
+    bool menu_sound_checked = false;  // the sound switch, which the game heeds
 
     int32_t show_best = 0, score_toggle = 0, last_launch_points = 0, points_blink = 0, badge_phase = 0,
             badge_divider = 0;
 
-    std::string tooltip;  // UTF-8
     bool stop_looks_pressed = false, switch_looks_pressed = false;
 };
 

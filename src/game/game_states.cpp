@@ -23,6 +23,10 @@ constexpr int32_t period_of(Task t) {
     }
 }
 
+void switch_menus(Platform* platform, MenuChange change) {
+    if (platform) platform->menus_changed(change);
+}
+
 bool game_runs_or_paused(const PlayState& play) {
     return play.game_state == GameState::playing || play.game_state == GameState::paused;
 }
@@ -109,9 +113,7 @@ void update_game_state(PlayState& play) {
 void start_new_game(GameWorld& w) {
     begin_recording(w);
     play_sound(w.panel, w.platform, "CLICK");
-    w.panel.menu_start_enabled = false;
-    w.panel.menu_pause_enabled = true;
-    w.panel.menu_stop_enabled = true;
+    switch_menus(w.platform, MenuChange::game_started);
     reset_keyboard_repeat(w.keyboard);
     w.field.cursor_col = 7;
     w.field.cursor_row = 1;
@@ -143,11 +145,11 @@ void start_new_game(GameWorld& w) {
 void apply_pause(GameWorld& w) {
     play_sound(w.panel, w.platform, "CLICK");
     if (w.play.paused == 1) {
-        w.panel.menu_pause_checked = true;
+        switch_menus(w.platform, MenuChange::paused);
         suspend_tasks(w.tasks);
         paint_panel(w.surfaces, pause_pressed, pause_x, row_y);
     } else {
-        w.panel.menu_pause_checked = false;
+        switch_menus(w.platform, MenuChange::resumed);
         resume_tasks(w.tasks);
         paint_panel(w.surfaces, pause_available, pause_x, row_y);
     }
@@ -158,9 +160,7 @@ void return_to_idle(GameWorld& w) {
     play_sound(w.panel, w.platform, "CLICK");
     w.play.game_over = 0;
     w.panel.show_best = 0;
-    w.panel.menu_start_enabled = true;
-    w.panel.menu_pause_enabled = false;
-    w.panel.menu_stop_enabled = false;
+    switch_menus(w.platform, MenuChange::game_ended);
     paint_panel(w.surfaces, start_raised, start_x, row_y);
     paint_panel(w.surfaces, pause_dim, pause_x, row_y);
 }

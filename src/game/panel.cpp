@@ -65,24 +65,25 @@ void panel_mouse_up(PanelState& panel, GameSurfaces& surfaces, int32_t x, int32_
     panel.switch_looks_pressed = false;
 }
 
-void panel_mouse_move(const ItemState& items, PanelState& panel, PlayState& play, int32_t x, int32_t y) {
+void panel_mouse_move(const ItemState& items, const PanelState& panel, PlayState& play, int32_t x, int32_t y,
+                      std::string& tooltip) {
     // Every rule that matches sets the text, so a later one wins; elsewhere the old text stays.
     for (const Area& area : blank_areas)
-        if (area.contains(x, y)) panel.tooltip.clear();
+        if (area.contains(x, y)) tooltip.clear();
     update_game_state(play);
     const GameState state = play.game_state;
     bool best = panel.show_best == 1;
-    if (stop_button.contains(x, y)) panel.tooltip = state == GameState::idle ? tip_quit : tip_stop;
-    if (start_button.contains(x, y)) panel.tooltip = state == GameState::idle ? tip_start : tip_playing;
+    if (stop_button.contains(x, y)) tooltip = state == GameState::idle ? tip_quit : tip_stop;
+    if (start_button.contains(x, y)) tooltip = state == GameState::idle ? tip_start : tip_playing;
     if (pause_button.contains(x, y))
-        panel.tooltip = state == GameState::playing ? tip_pause : state == GameState::paused ? tip_resume : tip_pause_unavailable;
-    if (score_figures.contains(x, y)) panel.tooltip = best ? tip_score_best : tip_score_now;
-    if (balloon_figures.contains(x, y)) panel.tooltip = best ? tip_balloons_best : tip_balloons_now;
-    if (score_switch.contains(x, y)) panel.tooltip = best ? tip_switch_to_now : tip_switch_to_best;
-    if (item_icons[1].contains(x, y)) panel.tooltip = tip_freeze;
-    if (item_icons[2].contains(x, y)) panel.tooltip = tip_fill;
-    if (item_icons[3].contains(x, y)) panel.tooltip = tip_refill;
-    if (gas_cylinder.contains(x, y) || gas_gauge.contains(x, y)) panel.tooltip = gas_tip(items, play);
+        tooltip = state == GameState::playing ? tip_pause : state == GameState::paused ? tip_resume : tip_pause_unavailable;
+    if (score_figures.contains(x, y)) tooltip = best ? tip_score_best : tip_score_now;
+    if (balloon_figures.contains(x, y)) tooltip = best ? tip_balloons_best : tip_balloons_now;
+    if (score_switch.contains(x, y)) tooltip = best ? tip_switch_to_now : tip_switch_to_best;
+    if (item_icons[1].contains(x, y)) tooltip = tip_freeze;
+    if (item_icons[2].contains(x, y)) tooltip = tip_fill;
+    if (item_icons[3].contains(x, y)) tooltip = tip_refill;
+    if (gas_cylinder.contains(x, y) || gas_gauge.contains(x, y)) tooltip = gas_tip(items, play);
 }
 
 void take_command(GameWorld& w, Command command, int32_t x, int32_t y) {

@@ -5,7 +5,9 @@
 void panel_mouse_down(GameWorld& w, int32_t x, int32_t y);
 bool on_stop_button(int32_t x, int32_t y);
 void panel_mouse_up(PanelState& panel, GameSurfaces& surfaces, int32_t x, int32_t y);
-void panel_mouse_move(const ItemState& items, PanelState& panel, PlayState& play, int32_t x, int32_t y);  // sets panel.tooltip
+// Sets the tooltip for the mouse at (x, y); where no rule matches it stays as it was.
+void panel_mouse_move(const ItemState& items, const PanelState& panel, PlayState& play, int32_t x, int32_t y,
+                      std::string& tooltip);
 
 // Every command of the player's reaches a game here, and is kept on its tape.
 void take_command(GameWorld& w, Command command, int32_t x = 0, int32_t y = 0);

@@ -67,6 +67,8 @@ void DesktopPlatform::present(const Surface&, RowSpan changed) { main_window_.pr
 
 void DesktopPlatform::start_timer(Timer timer) { main_window_.start_timer(timer); }
 
+void DesktopPlatform::menus_changed(MenuChange change) { main_window_.menus_changed(change); }
+
 bool DesktopPlatform::picture_seen() { return main_window_.picture_seen(); }
 
 void DesktopPlatform::rest_until(uint32_t wake_ms, const std::function<void()>& catch_up) {

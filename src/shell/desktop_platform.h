@@ -22,6 +22,7 @@ public:
     void play_buffer(int sound) override;
     void present(const Surface& primary, RowSpan changed) override;
     void start_timer(Timer timer) override;
+    void menus_changed(MenuChange change) override;
     bool picture_seen() override;
     void rest_until(uint32_t wake_ms, const std::function<void()>& catch_up) override;
 

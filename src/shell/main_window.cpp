@@ -359,7 +359,7 @@ void MainWindow::keep_settings() {
     constexpr int frames_between_saves = 80;
     if (const auto saved = saver_.take()) take_saved_settings(*saved);
     ++frames_since_save_;
-    const bool idle = w_.panel.menu_start_enabled;
+    const bool idle = game_menus_.start_enabled;
     const bool game_ended = idle && !was_idle_;
     was_idle_ = idle;
     std::optional<size_t> place;
@@ -385,7 +385,7 @@ void MainWindow::save_settings_now() {
     // A game under way that makes the table is in the file's table as it stands, so that even
     // an end that runs no code of the game's (a compositor gone, a kill) keeps it there.
     Preferences kept = preferences_;
-    if (!w_.panel.menu_start_enabled && makes_best_ten(kept.best_ten, w_.launch.score)) put_in_best_ten(kept.best_ten);
+    if (!game_menus_.start_enabled && makes_best_ten(kept.best_ten, w_.launch.score)) put_in_best_ten(kept.best_ten);
     saver_.save(snapshot_for_writing(w_, settings_, &kept));
 }
 
@@ -439,14 +439,16 @@ void MainWindow::ask_best_ten_name(size_t place) {
 
 void MainWindow::start_timer(Timer timer) { (timer == Timer::quit ? quit_timer_ : stop_button_timer_).start(); }
 
+void MainWindow::menus_changed(MenuChange change) { game_menus_.apply(change); }
+
 void MainWindow::mirror_menu_state() {
     // While a replay shows, Pause and Stop are the watcher's.
     const bool watching = watching_ != nullptr;
-    startg_->setEnabled(!watching && w_.panel.menu_start_enabled);
-    pauseg_->setEnabled(watching || w_.panel.menu_pause_enabled);
-    pauseg_->setChecked(watching ? watching_->controls.paused : w_.panel.menu_pause_checked);
-    stopg_->setEnabled(watching || w_.panel.menu_stop_enabled);
-    watch_last_->setEnabled(!watching && w_.panel.menu_start_enabled && last_game_kept_);
+    startg_->setEnabled(!watching && game_menus_.start_enabled);
+    pauseg_->setEnabled(watching || game_menus_.pause_enabled);
+    pauseg_->setChecked(watching ? watching_->controls.paused : game_menus_.pause_checked);
+    stopg_->setEnabled(watching || game_menus_.stop_enabled);
+    watch_last_->setEnabled(!watching && game_menus_.start_enabled && last_game_kept_);
     se_->setChecked(w_.panel.menu_sound_checked);
 }
 
@@ -465,7 +467,7 @@ void MainWindow::mirror_preferences() {
 }
 
 void MainWindow::show_tooltip(QPoint global_pos) {
-    const QString tip = translated_tooltip(w_.panel.tooltip);
+    const QString tip = translated_tooltip(tooltip_);
     if (tip == play_area_->toolTip()) return;
     play_area_->setToolTip(tip);
     // A tip already shown follows the pointer onto the next part of the panel.
@@ -486,7 +488,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (type == QEvent::MouseMove) {
-        panel_mouse_move(w_.items, w_.panel, w_.play, p->x(), p->y());
+        panel_mouse_move(w_.items, w_.panel, w_.play, p->x(), p->y(), tooltip_);
         show_tooltip(mouse->globalPosition().toPoint());
     } else if (type == QEvent::MouseButtonRelease) {
         take_command(w_, Command::panel_up, p->x(), p->y());
@@ -527,7 +529,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::write_final_settings() {
     // Left by Exit, a signal or a dying display: the game counts as it stands.
-    if (!w_.panel.menu_start_enabled && makes_best_ten(preferences_.best_ten, w_.launch.score)) put_in_best_ten(preferences_.best_ten);
+    if (!game_menus_.start_enabled && makes_best_ten(preferences_.best_ten, w_.launch.score)) put_in_best_ten(preferences_.best_ten);
     saver_.finish();
     saver_.take();
     write_settings(w_, settings_, &preferences_);

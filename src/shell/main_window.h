@@ -40,6 +40,7 @@ public:
     void set_icon(const Surface& sheet);
     void present(RowSpan changed);
     void start_timer(Timer timer);
+    void menus_changed(MenuChange change);  // by the player's game: its Game menu as the rules leave it
     void come_forward();  // another launch asked for this window
     bool picture_seen() const;  // exposed and not minimised
     // Minimised or not exposed, with no game in play (idle, paused, the game-over sequence over).
@@ -66,7 +67,7 @@ private:
     void build_menus();
     QMenu* add_volume_menu(QMenu* option);
     QMenu* add_size_menu(QMenu* option);
-    void mirror_menu_state();   // the game's menu states, every frame
+    void mirror_menu_state();   // the Game menu as the game left it, every frame
     void mirror_preferences();  // the window's own items, when they change
     void show_tooltip(QPoint global_pos);
     QMargins frame_margins() const;  // the window manager's frame, or a usual one before it is known
@@ -114,6 +115,8 @@ private:
     int shown_scale_ = 1;                // the chosen scale, or the largest that fits the screen
     std::optional<QRect> normal_geometry_;  // where the window stood before full screen
     QMetaObject::Connection screen_watch_;
+    GameMenus game_menus_;  // as the player's game switched them
+    std::string tooltip_;   // the panel's, for the mouse where it last moved; UTF-8
     bool was_idle_ = true;
     bool saved_se_;             // as last written
     int32_t saved_record_;

@@ -37,7 +37,7 @@ void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
     const BestTen& table = preferences_.best_ten;
     // A kept game can be watched only while no game is in play.
     std::vector<std::optional<ReplayFile>> files(table.size());
-    if (w_.panel.menu_start_enabled && !watching_)
+    if (game_menus_.start_enabled && !watching_)
         for (size_t i = 0; i < table.size(); ++i) files[i] = best_game_replay(table[i]);
     std::vector<bool> watchable;
     for (const auto& file : files) watchable.push_back(file.has_value());

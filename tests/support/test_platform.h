@@ -16,6 +16,7 @@ struct TestPlatform : Platform {
     std::vector<uint32_t> sleeps;
     std::vector<std::string> sounds;
     std::vector<Timer> timers;
+    GameMenus menus;  // the Game menu as the window would show it
     int presented = 0;
     Surface last_frame;
     std::function<void()> on_events;  // runs as step 1 of a frame
@@ -38,6 +39,7 @@ struct TestPlatform : Platform {
         last_frame = primary;
     }
     void start_timer(Timer timer) override { timers.push_back(timer); }
+    void menus_changed(MenuChange change) override { menus.apply(change); }
 };
 
 // A world that plays through a test platform, its sound switch on, nothing drawn yet.

@@ -80,10 +80,10 @@ TEST_F(GameStates, FlagsMenusAndButtonLooksFollowTheStateTable) {
         EXPECT_EQ(w.play.stopped, c.stopped);
         EXPECT_EQ(w.play.paused, c.paused);
         EXPECT_EQ(w.play.game_over, c.game_over);
-        EXPECT_EQ(w.panel.menu_start_enabled, c.startg);
-        EXPECT_EQ(w.panel.menu_pause_enabled, c.pauseg);
-        EXPECT_EQ(w.panel.menu_pause_checked, c.pauseg_checked);
-        EXPECT_EQ(w.panel.menu_stop_enabled, c.stopg);
+        EXPECT_EQ(platform.menus.start_enabled, c.startg);
+        EXPECT_EQ(platform.menus.pause_enabled, c.pauseg);
+        EXPECT_EQ(platform.menus.pause_checked, c.pauseg_checked);
+        EXPECT_EQ(platform.menus.stop_enabled, c.stopg);
         EXPECT_EQ(start_look(), c.start_button);
         EXPECT_EQ(pause_look(), c.pause_button);
     }
@@ -126,14 +126,14 @@ TEST_F(GameStates, RequestsThatDoNotFitTheStateDoNothing) {
         w.launch.score = 1234;
         w.field.cursor_col = 3;
         int32_t paused = w.play.paused;
-        bool checked = w.panel.menu_pause_checked;
+        bool checked = platform.menus.pause_checked;
         uint32_t start = start_look(), pause = pause_look();
         c.handler(w);
         EXPECT_TRUE(platform.sounds.empty());
         EXPECT_EQ(w.launch.score, 1234);
         EXPECT_EQ(w.field.cursor_col, 3);
         EXPECT_EQ(w.play.paused, paused);
-        EXPECT_EQ(w.panel.menu_pause_checked, checked);
+        EXPECT_EQ(platform.menus.pause_checked, checked);
         EXPECT_EQ(start_look(), start);
         EXPECT_EQ(pause_look(), pause);
     }
@@ -153,7 +153,7 @@ TEST_F(GameStates, PauseSuspendsTheGameAndResumeBringsItBack) {
     EXPECT_EQ(w.play.paused, 0);
     EXPECT_TRUE(task_on(w.tasks, Task::row_timer));
     EXPECT_TRUE(task_on(w.tasks, Task::inflation));
-    EXPECT_FALSE(w.panel.menu_pause_checked);
+    EXPECT_FALSE(platform.menus.pause_checked);
     EXPECT_EQ(pause_look(), pause_available.colour);
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK"}));
 }
@@ -168,7 +168,7 @@ TEST_F(GameStates, StopWhilePausedResumesThenStops) {
     on_menu_stop(w);
     EXPECT_EQ(w.play.paused, 0);
     EXPECT_EQ(w.play.stopped, 1);
-    EXPECT_FALSE(w.panel.menu_pause_checked);
+    EXPECT_FALSE(platform.menus.pause_checked);
     EXPECT_EQ(pause_look(), pause_dim.colour);
     EXPECT_EQ(start_look(), start_raised.colour);
     EXPECT_TRUE(task_on(w.tasks, Task::flight));
@@ -220,7 +220,7 @@ TEST_F(GameStates, StopDuringTheLostGameOnlyPressesTheButtonAndLetsItSpringBack)
     EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
     EXPECT_EQ(w.play.game_over, 1);
     EXPECT_TRUE(task_on(w.tasks, Task::game_over));
-    EXPECT_FALSE(w.panel.menu_start_enabled);
+    EXPECT_FALSE(platform.menus.start_enabled);
 }
 
 TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
@@ -346,9 +346,9 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.surfaces.sprites.pixel(17 + 39 * i, 414), unlit_icons[i].colour) << i;
     EXPECT_EQ(start_look(), start_pressed.colour);
     EXPECT_EQ(pause_look(), pause_available.colour);
-    EXPECT_FALSE(w.panel.menu_start_enabled);
-    EXPECT_TRUE(w.panel.menu_pause_enabled);
-    EXPECT_TRUE(w.panel.menu_stop_enabled);
+    EXPECT_FALSE(platform.menus.start_enabled);
+    EXPECT_TRUE(platform.menus.pause_enabled);
+    EXPECT_TRUE(platform.menus.stop_enabled);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
 }
 

@@ -343,7 +343,7 @@ TEST_F(GamepadsTest, PadPlaysAGameThroughTheFrameLoop) {
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_START);
     });
     EXPECT_EQ(w.play.paused, 1);
-    EXPECT_TRUE(w.panel.menu_pause_checked);
+    EXPECT_TRUE(s.platform.menus.pause_checked);
     play_frames(2, [&](int frame) {
         if (frame == 0) pad.press(SDL_CONTROLLER_BUTTON_START);
         if (frame == 1) pad.release(SDL_CONTROLLER_BUTTON_START);

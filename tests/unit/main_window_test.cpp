@@ -24,10 +24,10 @@ int notices(const MainWindow& form1) {
 
 // A game that beats the record by the given score and ends.
 void play_game_to(GameWorld& w, MainWindow& form1, int32_t score) {
-    w.panel.menu_start_enabled = false;
+    form1.menus_changed(MenuChange::game_started);
     form1.present(RowSpan{});
     w.launch.best_score = score;
-    w.panel.menu_start_enabled = true;
+    form1.menus_changed(MenuChange::game_ended);
     form1.present(RowSpan{});
 }
 }  // namespace
@@ -78,7 +78,7 @@ TEST(MainWindow, AGameUnderWayThatMakesTheTableIsInTheFileBeforeItEnds) {
     read_settings(w, settings, &preferences);
     SoundPlayer sound;
     MainWindow form1(w, settings, sound, preferences);
-    w.panel.menu_start_enabled = false;
+    form1.menus_changed(MenuChange::game_started);
     form1.present(RowSpan{});
     w.launch.score = 500;
     const auto file = dir / "korvane" / "Korvane.ini";

@@ -195,17 +195,18 @@ TEST_F(Panel, TooltipRulesLaterMatchesWinAndGapsKeepTheOldText) {
         w.play.game_state = GameState(c.state % 4 + 1);  // stale: the rules must derive the state afresh
         w.panel.show_best = c.show_best;
         w.items.gas = c.gas;
-        w.panel.tooltip = old;
-        panel_mouse_move(w.items, w.panel, w.play, c.x, c.y);
-        EXPECT_EQ(w.panel.tooltip, c.tip);
+        std::string tooltip = old;
+        panel_mouse_move(w.items, w.panel, w.play, c.x, c.y, tooltip);
+        EXPECT_EQ(tooltip, c.tip);
     }
 }
 
 TEST_F(Panel, GasTooltipShowsTheAmountOfTheLastMove) {
     enter(2);
     w.items.gas = 64;
-    panel_mouse_move(w.items, w.panel, w.play, 200, 430);
+    std::string tooltip;
+    panel_mouse_move(w.items, w.panel, w.play, 200, 430, tooltip);
     w.items.gas = 63;
-    EXPECT_EQ(w.panel.tooltip, "ﾎﾞﾝﾍﾞのｶﾞｽ残量は 64 です。");
+    EXPECT_EQ(tooltip, "ﾎﾞﾝﾍﾞのｶﾞｽ残量は 64 です。");
 }
 }  // namespace

@@ -138,6 +138,7 @@ struct Player {
 
     // Every other game is played by the rules alone, so that its record must replay it.
     bool pokes_items = false;
+    std::string tooltip;  // as the window would show it
 
     void act(GameWorld& w) {
         for (int k = 0; k < key_count; ++k) {
@@ -165,7 +166,7 @@ struct Player {
         if (chance(1.0 / 200)) take_command(w, Command::panel_down, 40, 49);  // the score switch
         if (chance(1.0 / 200)) take_command(w, Command::panel_up, 40, 49);
         if (chance(1.0 / 200)) take_command(w, Command::repaint);
-        if (chance(1.0 / 20)) panel_mouse_move(w.items, w.panel, w.play, number(0, 264), number(0, 489));
+        if (chance(1.0 / 20)) panel_mouse_move(w.items, w.panel, w.play, number(0, 264), number(0, 489), tooltip);
         if (chance(1.0 / 700)) w.surfaces.primary.lost = true;
         if (chance(1.0 / 2000)) set_colour_marks(w, !w.surfaces.colour_marks);  // the option, mostly in play
     }

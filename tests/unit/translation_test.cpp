@@ -93,6 +93,7 @@ TEST(Translation, EveryPanelTooltipHasItsEnglishForm) {
     const English english;
     GameWorld w;
     std::set<std::string> tips;
+    std::string tooltip;
     // Every point of the panel in every state the tooltips tell apart.
     for (const int state : {1, 2, 3})
         for (const int best : {0, 1}) {
@@ -102,8 +103,8 @@ TEST(Translation, EveryPanelTooltipHasItsEnglishForm) {
             w.items.gas = 37;
             for (int y = 0; y < play_height; ++y)
                 for (int x = 0; x < play_width; ++x) {
-                    panel_mouse_move(w.items, w.panel, w.play, x, y);
-                    tips.insert(w.panel.tooltip);
+                    panel_mouse_move(w.items, w.panel, w.play, x, y, tooltip);
+                    tips.insert(tooltip);
                 }
         }
     tips.erase("");

@@ -544,10 +544,8 @@ scored() { [[ $SHOWN_SCORE =~ ^[1-9][0-9]*$ ]]; }
 read_balloon() { where_cursor && [[ $CURSOR_CODE != "?" ]]; }
 inflate() {
     local puffs before presses
-    wait_for 3 read_balloon || return 1
     for ((puffs = $1; puffs > 0; --puffs)); do
-        # The balloon as last read: before the first puff, or as the last puff was seen to leave it.
-        [[ $CURSOR_CODE =~ ^[0-9]+$ ]] || return 1
+        wait_for 3 read_balloon && [[ $CURSOR_CODE =~ ^[0-9]+$ ]] || return 1
         ((CURSOR_CODE % 10 < 3)) || return 0  # full already (a press taken late): one more would burst it
         before=$CURSOR_CODE
         for ((presses = 0; presses < 3; ++presses)); do
@@ -555,8 +553,7 @@ inflate() {
             # An inflation takes 13 frames once no row rises. Pressed again only when the balloon
             # is seen as it was: a press into a running inflation or a launch would count for nothing.
             wait_for 3 eval 'read_balloon && [[ $CURSOR_CODE != "$before" ]]' && continue 2
-            wait_for 3 read_balloon || return 1
-            [[ $CURSOR_CODE == "$before" ]] || continue 2
+            wait_for 3 read_balloon && [[ $CURSOR_CODE == "$before" ]] || continue 2
         done
         return 1
     done

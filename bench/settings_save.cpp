@@ -38,20 +38,20 @@ int main(int argc, char** argv) {
     GameWorld w;
     SettingsHome home{dir.string() + "/"};
     Preferences preferences;
-    read_settings(w, home, &preferences);
+    read_settings(w.launch, w.panel, home, &preferences);
 
     SettingsSaver saver;
     std::vector<double> hand_overs;
     for (int i = 0; i < saves; ++i) {
         w.launch.best_score += 100;  // a record climbing, as the saves every two seconds see it
         const auto start = Clock::now();
-        saver.save(snapshot_for_writing(w, home, &preferences));
+        saver.save(snapshot_for_writing(w.launch, w.panel, home, &preferences));
         hand_overs.push_back(ms_since(start));
         std::this_thread::sleep_for(std::chrono::milliseconds(25));  // a frame
     }
     saver.finish();
     const auto start = Clock::now();
-    write_settings(w, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     const double whole = ms_since(start);
     std::sort(hand_overs.begin(), hand_overs.end());
     std::printf("settings save, 1 MiB file: hand-over longest %.3f ms, median %.3f ms over %d saves; a whole write %.1f ms\n",

@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     SettingsHome settings{program_dir()};
     Preferences preferences;
     const bool first_start = !any_settings_file(settings.app_dir);
-    read_settings(w, settings, &preferences);
+    read_settings(w.launch, w.panel, settings, &preferences);
     MediaLoad media(settings.app_dir, preferences.colour_marks);
     SoundPlayer sound;
     MainWindow main_window(w, settings, sound, preferences);

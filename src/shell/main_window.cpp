@@ -386,7 +386,7 @@ void MainWindow::save_settings_now() {
     // an end that runs no code of the game's (a compositor gone, a kill) keeps it there.
     Preferences kept = preferences_;
     if (!game_menus_.start_enabled && makes_best_ten(kept.best_ten, w_.launch.score)) put_in_best_ten(kept.best_ten);
-    saver_.save(snapshot_for_writing(w_, settings_, &kept));
+    saver_.save(snapshot_for_writing(w_.launch, w_.panel, settings_, &kept));
 }
 
 // A record or a best-ten game that no place keeps is said in the window too, once for each loss.
@@ -532,7 +532,7 @@ void MainWindow::write_final_settings() {
     if (!game_menus_.start_enabled && makes_best_ten(preferences_.best_ten, w_.launch.score)) put_in_best_ten(preferences_.best_ten);
     saver_.finish();
     saver_.take();
-    write_settings(w_, settings_, &preferences_);
+    write_settings(w_.launch, w_.panel, settings_, &preferences_);
 }
 
 void MainWindow::unload() {

@@ -286,14 +286,14 @@ QString names_of(const SettingsParts& parts) {
     return names.join(QCoreApplication::translate("Settings", "と"));
 }
 
-void read_settings(GameWorld& w, SettingsHome& home, Preferences* preferences) {
+void read_settings(LaunchState& launch, PanelState& panel, SettingsHome& home, Preferences* preferences) {
     set_ini_path(home);
     const std::string to_read = settings_file_to_read(home.ini_path, home.app_dir);
     const Lines lines = load_ini(to_read).ini.lines;
 
     // Only 1 puts the check mark on; 0, any other digit, a sign or a letter leave sound off.
     const std::string se = read_profile_string(lines, "STATUS", "SE", "1", 2);
-    w.panel.menu_sound_checked = trim(fixed_width(se, 2)) == "1";
+    panel.menu_sound_checked = trim(fixed_width(se, 2)) == "1";
     // The record is the best that any place holds: a run whose own place failed it left it in
     // the next, and the first place may have taken writes again since.
     RecordTexts record = record_in(lines);
@@ -302,22 +302,23 @@ void read_settings(GameWorld& w, SettingsHome& home, Preferences* preferences) {
         if (record_in(file.ini.lines).score() > record.score()) record = record_in(file.ini.lines);
         tables.push_back(best_ten_in(file.ini.lines));
     }
-    w.launch.best_score = leading_number(fixed_width(record.texts[1], 10));
-    w.launch.best_balloons = leading_number(fixed_width(record.texts[2], 10));
-    w.launch.best_fly_max = leading_number(fixed_width(record.texts[3], 10));
+    launch.best_score = leading_number(fixed_width(record.texts[1], 10));
+    launch.best_balloons = leading_number(fixed_width(record.texts[2], 10));
+    launch.best_fly_max = leading_number(fixed_width(record.texts[3], 10));
     if (preferences) {
         *preferences = read_preferences(lines);
         preferences->best_ten = merged(tables);
     }
 }
 
-SettingsSnapshot snapshot_for_writing(const GameWorld& w, SettingsHome& home, const Preferences* preferences) {
+SettingsSnapshot snapshot_for_writing(const LaunchState& launch, const PanelState& panel, SettingsHome& home,
+                                      const Preferences* preferences) {
     set_ini_path(home);
     return {home.app_dir,
             home.ini_path,
-            w.panel.menu_sound_checked,
-            w.launch.best_score,
-            {record_text(w.launch.best_score), record_text(w.launch.best_balloons), record_text(w.launch.best_fly_max)},
+            panel.menu_sound_checked,
+            launch.best_score,
+            {record_text(launch.best_score), record_text(launch.best_balloons), record_text(launch.best_fly_max)},
             preferences ? std::optional(*preferences) : std::nullopt};
 }
 
@@ -370,6 +371,7 @@ bool take_saved(SettingsHome& home, const SettingsSaved& saved) {
     return !saved.ini_path.empty();
 }
 
-bool write_settings(const GameWorld& w, SettingsHome& home, const Preferences* preferences) {
-    return take_saved(home, save_settings(snapshot_for_writing(w, home, preferences)));
+bool write_settings(const LaunchState& launch, const PanelState& panel, SettingsHome& home,
+                    const Preferences* preferences) {
+    return take_saved(home, save_settings(snapshot_for_writing(launch, panel, home, preferences)));
 }

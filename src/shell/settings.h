@@ -39,9 +39,11 @@ struct SettingsHome {
 // and the preferences when asked for. A write without preferences keeps those in the file.
 // The record is the best that any place holds, and the best ten the games of every place; the
 // rest comes from the place that the run writes.
-void read_settings(GameWorld& w, SettingsHome& home, Preferences* preferences = nullptr);
+void read_settings(LaunchState& launch, PanelState& panel, SettingsHome& home,
+                   Preferences* preferences = nullptr);
 // True when a place took the write.
-bool write_settings(const GameWorld& w, SettingsHome& home, const Preferences* preferences = nullptr);
+bool write_settings(const LaunchState& launch, const PanelState& panel, SettingsHome& home,
+                    const Preferences* preferences = nullptr);
 
 // A write in two halves, so that the files can be written away from the frame: what is to be
 // written, taken from the world, and the write itself, which touches nothing but the files.
@@ -61,7 +63,8 @@ struct SettingsSaved {
     SettingsParts unkept;   // then, what of them no place holds
     QString refusals;       // and where they were tried, and why each refused
 };
-SettingsSnapshot snapshot_for_writing(const GameWorld& w, SettingsHome& home, const Preferences* preferences);
+SettingsSnapshot snapshot_for_writing(const LaunchState& launch, const PanelState& panel, SettingsHome& home,
+                                      const Preferences* preferences);
 SettingsSaved save_settings(const SettingsSnapshot& snapshot);
 // The run writes where the settings went from then on; a loss is said on stderr, once for each.
 // True when a place took the write.

@@ -64,13 +64,13 @@ void try_file(const fs::path& dir, const std::string& text) {
     GameWorld w;
     SettingsHome home{dir.string() + "/"};
     Preferences preferences;
-    read_settings(w, home, &preferences);
-    expect(write_settings(w, home, &preferences), "no write", text);
+    read_settings(w.launch, w.panel, home, &preferences);
+    expect(write_settings(w.launch, w.panel, home, &preferences), "no write", text);
     expect(fs::file_size(dir / "Korvane.ini") <= (1u << 20), "over the bound", text);
     GameWorld again;
     SettingsHome again_home{home.app_dir};
     Preferences read_back;
-    read_settings(again, again_home, &read_back);
+    read_settings(again.launch, again.panel, again_home, &read_back);
     expect(again.launch.best_score == w.launch.best_score && again.launch.best_balloons == w.launch.best_balloons &&
                again.launch.best_fly_max == w.launch.best_fly_max && again.panel.menu_sound_checked == w.panel.menu_sound_checked,
            "the record read back otherwise", text);

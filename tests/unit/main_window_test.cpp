@@ -42,7 +42,7 @@ TEST(MainWindow, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
         GameWorld w;
         SettingsHome settings{"/proc/"};  // no place beside the program, even for root
         Preferences preferences;
-        read_settings(w, settings, &preferences);
+        read_settings(w.launch, w.panel, settings, &preferences);
         preferences.position = {{0, 0}};  // where the window, never shown, stays: no other choice is lost
         SoundPlayer sound;
         MainWindow form1(w, settings, sound, preferences);
@@ -75,7 +75,7 @@ TEST(MainWindow, AGameUnderWayThatMakesTheTableIsInTheFileBeforeItEnds) {
     GameWorld w;
     SettingsHome settings{"/proc/"};
     Preferences preferences;
-    read_settings(w, settings, &preferences);
+    read_settings(w.launch, w.panel, settings, &preferences);
     SoundPlayer sound;
     MainWindow form1(w, settings, sound, preferences);
     form1.menus_changed(MenuChange::game_started);

@@ -49,7 +49,7 @@ TEST_F(SettingsPlace, BesideTheProgramWhereThatFileCanBeWritten) {
     std::ofstream(root / "config" / "korvane" / "Korvane.ini") << "[STATUS]\nSE=1\n";
     GameWorld w;
     SettingsHome home{program};
-    read_settings(w, home);
+    read_settings(w.launch, w.panel, home);
     EXPECT_EQ(home.ini_path, program + "Korvane.ini");
     EXPECT_FALSE(w.panel.menu_sound_checked);
 }
@@ -93,11 +93,11 @@ TEST_F(SettingsPlace, TheFileBesideTheProgramIsReadUntilThePlayerHasOne) {
 
     GameWorld w;
     SettingsHome home{program};
-    read_settings(w, home);
+    read_settings(w.launch, w.panel, home);
     EXPECT_FALSE(w.panel.menu_sound_checked);
     EXPECT_EQ(w.launch.best_score, 800);
     w.launch.best_score = 900;
-    write_settings(w, home);
+    write_settings(w.launch, w.panel, home);
     EXPECT_EQ(text_of(program + "Korvane.ini"), installed);
     EXPECT_EQ(text_of(root / "config" / "korvane" / "Korvane.ini"),
               written_settings(false, 900, 0, 0) + "[EXTRA]\nKEY=kept\n");
@@ -117,19 +117,19 @@ TEST_F(SettingsPlace, AReadOnlyProgramDirectoryKeepsTheRecordAcrossRuns) {
 
     GameWorld first;
     SettingsHome first_home{"/proc/"};
-    read_settings(first, first_home);
+    read_settings(first.launch, first.panel, first_home);
     EXPECT_TRUE(first.panel.menu_sound_checked);
     EXPECT_EQ(first.launch.best_score, 0);
     first.panel.menu_sound_checked = false;
     first.launch.best_score = 800;
     first.launch.best_balloons = 25;
     first.launch.best_fly_max = 7;
-    EXPECT_TRUE(write_settings(first, first_home));
+    EXPECT_TRUE(write_settings(first.launch, first.panel, first_home));
     EXPECT_EQ(text_of(players_file), written_settings(false, 800, 25, 7));
 
     GameWorld second;
     SettingsHome second_home{"/proc/"};
-    read_settings(second, second_home);
+    read_settings(second.launch, second.panel, second_home);
     EXPECT_EQ(second_home.ini_path, players_file.string());
     EXPECT_FALSE(second.panel.menu_sound_checked);
     EXPECT_EQ(second.launch.best_score, 800);
@@ -171,9 +171,9 @@ TEST_F(SettingsPlace, APlaceThatTakesNoWriteHandsTheSettingsOn) {
         const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg.c_str());
         GameWorld w;
         SettingsHome home{program};
-        read_settings(w, home);
+        read_settings(w.launch, w.panel, home);
         w.launch.best_score = 700;
-        EXPECT_TRUE(write_settings(w, home));
+        EXPECT_TRUE(write_settings(w.launch, w.panel, home));
         EXPECT_EQ(home.ini_path, c.expected.string());
         EXPECT_NE(text_of(c.expected).find("HISCORE=700"), std::string::npos);
     }
@@ -185,16 +185,16 @@ TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
     GameWorld w;
     SettingsHome home{"/proc/"};
     Preferences preferences;
-    read_settings(w, home, &preferences);
+    read_settings(w.launch, w.panel, home, &preferences);
     ::testing::internal::CaptureStderr();
-    write_settings(w, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing new, nothing lost";
 
     // The line names what is lost, once for each loss.
     preferences.best_ten.push_back({300, 10, 2, "2026-12-01", "Ann"});
     ::testing::internal::CaptureStderr();
-    write_settings(w, home, &preferences);
-    const bool written = write_settings(w, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
+    const bool written = write_settings(w.launch, w.panel, home, &preferences);
     std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(written);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -206,7 +206,7 @@ TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
     w.launch.best_score = 300;
     w.panel.menu_sound_checked = false;
     ::testing::internal::CaptureStderr();
-    write_settings(w, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("記録とベスト10と設定を"), std::string::npos) << said;
 }
@@ -222,25 +222,25 @@ TEST_F(SettingsPlace, TheBetterRecordAndTheGamesOfBothPlacesAreRead) {
         GameWorld w;
         SettingsHome home{program};
         Preferences preferences;
-        read_settings(w, home, &preferences);
+        read_settings(w.launch, w.panel, home, &preferences);
         w.launch.best_score = 400;
         w.launch.best_balloons = 20;
         add_to_best_ten(preferences.best_ten, {400, 20, 5, "2026-12-01", "New"});
-        write_settings(w, home, &preferences);
+        write_settings(w.launch, w.panel, home, &preferences);
         EXPECT_EQ(home.ini_path, players.string());
     }
     fs::permissions(beside, fs::perms(0644));
     GameWorld w;
     SettingsHome home{program};
     Preferences preferences;
-    read_settings(w, home, &preferences);
+    read_settings(w.launch, w.panel, home, &preferences);
     EXPECT_EQ(home.ini_path, beside.string());
     EXPECT_EQ(w.launch.best_score, 400);
     EXPECT_EQ(w.launch.best_balloons, 20);
     ASSERT_EQ(preferences.best_ten.size(), 2u);
     EXPECT_EQ(preferences.best_ten[0].name, "New");
     EXPECT_EQ(preferences.best_ten[1].name, "Old");
-    write_settings(w, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     for (const fs::path& file : {beside, players}) {
         EXPECT_NE(text_of(file).find("HISCORE=400"), std::string::npos) << file << ": " << text_of(file);
         EXPECT_NE(text_of(file).find("400 20 5 2026-12-01 New"), std::string::npos) << file << ": " << text_of(file);
@@ -258,10 +258,10 @@ TEST_F(SettingsPlace, TheFallbackFileNeverLosesABetterRecord) {
     fs::create_directories(program + "Korvane.ini");  // the program's place takes no write
     GameWorld w;
     SettingsHome home{program};
-    read_settings(w, home);
+    read_settings(w.launch, w.panel, home);
     home.ini_path = program + "Korvane.ini";  // as a run that chose it when it still worked
     w.launch.best_score = 400;
-    write_settings(w, home);
+    write_settings(w.launch, w.panel, home);
     EXPECT_EQ(home.ini_path, players.string());
     EXPECT_NE(text_of(players).find("HISCORE=900"), std::string::npos) << text_of(players);
     EXPECT_NE(text_of(players).find("BALLOON=30"), std::string::npos) << text_of(players);

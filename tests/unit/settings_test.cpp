@@ -46,13 +46,13 @@ public:
         w.launch.best_score = 800;
         w.launch.best_balloons = 25;
         w.launch.best_fly_max = 7;
-        return write_settings(w, home);
+        return write_settings(w.launch, w.panel, home);
     }
     // What the next run reads from the file now there.
     GameWorld next_run() const {
         GameWorld next;
         SettingsHome next_home{home.app_dir};
-        read_settings(next, next_home);
+        read_settings(next.launch, next.panel, next_home);
         return next;
     }
 
@@ -65,14 +65,14 @@ const std::string written_800_25_7 = written_settings(true, 800, 25, 7);
 
 TEST_F(SettingsFile, NoFileGivesSoundOnAndZeroRecord) {
     w.launch.best_score = 5;
-    read_settings(w, home);
+    read_settings(w.launch, w.panel, home);
     EXPECT_EQ(home.ini_path, home.app_dir + "Korvane.ini");
     EXPECT_TRUE(w.panel.menu_sound_checked);
     EXPECT_EQ(w.launch.best_score, 0);
     EXPECT_EQ(w.launch.best_balloons, 0);
     EXPECT_EQ(w.launch.best_fly_max, 0);
 
-    EXPECT_TRUE(write_settings(w, home));
+    EXPECT_TRUE(write_settings(w.launch, w.panel, home));
     EXPECT_EQ(file_text(), written_settings(true, 0, 0, 0));
 }
 
@@ -90,7 +90,7 @@ TEST_F(SettingsFile, SeValueSetsTheCheckMark) {
     for (const auto& c : cases) {
         put("[status]\n" + c.line + "\n");
         w.panel.menu_sound_checked = !c.checked;
-        read_settings(w, home);
+        read_settings(w.launch, w.panel, home);
         EXPECT_EQ(w.panel.menu_sound_checked, c.checked) << c.line;
     }
 }
@@ -111,7 +111,7 @@ TEST_F(SettingsFile, RecordValueIsTheNumberAtItsStart) {
     };
     for (const auto& c : cases) {
         put("[RECORD]\nHISCORE=" + c.value + "\nBALLOON=" + c.value + "\nFLY_MAX=" + c.value + "\n");
-        read_settings(w, home);
+        read_settings(w.launch, w.panel, home);
         EXPECT_EQ(w.launch.best_score, c.best) << c.value;
         EXPECT_EQ(w.launch.best_balloons, c.best) << c.value;
         EXPECT_EQ(w.launch.best_fly_max, c.best) << c.value;
@@ -138,7 +138,7 @@ TEST_F(SettingsFile, KeysAreFoundOnlyInTheirOwnSection) {
     };
     for (const auto& c : cases) {
         put(c.text);
-        read_settings(w, home);
+        read_settings(w.launch, w.panel, home);
         EXPECT_EQ(w.panel.menu_sound_checked, c.se) << c.name;
         EXPECT_EQ(w.launch.best_score, c.score) << c.name;
         EXPECT_EQ(w.launch.best_balloons, c.balloons) << c.name;
@@ -155,10 +155,10 @@ TEST_F(SettingsFile, WriteStoresThePaddedValues) {
     // (another run's since) never goes over it.
     put("[STATUS]\nSE=1\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n");
     w.panel.menu_sound_checked = false;
-    write_settings(w, home);
+    write_settings(w.launch, w.panel, home);
     EXPECT_EQ(file_text(), written_settings(false, 800, 25, 7));
     put(written_settings(true, 900, 1, 2));
-    write_settings(w, home);
+    write_settings(w.launch, w.panel, home);
     EXPECT_EQ(file_text(), written_settings(false, 900, 1, 2));
 }
 
@@ -176,7 +176,7 @@ TEST_F(SettingsFile, WrittenValuesReadBackAsTheyWere) {
         w.launch.best_score = c.score;
         w.launch.best_balloons = c.balloons;
         w.launch.best_fly_max = c.fly_max;
-        write_settings(w, home);
+        write_settings(w.launch, w.panel, home);
         const GameWorld next = next_run();
         EXPECT_EQ(next.panel.menu_sound_checked, c.se) << c.score;
         EXPECT_EQ(next.launch.best_score, c.score);
@@ -187,8 +187,8 @@ TEST_F(SettingsFile, WrittenValuesReadBackAsTheyWere) {
 
 TEST_F(SettingsFile, SeTwoIsWrittenBackAsZero) {
     put("[STATUS]\nSE=2\n");
-    read_settings(w, home);
-    write_settings(w, home);
+    read_settings(w.launch, w.panel, home);
+    write_settings(w.launch, w.panel, home);
     EXPECT_EQ(file_text(), written_settings(false, 0, 0, 0));
     EXPECT_FALSE(next_run().panel.menu_sound_checked);
 }
@@ -220,7 +220,7 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
     }
     for (const auto& c : cases) {
         put(c.text);
-        read_settings(w, home);
+        read_settings(w.launch, w.panel, home);
         EXPECT_TRUE(write_800_25_7(false)) << c.name;
         const GameWorld next = next_run();
         EXPECT_FALSE(next.panel.menu_sound_checked) << c.name;
@@ -245,7 +245,7 @@ TEST_F(SettingsFile, ReadOnlyFileIsKept) {
     put(written_800_25_7);
     fs::permissions(ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     w.launch.best_score = 1;
-    EXPECT_TRUE(write_settings(w, home));
+    EXPECT_TRUE(write_settings(w.launch, w.panel, home));
     EXPECT_EQ(home.ini_path, (dir / "config" / "korvane" / "Korvane.ini").string());
     EXPECT_EQ(file_text(), written_800_25_7);
     EXPECT_FALSE(fs::exists(dir / "Korvane.ini.tmp"));
@@ -254,7 +254,7 @@ TEST_F(SettingsFile, ReadOnlyFileIsKept) {
 TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "config").c_str());
     fs::create_directories(ini() / "inside");  // the settings file's place is taken
-    read_settings(w, home);
+    read_settings(w.launch, w.panel, home);
     EXPECT_TRUE(w.panel.menu_sound_checked);
     EXPECT_EQ(w.launch.best_score, 0);
     home.ini_path = ini().string();  // as a run that chose it before the folder took its place
@@ -316,7 +316,7 @@ TEST_F(SettingsFile, WriteKeepsWhatThePlayerHas) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         c.prepare(*this);
-        read_settings(w, home);
+        read_settings(w.launch, w.panel, home);
         EXPECT_TRUE(write_800_25_7(true));
         EXPECT_EQ(file_text(), written_800_25_7);
         c.check(*this);
@@ -336,12 +336,12 @@ TEST_F(SettingsFile, Utf16FileIsReadAndWrittenBackWholeInUtf16) {
     for (const bool little_endian : {true, false}) {
         SCOPED_TRACE(little_endian ? "little-endian" : "big-endian");
         put(utf16(u"[STATUS]\r\nSE=0\r\n[RECORD]\r\nHISCORE=800\r\nBALLOON=25\r\n[メモ]\r\n名前=風船\r\n", little_endian));
-        read_settings(w, home);
+        read_settings(w.launch, w.panel, home);
         EXPECT_FALSE(w.panel.menu_sound_checked);
         EXPECT_EQ(w.launch.best_score, 800);
         EXPECT_EQ(w.launch.best_balloons, 25);
         w.launch.best_fly_max = 7;
-        EXPECT_TRUE(write_settings(w, home));
+        EXPECT_TRUE(write_settings(w.launch, w.panel, home));
         EXPECT_EQ(file_text(), utf16(u"[STATUS]\nSE=0 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \n"
                                      u"FLY_MAX=7         \n[メモ]\n名前=風船\n",
                                      little_endian));
@@ -372,7 +372,7 @@ TEST_F(SettingsFile, SpecialFilesReadAsNone) {
         home = SettingsHome{dir.string() + "/"};
         w.panel.menu_sound_checked = false;
         w.launch.best_score = 1;
-        read_settings(w, home);  // would hang on the pipe or fill the memory from /dev/zero
+        read_settings(w.launch, w.panel, home);  // would hang on the pipe or fill the memory from /dev/zero
         EXPECT_TRUE(w.panel.menu_sound_checked);
         EXPECT_EQ(w.launch.best_score, 0);
         EXPECT_TRUE(write_800_25_7(true));
@@ -391,7 +391,7 @@ const std::string default_keys_section =
 TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
     put(written_800_25_7);
     Preferences preferences;
-    read_settings(w, home, &preferences);
+    read_settings(w.launch, w.panel, home, &preferences);
     EXPECT_EQ(preferences.scale, 0) << "a file of the older version leaves the scale to the screen";
     EXPECT_FALSE(preferences.full_screen);
     EXPECT_TRUE(preferences.pause_when_inactive);
@@ -399,12 +399,12 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
     EXPECT_FALSE(preferences.colour_marks) << "the design's balloons unless the player asks";
 
     preferences = {3, true, {{-40, 1200}}, false, 50, true, default_bindings(), {}, {}};
-    write_settings(w, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     EXPECT_EQ(file_text(), written_800_25_7 +
                                "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nCOLOUR_MARKS=1\nLEFT=-40\nTOP=1200\n"
                                "[SOUND]\nVOLUME=50\n" + default_keys_section);
     Preferences again;
-    read_settings(w, home, &again);
+    read_settings(w.launch, w.panel, home, &again);
     EXPECT_EQ(again.scale, 3);
     EXPECT_TRUE(again.full_screen);
     EXPECT_FALSE(again.pause_when_inactive);
@@ -413,19 +413,19 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
     EXPECT_TRUE(again.colour_marks);
 
     // A write that knows no preferences keeps them; values out of reach read as the defaults.
-    write_settings(w, home);
-    read_settings(w, home, &again);
+    write_settings(w.launch, w.panel, home);
+    read_settings(w.launch, w.panel, home, &again);
     EXPECT_EQ(again.scale, 3);
     for (const char* bad : {"SCALE=5\nLEFT=1e3\nTOP=2\n", "SCALE=0\nLEFT=9999999999\nTOP=1\n", "SCALE=two\nTOP=7\n",
                             "SCALE=-1\nLEFT=3x\nTOP=4\n"}) {
         put(written_800_25_7 + "[WINDOW]\n" + bad);
-        read_settings(w, home, &again);
+        read_settings(w.launch, w.panel, home, &again);
         EXPECT_EQ(again.scale, 0) << bad;
         EXPECT_FALSE(again.position) << bad;
     }
     for (const char* volume : {"60", "101", "-25", "fifty", ""}) {
         put(written_800_25_7 + "[SOUND]\nVOLUME=" + volume + "\n");
-        read_settings(w, home, &again);
+        read_settings(w.launch, w.panel, home, &again);
         EXPECT_EQ(again.volume, 100) << volume;
     }
 }
@@ -433,18 +433,18 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
 TEST_F(SettingsFile, ChosenKeysAreKeptAndAFileThatClashesGivesTheDefaults) {
     put(written_800_25_7);
     Preferences preferences;
-    read_settings(w, home, &preferences);
+    read_settings(w.launch, w.panel, home, &preferences);
     EXPECT_EQ(preferences.keys, default_bindings()) << "a file of the older version has the design's keys";
 
     preferences.keys.keys[key_left] = Qt::Key_A;
     preferences.keys.keys[key_enter] = Qt::Key_F5;
     preferences.keys.keys[pause_action] = Qt::Key_Space;
     preferences.keys.keys[key_space] = Qt::Key_Semicolon;
-    write_settings(w, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     EXPECT_NE(file_text().find("LEFT=A\nRIGHT=Right\nUP=Up\nDOWN=Down\nGAS=;\nNEXT_ROW=F5\n"), std::string::npos)
         << file_text();
     Preferences again;
-    read_settings(w, home, &again);
+    read_settings(w.launch, w.panel, home, &again);
     EXPECT_EQ(again.keys, preferences.keys);
 
     struct Case {
@@ -457,7 +457,7 @@ TEST_F(SettingsFile, ChosenKeysAreKeptAndAFileThatClashesGivesTheDefaults) {
                    Case{"LEFT=Q\nRIGHT=Q\n", Qt::Key_Left},  // one key twice: all defaults
                    Case{"LEFT=B\n", Qt::Key_Left}}) {       // item 2's key
         put(written_800_25_7 + "[KEYS]\n" + c.keys);
-        read_settings(w, home, &again);
+        read_settings(w.launch, w.panel, home, &again);
         EXPECT_EQ(again.keys.keys[key_left], c.left) << c.keys;
         EXPECT_EQ(again.keys.keys[key_right], Qt::Key_Right) << c.keys;
     }
@@ -472,11 +472,11 @@ TEST_F(SettingsFile, WhatTheGameWritesItReadsBackEvenAtTheBound) {
     text.resize(1 << 20);
     text.back() = '\n';
     put(text);
-    read_settings(w, home);
+    read_settings(w.launch, w.panel, home);
     ASSERT_EQ(w.launch.best_score, 800);
     w.launch.best_score = 900;
     ::testing::internal::CaptureStderr();
-    const bool written = write_settings(w, home);
+    const bool written = write_settings(w.launch, w.panel, home);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(written);
     EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
@@ -510,12 +510,12 @@ TEST_F(SettingsFile, AFileOverTheBoundKeepsItsRecordAndStaysWholeBesideTheNewOne
     for (int i = 0; text.size() <= (1 << 20); ++i) text += "KEY" + std::to_string(i) + "=" + std::string(990, 'x') + "\n";
     text.resize((1 << 20) + 1);
     put(text);
-    read_settings(w, home);
+    read_settings(w.launch, w.panel, home);
     EXPECT_EQ(w.launch.best_score, 123400);
     EXPECT_FALSE(w.panel.menu_sound_checked);
     ::testing::internal::CaptureStderr();
-    write_settings(w, home);
-    const bool written = write_settings(w, home);  // a second write finds a file it reads whole, and keeps no second copy
+    write_settings(w.launch, w.panel, home);
+    const bool written = write_settings(w.launch, w.panel, home);  // a second write finds a file it reads whole, and keeps no second copy
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(written);
     EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
@@ -536,12 +536,12 @@ TEST_F(SettingsFile, TheWriteKeepsTheBoundWithoutAKeyTheGameReads) {
     for (int i = 0; text.size() < (1 << 20) - 40; ++i) text += "; note " + std::to_string(i) + "\n";
     put(text);
     Preferences preferences;
-    read_settings(w, home, &preferences);
+    read_settings(w.launch, w.panel, home, &preferences);
     ASSERT_EQ(preferences.best_ten.size(), 1u);
     preferences.keys.keys[key_left] = Qt::Key_A;
     w.launch.best_score = 900;
     ::testing::internal::CaptureStderr();
-    write_settings(w, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     const std::string said = ::testing::internal::GetCapturedStderr();
     const std::string written = file_text();
     EXPECT_LE(written.size(), size_t(1 << 20));
@@ -550,7 +550,7 @@ TEST_F(SettingsFile, TheWriteKeepsTheBoundWithoutAKeyTheGameReads) {
     EXPECT_NE(written.find("; note 1000\n"), std::string::npos) << "only as many as the bound needs";
     EXPECT_NE(said.find(" 2 "), std::string::npos) << said;  // the other program's two lines
     Preferences again;
-    read_settings(w, home, &again);
+    read_settings(w.launch, w.panel, home, &again);
     EXPECT_EQ(w.launch.best_score, 900);
     EXPECT_EQ(again.best_ten, preferences.best_ten);
     EXPECT_EQ(again.keys.keys[key_left], Qt::Key_A);
@@ -577,12 +577,12 @@ TEST_F(SettingsFile, AnyEncodingTheDesktopWritesReadsTheSameKeys) {
         SCOPED_TRACE(c.name);
         put(c.text);
         Preferences preferences;
-        read_settings(w, home, &preferences);
+        read_settings(w.launch, w.panel, home, &preferences);
         EXPECT_FALSE(w.panel.menu_sound_checked);
         EXPECT_EQ(w.launch.best_score, 800);
         EXPECT_EQ(w.launch.best_fly_max, 7);
         EXPECT_EQ(preferences.scale, 2);
-        write_settings(w, home, &preferences);
+        write_settings(w.launch, w.panel, home, &preferences);
         const std::string written = file_text();
         EXPECT_FALSE(written.starts_with("\xEF\xBB\xBF"));
         EXPECT_EQ(written.find('\r'), std::string::npos);
@@ -600,9 +600,9 @@ TEST_F(SettingsFile, AUtf16MarkAfterTheUtf8MarkIsReadAsTheSameLineAgain) {
     for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
         put("\xEF\xBB\xBF" + mark + "; made by hand\n[RECORD]\nHISCORE=800\n[WINDOW]\nSCALE=2\n");
         Preferences preferences;
-        read_settings(w, home, &preferences);
+        read_settings(w.launch, w.panel, home, &preferences);
         ASSERT_EQ(w.launch.best_score, 800);
-        EXPECT_TRUE(write_settings(w, home, &preferences));
+        EXPECT_TRUE(write_settings(w.launch, w.panel, home, &preferences));
         EXPECT_EQ(next_run().launch.best_score, 800);
     }
 }
@@ -611,9 +611,9 @@ TEST_F(SettingsFile, AUtf16MarkAfterTheUtf8MarkIsReadAsTheSameLineAgain) {
 // one, with the keys only the repeat had.
 TEST_F(SettingsFile, RepeatedSectionsBecomeOne) {
     put("[RECORD]\nHISCORE=800\n[OTHER]\nX=1\n[record]\nHISCORE=0\nNOTE=kept\n");
-    read_settings(w, home);
+    read_settings(w.launch, w.panel, home);
     EXPECT_EQ(w.launch.best_score, 800);
-    write_settings(w, home);
+    write_settings(w.launch, w.panel, home);
     EXPECT_EQ(file_text(), "[RECORD]\nHISCORE=800       \nNOTE=kept\nBALLOON=0         \nFLY_MAX=0         \n"
                            "[OTHER]\nX=1\n[STATUS]\nSE=1 \n");
 }
@@ -627,8 +627,8 @@ TEST_F(SettingsFile, NamesReadTheSameInATurkishLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr);
     put("[status]\nse=0\n[record]\nhiscore=800\nballoon=25\nfly_max=7\n[window]\nscale=2\n");
     Preferences preferences;
-    read_settings(w, home, &preferences);
-    write_settings(w, home, &preferences);
+    read_settings(w.launch, w.panel, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(w.launch.best_score, 800);
     EXPECT_EQ(preferences.scale, 2);
@@ -648,21 +648,21 @@ TEST_F(SettingsFile, ABadKeyLineResetsItsActionAloneAndStaysAsWritten) {
         SCOPED_TRACE(c.keys);
         put(written_800_25_7 + "[KEYS]\n" + c.keys);
         Preferences preferences;
-        read_settings(w, home, &preferences);
+        read_settings(w.launch, w.panel, home, &preferences);
         EXPECT_EQ(preferences.keys.keys[key_left], c.left);
         EXPECT_EQ(preferences.keys.keys[key_right], c.right);
         EXPECT_EQ(preferences.keys.keys[key_up], c.up);
     }
     put(written_800_25_7 + "[KEYS]\nLEFT=F11\nRIGHT=A\nGAS=nothing\n");
     Preferences preferences;
-    read_settings(w, home, &preferences);
-    write_settings(w, home, &preferences);
+    read_settings(w.launch, w.panel, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     for (const char* line : {"LEFT=F11\n", "RIGHT=A\n", "GAS=nothing\n", "UP=Up\n"})
         EXPECT_NE(file_text().find(line), std::string::npos) << line << " in " << file_text();
     preferences.keys.keys[key_left] = Qt::Key_Dead_Grave;  // a key Qt's names do not read back
-    write_settings(w, home, &preferences);
+    write_settings(w.launch, w.panel, home, &preferences);
     Preferences again;
-    read_settings(w, home, &again);
+    read_settings(w.launch, w.panel, home, &again);
     EXPECT_EQ(again.keys, preferences.keys);
 }
 
@@ -673,7 +673,7 @@ TEST_F(SettingsFile, TheSaverWritesTheLatestState) {
     for (const int32_t score : {100, 200, 300}) {
         w.launch.best_score = score;
         preferences.volume = score == 300 ? 25 : 50;
-        saver.save(snapshot_for_writing(w, home, &preferences));
+        saver.save(snapshot_for_writing(w.launch, w.panel, home, &preferences));
     }
     saver.finish();
     const auto saved = saver.take();
@@ -681,7 +681,7 @@ TEST_F(SettingsFile, TheSaverWritesTheLatestState) {
     EXPECT_EQ(saved->ini_path, ini().string());
     EXPECT_FALSE(saver.take()) << "told once";
     Preferences again;
-    read_settings(w, home, &again);
+    read_settings(w.launch, w.panel, home, &again);
     EXPECT_EQ(w.launch.best_score, 300);
     EXPECT_EQ(again.volume, 25);
 }

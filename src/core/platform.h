@@ -16,8 +16,14 @@ struct GameMenus {
 
     void apply(MenuChange change) {
         switch (change) {
-            case MenuChange::game_started: start_enabled = false, pause_enabled = stop_enabled = true; break;
-            case MenuChange::game_ended: start_enabled = true, pause_enabled = stop_enabled = false; break;
+            case MenuChange::game_started:
+                start_enabled = false;
+                pause_enabled = stop_enabled = true;
+                break;
+            case MenuChange::game_ended:
+                start_enabled = true;
+                pause_enabled = stop_enabled = false;
+                break;
             case MenuChange::paused: pause_checked = true; break;
             case MenuChange::resumed: pause_checked = false; break;
         }

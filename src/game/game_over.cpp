@@ -1,7 +1,5 @@
 #include "game/game_over.h"
 
-#include <cmath>
-
 #include "game/game_states.h"
 #include "core/sound.h"
 #include "field/grid.h"
@@ -29,7 +27,7 @@ void collect_full_balloons(GameWorld& w) {
         }
     w.over.over_list.clear();
     while (!pool.empty()) {
-        auto i = size_t(std::floor(double(pool.size()) * random_draw(w.random, w.tape, w.platform)));
+        auto i = size_t(draw_below(w.random, w.tape, w.platform, int32_t(pool.size())));
         w.over.over_list.push_back(pool[i]);
         pool.erase(pool.begin() + std::ptrdiff_t(i));
     }

@@ -16,19 +16,19 @@
 #include "test_dir.h"
 
 namespace {
-int notices(const MainWindow& form1) {
+int notices(const MainWindow& main_window) {
     int shown = 0;
-    for (const QLabel* label : form1.findChildren<QLabel*>()) shown += label->isVisibleTo(&form1) ? 1 : 0;
+    for (const QLabel* label : main_window.findChildren<QLabel*>()) shown += label->isVisibleTo(&main_window) ? 1 : 0;
     return shown;
 }
 
 // A game that beats the record by the given score and ends.
-void play_game_to(GameWorld& w, MainWindow& form1, int32_t score) {
-    form1.menus_changed(MenuChange::game_started);
-    form1.present(RowSpan{});
+void play_game_to(GameWorld& w, MainWindow& main_window, int32_t score) {
+    main_window.menus_changed(MenuChange::game_started);
+    main_window.present(RowSpan{});
     w.launch.best_score = score;
-    form1.menus_changed(MenuChange::game_ended);
-    form1.present(RowSpan{});
+    main_window.menus_changed(MenuChange::game_ended);
+    main_window.present(RowSpan{});
 }
 }  // namespace
 
@@ -45,18 +45,18 @@ TEST(MainWindow, ARecordThatCannotBeKeptIsSaidOnceInTheWindow) {
         read_settings(w.launch, w.panel, settings, &preferences);
         preferences.position = {{0, 0}};  // where the window, never shown, stays: no other choice is lost
         SoundPlayer sound;
-        MainWindow form1(w, settings, sound, preferences);
+        MainWindow main_window(w, settings, sound, preferences);
         ::testing::internal::CaptureStderr();
-        play_game_to(w, form1, 500);
+        play_game_to(w, main_window, 500);
         // The write runs beside the frames: its outcome shows at a frame after it.
-        for (int frame = 0; frame < 400 && !kept && notices(form1) == 0; ++frame) {
+        for (int frame = 0; frame < 400 && !kept && notices(main_window) == 0; ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            form1.present(RowSpan{});
+            main_window.present(RowSpan{});
         }
-        EXPECT_EQ(notices(form1), kept ? 0 : 1);
-        play_game_to(w, form1, 600);
-        form1.write_final_settings();
-        EXPECT_EQ(notices(form1), kept ? 0 : 1) << "said once only";
+        EXPECT_EQ(notices(main_window), kept ? 0 : 1);
+        play_game_to(w, main_window, 600);
+        main_window.write_final_settings();
+        EXPECT_EQ(notices(main_window), kept ? 0 : 1) << "said once only";
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), kept ? 0 : 1) << said;
         if (kept) {
@@ -77,14 +77,14 @@ TEST(MainWindow, AGameUnderWayThatMakesTheTableIsInTheFileBeforeItEnds) {
     Preferences preferences;
     read_settings(w.launch, w.panel, settings, &preferences);
     SoundPlayer sound;
-    MainWindow form1(w, settings, sound, preferences);
-    form1.menus_changed(MenuChange::game_started);
-    form1.present(RowSpan{});
+    MainWindow main_window(w, settings, sound, preferences);
+    main_window.menus_changed(MenuChange::game_started);
+    main_window.present(RowSpan{});
     w.launch.score = 500;
     const auto file = dir / "korvane" / "Korvane.ini";
     for (int frame = 0; frame < 400 && text_of(file).find("1=500 ") == std::string::npos; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        form1.present(RowSpan{});
+        main_window.present(RowSpan{});
     }
     EXPECT_NE(text_of(file).find("[BEST]\n1=500 0 0 "), std::string::npos) << text_of(file);
     EXPECT_TRUE(preferences.best_ten.empty());

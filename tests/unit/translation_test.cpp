@@ -76,13 +76,13 @@ TEST(Translation, MenusHaveUniqueAccessKeysInBothLanguages) {
         SettingsHome settings;
         SoundPlayer sound;
         Preferences preferences;
-        MainWindow form1(w, settings, sound, preferences);
+        MainWindow main_window(w, settings, sound, preferences);
         const std::string language = english ? "English" : "Japanese";
-        expect_unique_access_keys(*form1.menuBar(), language);
-        const QString first_menu = form1.menuBar()->actions().front()->text();
+        expect_unique_access_keys(*main_window.menuBar(), language);
+        const QString first_menu = main_window.menuBar()->actions().front()->text();
         EXPECT_EQ(first_menu, english ? "&Game" : QString::fromUtf8("ｹﾞｰﾑ(&G)")) << language;
         if (!english) continue;
-        for (const QAction* menu : form1.menuBar()->actions())
+        for (const QAction* menu : main_window.menuBar()->actions())
             for (const QAction* item : menu->menu()->actions())
                 EXPECT_FALSE(has_japanese(item->text())) << item->text().toStdString();
     }

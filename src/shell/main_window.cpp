@@ -266,9 +266,17 @@ void MainWindow::set_full_screen(bool full) {
         play_area_->set_scale(preferences_.scale, true);
         showFullScreen();
     } else {
+        const int scale = std::min(preferences_.scale, fitting_scale());
+        const QSize size = framed_size(scale, menu_bar_height(), QMargins());
+        // Fixed in size before the window manager frames it again: a window framed as resizable
+        // may keep the resize grip (openbox) after it became fixed.
+        windowHandle()->setMinimumSize(size);
+        windowHandle()->setMaximumSize(size);
         showNormal();
-        show_scale(std::min(preferences_.scale, fitting_scale()));
-        if (normal_geometry_) setGeometry(QRect(normal_geometry_->topLeft(), size()));  // exactly where it stood before
+        // Place and size in one request, exactly where it stood before: a size alone would be asked
+        // for at the full screen's corner, where the window manager may put it after the place.
+        if (normal_geometry_) setGeometry(QRect(normal_geometry_->topLeft(), size));
+        show_scale(scale);
         QTimer::singleShot(200, this, &MainWindow::keep_on_screen);
     }
     mirror_preferences();

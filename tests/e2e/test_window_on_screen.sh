@@ -1,8 +1,8 @@
 # The whole window stays on a small screen (1366 x 768, openbox): a settings file from a 4K
 # screen opens at the largest size that fits, within the screen; sizes that do not fit cannot be
-# chosen; twenty rounds of full screen leave the window where it was; a panel that takes part of
-# the screen moves the window into the rest; the exit keeps the chosen size for a screen where
-# it fits and a place on this one.
+# chosen; twenty rounds of full screen, and F11 pressed twice at once, leave the window where it
+# was; a panel that takes part of the screen moves the window into the rest; the exit keeps the
+# chosen size for a screen where it fits and a place on this one.
 . "$(dirname "$0")/lib.sh" "$1"
 start_x 1366x768
 start_desktop_window_manager
@@ -44,6 +44,18 @@ done
 wait_for 5 eval '[[ $(frame_geometry "$WIN") == "$before" ]]'
 check "twenty rounds of full screen: the window where it was" "$(frame_geometry "$WIN")" "$before"
 on_screen "after twenty rounds of full screen"
+
+# F11 twice at once: full screen again before the window manager has put the window back.
+for ((round = 1; round <= 5; ++round)); do
+    xdotool key F11
+    wait_for 10 full || { fail "F11 F11 round $round: full screen"; break; }
+    xdotool key F11 F11
+    wait_for 10 full || { fail "F11 F11 round $round: full screen again"; break; }
+    xdotool key F11
+    wait_for 10 eval '! full' || { fail "F11 F11 round $round: back"; break; }
+done
+wait_for 5 eval '[[ $(frame_geometry "$WIN") == "$before" ]]'
+check "five rounds of F11 pressed twice at once: the window where it was" "$(frame_geometry "$WIN")" "$before"
 
 # A panel takes the bottom 200 pixels of the screen: the window moves into what is left.
 xmessage -name dock -geometry 1366x20+0+748 dock &

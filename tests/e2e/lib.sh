@@ -540,16 +540,18 @@ scored() { [[ $SHOWN_SCORE =~ ^[1-9][0-9]*$ ]]; }
 
 # inflate PUFFS: gas for the balloon under the cursor, a puff at a time, each seen to take (the
 # balloon beside the cylinder grows) before the next; a press the game's poll missed is pressed
-# again. Fails when the balloon cannot be read or does not grow.
+# again. Fails when the balloon cannot be read or does not grow. GAS_PRESSES counts the presses.
 read_balloon() { where_cursor && [[ $CURSOR_CODE != "?" ]]; }
 inflate() {
     local puffs before presses
+    GAS_PRESSES=0
     for ((puffs = $1; puffs > 0; --puffs)); do
         wait_for 3 read_balloon && [[ $CURSOR_CODE =~ ^[0-9]+$ ]] || return 1
         ((CURSOR_CODE % 10 < 3)) || return 0  # full already (a press taken late): one more would burst it
         before=$CURSOR_CODE
         for ((presses = 0; presses < 3; ++presses)); do
             press space
+            ((++GAS_PRESSES))
             # An inflation takes 13 frames once no row rises. Pressed again only when the balloon
             # is seen as it was: a press into a running inflation or a launch would count for nothing.
             wait_for 3 eval 'read_balloon && [[ $CURSOR_CODE != "$before" ]]' && continue 2
@@ -608,7 +610,10 @@ play_until_launch() {
         before=$SHOWN_SCORE
         if move_cursor "$col" "$row" && inflate "$puffs" && [[ $PLAN != *$'\n'* ]]; then
             # The group's last balloon: the launch blink takes 36 frames, the score shows once it ends.
-            wait_for 6 eval 'look_at_play && scored && [[ $SHOWN_SCORE != "$before" ]]' && return 0
+            if wait_for 6 eval 'look_at_play && scored && [[ $SHOWN_SCORE != "$before" ]]'; then
+                # With "puffed", not a launch of balloons full already, which no press of this plan made.
+                [[ -z $puffed ]] || ((GAS_PRESSES > 0)) && return 0
+            fi
         else
             look_at_play
         fi

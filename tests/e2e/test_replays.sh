@@ -53,16 +53,16 @@ click_play 40 469
 "$dir/korvane" --verify "${best[0]}" >"$E2E_TMP/verify.txt" 2>&1
 check "--verify on the kept file" "$?" 0
 cat "$E2E_TMP/verify.txt"
-# The last press of the gas key may be one the game took for nothing (into a running
-# inflation, or a launch): the same game, rightly true. One of the last three counts.
+# A press of the gas key may be one the game took for nothing (into a running inflation, or a
+# launch): the same game, rightly true. Taken away from the last back, one that counts is false.
 verified=none
-for nth in 1 2 3; do
+for ((nth = 1; ; ++nth)); do
     python3 "$(dirname "$0")/replay_file.py" drop-last-gas "${best[0]}" "$E2E_TMP/changed.kvreplay" "$nth" || break
     "$dir/korvane" --verify "$E2E_TMP/changed.kvreplay" >"$E2E_TMP/verify.txt" 2>&1
     verified=$?
     ((verified == 0)) || break
 done
-check "--verify on a copy without one of the last puffs of gas" "$verified" 1
+check "--verify on a copy without a puff of gas that counts" "$verified" 1
 cat "$E2E_TMP/verify.txt"
 "$dir/korvane" --verify "$dir/sprites.png" 2>"$E2E_TMP/verify.txt"
 check "--verify on a file that is no replay" "$?" 2

@@ -126,13 +126,23 @@ def keyed(sprite):
     return int.from_bytes(sprite, "little") & mask_number, mask_number, len(flat) - flat.count(BLACK)
 
 
+def shown_number(shown):
+    """The pixels the screen shows as one number, and its length in bytes."""
+    shown_bytes = flat_bytes(shown)
+    return int.from_bytes(shown_bytes, "little"), len(shown_bytes)
+
+
+def keyed_differences(shown, keyed_sprite):
+    """As sprite_differences, for shown_number's and keyed's numbers."""
+    number, length = shown
+    wanted, mask, total = keyed_sprite
+    pixels_apart = array.array("I", ((number & mask) ^ wanted).to_bytes(length, "little"))
+    return len(pixels_apart) - pixels_apart.count(0), total
+
+
 def sprite_differences(shown, sprite):
     """How many of the sprite's coloured pixels the screen shows otherwise, and how many it has."""
-    wanted, mask, total = keyed(flat_bytes(sprite))
-    shown_bytes = flat_bytes(shown)
-    differing = (int.from_bytes(shown_bytes, "little") & mask) ^ wanted
-    pixels_apart = array.array("I", differing.to_bytes(len(shown_bytes), "little"))
-    return len(pixels_apart) - pixels_apart.count(0), total
+    return keyed_differences(shown_number(shown), keyed(flat_bytes(sprite)))
 
 
 def sprite_likeness(shown, sprite):
@@ -147,9 +157,18 @@ def balloon_sprites(sheet):
             for colour in range(5) for stage in range(4)}
 
 
+def keyed_sprites(sprites):
+    return {code: keyed(flat_bytes(sprite)) for code, sprite in sprites.items()}
+
+
 def read_cell(shown, sprites):
-    """The code of the balloon a cell shows, "." when it shows none, "?" when unsure."""
-    likeness = {code: sprite_likeness(shown, sprite) for code, sprite in sprites.items()}
+    """The code of the balloon a cell shows, "." when it shows none, "?" when unsure; SPRITES
+    as keyed_sprites gives them, the cell's number made once for all of them."""
+    number = shown_number(shown)
+    likeness = {}
+    for code, sprite in sprites.items():
+        different, total = keyed_differences(number, sprite)
+        likeness[code] = 1 - different / total
     code = max(likeness, key=lambda code: (likeness[code], code % 10))
     if likeness[code] >= 0.97:
         return code
@@ -158,7 +177,7 @@ def read_cell(shown, sprites):
 
 def read_field(play, sheet):
     screen = crop(play, FIELD_X, FIELD_Y, 7 * CELL, 10 * CELL)
-    sprites = balloon_sprites(sheet)
+    sprites = keyed_sprites(balloon_sprites(sheet))
     return {(col, row): read_cell(crop(screen, CELL * (col - 1), CELL * (10 - row), CELL, CELL), sprites)
             for row in range(1, 11) for col in range(1, 8)}
 
@@ -251,7 +270,7 @@ def beside_cylinder(sprite, sheet):
 
 def under_cursor(play, sheet, at):
     col, row = at
-    sprites = {code: beside_cylinder(sprite, sheet) for code, sprite in balloon_sprites(sheet).items()}
+    sprites = keyed_sprites({code: beside_cylinder(sprite, sheet) for code, sprite in balloon_sprites(sheet).items()})
     return read_cell(crop(play, 33 * col - 16, 401 - 33 * row, CELL, CELL), sprites)
 
 

@@ -82,16 +82,21 @@ e2e_finish() {
 # wait_for SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS (whole
 # seconds from now, to the millisecond: bash's own SECONDS would give "1" anything from 0 to 1).
 wait_for() {
-    local deadline=$(($(now_ms) + $1 * 1000))
+    local deadline=$((${EPOCHREALTIME//[.,]/} + $1 * 1000000))
     shift
     until "$@"; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.1
+        ((${EPOCHREALTIME//[.,]/} < deadline)) || return 1
+        nap 0.1
     done
 }
 
 # now_ms: the clock in milliseconds, without starting a process.
 now_ms() { local now=${EPOCHREALTIME//[.,]/}; echo $((now / 1000)); }
+
+# nap SECONDS: a sleep without starting a process (the suite's polls would start thousands): a
+# read from a pipe of our own that nothing writes to.
+exec {E2E_NAP}<> <(:)
+nap() { read -rt "$1" -u "$E2E_NAP" || :; }
 
 # --- The X server and the program ----------------------------------------------------------
 
@@ -174,18 +179,19 @@ start_game() {
 # SECONDS. Polls often, so that the moment of the end can be timed, and keeps the game's peak
 # memory in PEAK_KB (VmHWM from /proc), read up to its last moment.
 wait_exit() {
-    local pid=$1 deadline=$(($(now_ms) + $2 * 1000)) kb
+    local pid=$1 deadline=$((${EPOCHREALTIME//[.,]/} + $2 * 1000000)) key kb
     PEAK_KB=0
     while kill -0 "$pid" 2>/dev/null; do
-        kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
-        ((${kb:-0} > PEAK_KB)) && PEAK_KB=$kb
-        if (($(now_ms) > deadline)); then
+        while read -r key kb _; do
+            [[ $key == VmHWM: ]] && ((kb > PEAK_KB)) && PEAK_KB=$kb
+        done 2>/dev/null <"/proc/$pid/status"
+        if ((${EPOCHREALTIME//[.,]/} > deadline)); then
             kill -KILL "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
             GAME_RC=killed
             return 1
         fi
-        sleep 0.02
+        nap 0.02
     done
     wait "$pid"
     GAME_RC=$?
@@ -304,10 +310,10 @@ start_timed() {
     wait_window
 }
 wait_for_window_quickly() {
-    local deadline=$(($(now_ms) + 20000))
+    local deadline=$((${EPOCHREALTIME//[.,]/} + 20000000))
     until main_windows >/dev/null; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.02
+        ((${EPOCHREALTIME//[.,]/} < deadline)) || return 1
+        nap 0.02
     done
 }
 
@@ -432,9 +438,9 @@ field() { /usr/bin/python3 "$E2E_FIELD_PY" "$1" "$2" 0 0 "$(as_ppm "$(dirname "$
 # calls a row on a held press, Space needs a fresh press); short enough for one cursor move.
 press() {
     xdotool keydown "$1"
-    sleep 0.08
+    nap 0.08
     xdotool keyup "$1"
-    sleep 0.04
+    nap 0.04
 }
 
 # play_shot NAME: the play area alone, taken from the game's window (a sixth of the bytes of

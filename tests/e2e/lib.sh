@@ -596,7 +596,7 @@ call_row() {
 # new one. Succeeds once the panel shows a score; with "puffed", once the bot's last puff has
 # launched a group (a row can bring one alone), so that the game's last puff is one that counts.
 play_until_launch() {
-    local deadline=$((SECONDS + $1)) puffed=${2:-} col row puffs before
+    local deadline=$((SECONDS + $1)) puffed=${2:-} col row puffs last_one before
     xdotool mousemove 0 0
     new_game
     SHOWN_FIELD=
@@ -613,11 +613,22 @@ play_until_launch() {
         [[ -n $PLAN ]] || continue
         read -r col row puffs <<<"$PLAN"
         echo "$SECONDS s: gas for the balloon at column $col, row $row: $puffs"
+        last_one=
+        [[ $PLAN == *$'\n'* ]] || last_one=1
         before=$SHOWN_SCORE
-        if move_cursor "$col" "$row" && inflate "$puffs" && [[ $PLAN != *$'\n'* ]]; then
-            # The group's last balloon: the launch blink takes 36 frames, the score shows once it ends.
+        if ! move_cursor "$col" "$row"; then
+            look_at_play
+            continue
+        fi
+        if [[ -n $puffed && -n $last_one ]]; then
+            # The score read again at the group's last balloon: a group that a row brought
+            # meanwhile has scored by now, and not by the bot's puffs.
+            look_at_play
+            before=$SHOWN_SCORE
+        fi
+        if inflate "$puffs" && [[ -n $last_one ]]; then
+            # The launch blink takes 36 frames, the score shows once it ends.
             if wait_for 6 eval 'look_at_play && scored && [[ $SHOWN_SCORE != "$before" ]]'; then
-                # With "puffed", not a launch of balloons full already, which no press of this plan made.
                 [[ -z $puffed ]] || ((GAS_PRESSES > 0)) && return 0
             fi
         else

@@ -235,7 +235,7 @@ void MainWindow::keep_on_screen() {
 
 void MainWindow::show_scale(int scale) {
     shown_scale_ = scale;
-    setFixedSize(play_width * scale, menu_bar_height() + play_height * scale);
+    setFixedSize(framed_size(scale, menu_bar_height(), QMargins()));
     play_area_->set_scale(scale, false);
 }
 

@@ -216,6 +216,9 @@ void MainWindow::show_as_chosen() {
     follow_screen(screen());
     // The window manager's frame is known once the window is shown.
     QTimer::singleShot(200, this, &MainWindow::keep_on_screen);
+    // A record of 0 on the panel would look like the record itself.
+    if (!settings_.unread.empty())
+        show_notice(tr("設定ファイルが長すぎて読み切れないため、記録を読めませんでした。ファイルはそのまま残します。"));
 }
 
 // A window on another screen, or a screen whose area changed, is fitted again.
@@ -372,7 +375,9 @@ void MainWindow::keep_settings() {
     was_idle_ = idle;
     std::optional<size_t> place;
     if (game_ended && makes_best_ten(preferences_.best_ten, w_.launch.score)) {
+        const BestTen before = preferences_.best_ten;
         place = put_in_best_ten(preferences_.best_ten);  // saved below, with the game's end
+        drop_replays_of_games_gone(before, preferences_.best_ten);
         // Asked when the frame is over, as a menu's box is; the game is kept already.
         QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(*place); });
     }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -127,6 +128,7 @@ private:
     QLabel* notice_ = nullptr;  // says what of this run cannot be kept, once for each loss
     std::optional<ReplayFile> last_game_;  // kept again under the name the player then gives
     bool last_game_kept_ = false;          // a file of it is there to watch
+    std::set<std::string> links_said_;  // replays' places found to be symbolic links
     struct Watching {
         GameWorld& world;
         const ReplayFile& file;

@@ -11,6 +11,7 @@
 #include "shell/best_ten_dialog.h"
 #include "shell/desktop_platform.h"
 #include "shell/main_window.h"
+#include "shell/regular_file.h"
 #include "shell/replay_store.h"
 #include "shell/translation.h"
 
@@ -25,12 +26,16 @@ void MainWindow::keep_game_record(GameRecord record, std::optional<size_t> place
 }
 
 void MainWindow::keep_replays(std::optional<size_t> place) {
-    std::string why = keep_replay(last_game_replay_path(), *last_game_);
-    if (why.empty()) last_game_kept_ = true;
-    if (place && why.empty()) why = keep_replay(best_game_replay_path(preferences_.best_ten[*place]), *last_game_);
-    drop_replays_of_games_gone(preferences_.best_ten);
-    if (!why.empty())
-        say(tr("Korvane: ゲームのリプレイを保存できません: %1").arg(QString::fromStdString(why)));
+    std::vector<std::string> paths{last_game_replay_path()};
+    if (place) paths.push_back(best_game_replay_path(preferences_.best_ten[*place]));
+    for (const std::string& path : paths) {
+        const std::string why = keep_replay(path, *last_game_);
+        if (path == paths.front()) last_game_kept_ = why.empty();
+        if (why.empty()) continue;
+        // A link in a replay's place is said once; it stays a link.
+        if (why == symbolic_link_refusal && !links_said_.insert(path).second) continue;
+        say(tr("Korvane: ゲームのリプレイを保存できません: %1").arg(QString::fromStdString(path + " (" + why + ")")));
+    }
 }
 
 void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {

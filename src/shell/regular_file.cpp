@@ -45,19 +45,6 @@ std::optional<std::string> read_regular_file(const std::string& path, size_t max
 
 namespace {
 
-// The file a settings path names: a symbolic link is followed to the file it points to, so
-// the link stays and the file behind it is written.
-std::string link_target(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(path, error)) break;
-        const auto link = std::filesystem::read_symlink(path, error);
-        if (error) break;
-        path = link.is_absolute() ? link.string() : (std::filesystem::path(path).parent_path() / link).string();
-    }
-    return path;
-}
-
 // 0 when the whole text went out, else why not.
 int write_all(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -107,7 +94,7 @@ int replace_through_temp(const std::string& target, const struct stat* old, std:
 // For a folder that takes no new files but a file that may be written. The whole new length
 // is reserved first: on a full disk nothing is written, rather than a file cut short.
 int write_in_place(const std::string& target, std::string_view text) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errno;
     struct stat info;
     int error = first_failure({
@@ -124,10 +111,10 @@ int write_in_place(const std::string& target, std::string_view text) {
 
 }  // namespace
 
-std::string replace_regular_file(const std::string& path, std::string_view text) {
-    const std::string target = link_target(path);
+std::string replace_regular_file(const std::string& target, std::string_view text) {
     struct stat old;
     const bool exists = ::lstat(target.c_str(), &old) == 0;
+    if (exists && S_ISLNK(old.st_mode)) return std::string(symbolic_link_refusal);
     if (exists && !S_ISREG(old.st_mode)) return "not a plain file";
     if (exists && !(old.st_mode & S_IWUSR)) return "read-only";
     const int error = replace_through_temp(target, exists ? &old : nullptr, text);

@@ -22,7 +22,8 @@ std::optional<std::string> read_regular_file(const std::string& path, size_t max
 
 // Writes the text as the file's whole contents: a temporary file beside it, synced, renamed
 // over it and the folder synced; where the folder takes no new file, in place, with the whole
-// length reserved first. A symbolic link is followed and kept. Empty when written, else why
-// not, and the old file then stays as it was; a file the player made read-only is kept, and
-// so is anything that is no plain file.
+// length reserved first. Empty when written, else why not, and the old file then stays as it
+// was; a file the player made read-only is kept, and so is anything that is no plain file. A
+// symbolic link is never written through: it may lead to any file of the player's.
 std::string replace_regular_file(const std::string& path, std::string_view text);
+constexpr std::string_view symbolic_link_refusal = "a symbolic link, never written through";

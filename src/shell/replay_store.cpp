@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "shell/regular_file.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +26,16 @@ QString refusal_of(ReplayFault fault) {
         case ReplayFault::damaged: break;
     }
     return QCoreApplication::translate("Replay", "リプレイファイルが壊れています。");
+}
+
+// A thing of this type (not a link to one) that belongs to the player.
+bool players_own(const std::string& path, mode_t type) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == type && info.st_uid == ::geteuid();
+}
+
+bool same_result(const GameResult& r, const BestGame& game) {
+    return r.score == game.score && r.balloons == game.balloons && r.fly_max == game.fly_max;
 }
 
 std::string best_game_name(const BestGame& game) {
@@ -66,17 +79,19 @@ std::string keep_replay(const std::string& path, const ReplayFile& file) {
     return replace_regular_file(path, encode_replay(file));
 }
 
-void drop_replays_of_games_gone(const BestTen& table) {
-    const std::string folder = replays_folder();
-    std::error_code error;
-    if (folder.empty() || !fs::is_directory(folder, error)) return;
-    std::vector<std::string> kept;
-    for (const BestGame& game : table) kept.push_back(best_game_name(game));
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(best_prefix) && name.ends_with(extension) && entry.is_regular_file(error) &&
-            std::find(kept.begin(), kept.end(), name) == kept.end())
-            fs::remove(entry.path(), error);
+void drop_replays_of_games_gone(const BestTen& before, const BestTen& after) {
+    std::string folder = replays_folder();
+    if (folder.empty()) return;
+    folder.pop_back();  // the folder itself, not what a link there leads to
+    if (!players_own(folder, S_IFDIR)) return;
+    for (const BestGame& game : before) {
+        if (std::find(after.begin(), after.end(), game) != after.end()) continue;
+        const std::string path = best_game_replay_path(game);
+        if (path.empty() || !players_own(path, S_IFREG)) continue;
+        const ReplayLoad load = load_replay(path);
+        if (load.file && load.file->name == game.name.toStdString() && load.file->date == game.date.toStdString() &&
+            same_result(load.file->record.result, game))
+            ::unlink(path.c_str());
     }
 }
 
@@ -98,7 +113,6 @@ std::optional<ReplayFile> best_game_replay(const BestGame& game) {
     if (path.empty()) return std::nullopt;
     ReplayLoad load = load_replay(path);
     if (!load.file) return std::nullopt;
-    const GameResult& r = load.file->record.result;
-    if (r.score != game.score || r.balloons != game.balloons || r.fly_max != game.fly_max) return std::nullopt;
+    if (!same_result(load.file->record.result, game)) return std::nullopt;
     return std::move(load.file);
 }

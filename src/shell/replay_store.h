@@ -16,8 +16,10 @@ std::string best_game_replay_path(const BestGame& game);  // empty for a game wi
 // Writes the file whole, its folder made where needed: empty when kept, else why not.
 std::string keep_replay(const std::string& path, const ReplayFile& file);
 
-// The files of best-ten games that are no longer in the table go with them.
-void drop_replays_of_games_gone(const BestTen& table);
+// The files of the games that have just left the table go with them: only a plain file of the
+// player's, in a folder of the player's own, that holds that very game (another copy of the
+// game may share the folder, and a friend's file may be named as the game names its own).
+void drop_replays_of_games_gone(const BestTen& before, const BestTen& after);
 
 struct ReplayLoad {
     std::optional<ReplayFile> file;

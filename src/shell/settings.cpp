@@ -26,9 +26,10 @@
 
 namespace {
 
-// A real settings file holds a few dozen bytes; one far longer is no settings file. The
-// writer keeps within the same bound, so what the game writes it reads back.
+// A real settings file holds a few dozen bytes. The writer keeps within a bound; the reader
+// takes far more, so that the game's own sections count wherever another program put them.
 constexpr size_t ini_max_bytes = 1 << 20;
+constexpr size_t ini_read_cap = 16 << 20;
 
 struct LoadedIni {
     IniText ini;
@@ -38,7 +39,7 @@ struct LoadedIni {
 // A missing, unreadable or special file reads as an empty one; of an over-long one, the whole
 // lines of its start.
 LoadedIni load_ini(const std::string& path) {
-    const auto start = read_regular_file_start(path, ini_max_bytes);
+    const auto start = read_regular_file_start(path, ini_read_cap);
     if (!start) return {};
     return {parse_ini(start->bytes, start->whole), start->whole};
 }
@@ -275,6 +276,13 @@ void set_ini_path(SettingsHome& home) {
 
 std::string record_text(int32_t value) { return fixed_width(std::to_string(value), 10); }
 
+void say_link_once(SettingsHome& home, const std::string& place) {
+    if (std::find(home.links_said.begin(), home.links_said.end(), place) != home.links_said.end()) return;
+    home.links_said.push_back(place);
+    say(QCoreApplication::translate("Settings", "Korvane: %1 はシンボリックリンクなので、書き込みません")
+            .arg(QString::fromStdString(place)));
+}
+
 }  // namespace
 
 QString names_of(const SettingsParts& parts) {
@@ -288,8 +296,13 @@ QString names_of(const SettingsParts& parts) {
 
 void read_settings(LaunchState& launch, PanelState& panel, SettingsHome& home, Preferences* preferences) {
     set_ini_path(home);
+    std::error_code error;
+    for (const std::string& place : settings_places(home.app_dir))
+        if (std::filesystem::is_symlink(place, error)) say_link_once(home, place);
     const std::string to_read = settings_file_to_read(home.ini_path, home.app_dir);
-    const Lines lines = load_ini(to_read).ini.lines;
+    const LoadedIni loaded = load_ini(to_read);
+    const Lines& lines = loaded.ini.lines;
+    home.unread = loaded.whole ? std::string() : to_read;
 
     // Only 1 puts the check mark on; 0, any other digit, a sign or a letter leave sound off.
     const std::string se = read_profile_string(lines, "STATUS", "SE", "1", 2);
@@ -339,6 +352,7 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
         if (place != snapshot.ini_path) places.push_back(place);
     std::vector<std::pair<std::string, LoadedIni>> others;
     QStringList refusals;
+    std::vector<std::string> links;
     for (const std::string& place : places) {
         const bool chosen = place == snapshot.ini_path;
         if (!chosen) others.emplace_back(place, load_ini(place));
@@ -356,14 +370,16 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
         std::string why = place == snapshot.app_dir + "Korvane.ini" ? "" : make_place_folder(place);
         if (why.empty() && unread && !keep_unread_file(place)) why = "not kept aside";
         if (why.empty()) why = replace_regular_file(place, ini_bytes(text));
-        if (why.empty()) return {place, {}, {}};
+        if (why == symbolic_link_refusal) links.push_back(place);
+        if (why.empty()) return {place, {}, {}, links};
         refusals << QString::fromStdString(place + " (" + why + ")");
     }
-    return {{}, parts_not_kept(snapshot, base.ini.lines, others), refusals.join("; ")};
+    return {{}, parts_not_kept(snapshot, base.ini.lines, others), refusals.join("; "), links};
 }
 
 bool take_saved(SettingsHome& home, const SettingsSaved& saved) {
     if (!saved.ini_path.empty()) home.ini_path = saved.ini_path;
+    for (const std::string& link : saved.links) say_link_once(home, link);
     // Said once for each loss: a run that keeps failing the same parts says it no more.
     const std::string unkept = names_of(saved.unkept).toStdString();
     if (saved.ini_path.empty() && !saved.unkept.empty() && std::exchange(home.unkept_said, unkept) != unkept)

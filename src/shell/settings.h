@@ -33,6 +33,8 @@ struct SettingsHome {
     std::string app_dir;  // ends with a slash
     std::string ini_path;
     std::string unkept_said;
+    std::string unread;  // the file too long to be read whole at the start, if any
+    std::vector<std::string> links_said;  // places refused as symbolic links, said once each
 };
 
 // Korvane.ini beside the program (or the player's own copy): the SE check mark and the record,
@@ -62,6 +64,7 @@ struct SettingsSaved {
     std::string ini_path;   // where the settings went; empty when no place took them
     SettingsParts unkept;   // then, what of them no place holds
     QString refusals;       // and where they were tried, and why each refused
+    std::vector<std::string> links;  // places passed over as symbolic links
 };
 SettingsSnapshot snapshot_for_writing(const LaunchState& launch, const PanelState& panel, SettingsHome& home,
                                       const Preferences* preferences);

@@ -14,10 +14,10 @@ namespace {
 
 // The file is written in place when it exists, made in the directory when it does not. A file
 // the player made read-only counts as unwritable even for root, as the writer keeps it, and so
-// does anything that is no plain file (a folder, a pipe, a device).
+// does anything that is no plain file (a folder, a pipe, a device, a symbolic link).
 bool can_be_written(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
+    if (::lstat(path.c_str(), &info) == 0)
         return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) && ::access(path.c_str(), W_OK) == 0;
     if (errno != ENOENT) return false;
     // Only trying tells whether the folder takes a new file: root passes every permission test

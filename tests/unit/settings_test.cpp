@@ -207,8 +207,7 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
         std::string text;
     };
     std::vector<Case> cases = {
-        {"million character line", std::string(1'000'000, 'x') + "\n[RECORD]\nHISCORE=" +
-                                       std::string(1'000'000, '9') + "\n"},
+        {"million character line", std::string(1'000'000, 'x') + "\n[OTHER]\nVALUE=" + std::string(1'000'000, '9') + "\n"},
         {"million character header", "[" + std::string(1'000'000, 'R') + "]\nSE=0\n"},
         {"only separators", std::string(1000, '\n') + std::string(1000, '[') + std::string(1000, '=')},
     };
@@ -267,6 +266,37 @@ TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
     EXPECT_TRUE(fs::is_directory(ini()));
 }
 
+// A link in the settings file's place may lead to any file of the player's: it is said, once,
+// and the player's own file takes the write; what the link leads to stays as it was.
+TEST_F(SettingsFile, ALinkIsNeverWrittenThrough) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "config").c_str());
+    const fs::path own = dir / "config" / "korvane" / "Korvane.ini";
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "a link to no file" : "a link to a file");
+        fs::remove_all(dir);
+        fs::create_directories(dir / "elsewhere");
+        const fs::path behind = dir / "elsewhere" / "real.ini";
+        if (!dangling) std::ofstream(behind) << "[STATUS]\nSE=0\n";
+        fs::create_symlink(behind, ini());
+        home = SettingsHome{home.app_dir};
+        ::testing::internal::CaptureStderr();
+        read_settings(w.launch, w.panel, home);
+        EXPECT_EQ(w.panel.menu_sound_checked, dangling);  // read through, as any file is
+        EXPECT_TRUE(write_800_25_7(true));
+        EXPECT_TRUE(write_800_25_7(true));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(home.ini_path, own.string());
+        EXPECT_EQ(text_of(own), written_800_25_7);
+        EXPECT_TRUE(fs::is_symlink(ini()));
+        EXPECT_EQ(fs::exists(behind), !dangling);
+        if (!dangling) {
+            EXPECT_EQ(text_of(behind), "[STATUS]\nSE=0\n");
+        }
+        EXPECT_EQ(said.find(ini().string()), said.rfind(ini().string())) << "said once: " << said;
+        EXPECT_NE(said.find(ini().string()), std::string::npos) << said;
+    }
+}
+
 TEST_F(SettingsFile, WriteKeepsWhatThePlayerHas) {
     struct Case {
         std::string name;
@@ -287,23 +317,6 @@ TEST_F(SettingsFile, WriteKeepsWhatThePlayerHas) {
              fs::permissions(t.ini(), fs::perms(0600));
          },
          [&](SettingsFile& t) { EXPECT_EQ(mode_of(t.ini()), fs::perms(0600)); }},
-        {"a link is written through",
-         [](SettingsFile& t) {
-             fs::create_directory(t.dir / "elsewhere");
-             std::ofstream(t.dir / "elsewhere" / "real.ini") << "[STATUS]\nSE=0\n";
-             fs::create_symlink("elsewhere/real.ini", t.ini());
-         },
-         [](SettingsFile& t) {
-             EXPECT_TRUE(fs::is_symlink(t.ini()));
-             EXPECT_EQ(fs::read_symlink(t.ini()), "elsewhere/real.ini");
-             EXPECT_FALSE(fs::exists(t.dir / "elsewhere" / "real.ini.tmp"));
-         }},
-        {"a link to a missing file makes the file",
-         [](SettingsFile& t) { fs::create_symlink(t.dir / "made.ini", t.ini()); },
-         [](SettingsFile& t) {
-             EXPECT_TRUE(fs::is_symlink(t.ini()));
-             EXPECT_TRUE(fs::is_regular_file(t.dir / "made.ini"));
-         }},
         {"a leftover temporary file goes",
          [](SettingsFile& t) {
              t.put("[STATUS]\nSE=0\n");
@@ -503,16 +516,41 @@ size_t count_of(const std::string& text, const std::string& part) {
 }
 }  // namespace
 
-// A file longer than the bound: the game's own lines at its start are read, the write keeps the
-// bound, and the whole file stays beside the new one.
-TEST_F(SettingsFile, AFileOverTheBoundKeepsItsRecordAndStaysWholeBesideTheNewOne) {
+// Another program's lines before the game's own sections: past the write's bound, the record
+// and the best ten still count, and the write brings the file back within the bound.
+TEST_F(SettingsFile, TheGameSectionsCountWhereverTheyStand) {
+    std::string text = "[OTHER]\n";
+    for (int i = 0; i < 10000; ++i) text += "KEY" + std::to_string(i) + "=" + std::string(90, 'x') + "\n";
+    text += "[RECORD]\nHISCORE=123400\nBALLOON=25\nFLY_MAX=7\n[BEST]\n1=123400 25 7 2026-12-01 Ann\n";
+    while (text.size() < (1 << 20) + 200) text += "; " + std::string(40, 'y') + "\n";
+    put(text);
+    Preferences preferences;
+    read_settings(w.launch, w.panel, home, &preferences);
+    EXPECT_EQ(w.launch.best_score, 123400);
+    EXPECT_EQ(w.launch.best_balloons, 25);
+    ASSERT_EQ(preferences.best_ten.size(), 1u);
+    EXPECT_EQ(preferences.best_ten[0].name, "Ann");
+    EXPECT_TRUE(home.unread.empty());
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(write_settings(w.launch, w.panel, home, &preferences));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
+    EXPECT_EQ(next_run().launch.best_score, 123400);
+}
+
+// A file past even the reader's cap: the game's own lines at its start are read, the run says
+// it could not read the file whole, the write keeps the bound, and the whole file stays beside
+// the new one.
+TEST_F(SettingsFile, AFileOverTheCapKeepsItsRecordAndStaysWholeBesideTheNewOne) {
     std::string text = "[STATUS]\nSE=0\n[RECORD]\nHISCORE=123400\nBALLOON=25\nFLY_MAX=7\n[OTHER]\n";
-    for (int i = 0; text.size() <= (1 << 20); ++i) text += "KEY" + std::to_string(i) + "=" + std::string(990, 'x') + "\n";
-    text.resize((1 << 20) + 1);
+    const size_t cap = 16 << 20;
+    for (int i = 0; text.size() <= cap; ++i) text += "KEY" + std::to_string(i) + "=" + std::string(990, 'x') + "\n";
+    text.resize(cap + 1);
     put(text);
     read_settings(w.launch, w.panel, home);
     EXPECT_EQ(w.launch.best_score, 123400);
     EXPECT_FALSE(w.panel.menu_sound_checked);
+    EXPECT_EQ(home.unread, ini().string());
     ::testing::internal::CaptureStderr();
     write_settings(w.launch, w.panel, home);
     const bool written = write_settings(w.launch, w.panel, home);  // a second write finds a file it reads whole, and keeps no second copy

@@ -481,6 +481,10 @@ Options -&gt; How to Play (F1) and in man korvane.
         <source>ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。</source>
         <translation>A replay cannot be watched during a game. Try again once the game is over.</translation>
     </message>
+    <message>
+        <source>設定ファイルが長すぎて読み切れないため、記録を読めませんでした。ファイルはそのまま残します。</source>
+        <translation>The settings file is too long to be read whole, so the record could not be read. The file is kept as it is.</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -621,6 +625,10 @@ Options -&gt; How to Play (F1) and in man korvane.
     <message>
         <source>Korvane: %1を保存できません: %2</source>
         <translation>Korvane: the %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Korvane: %1 はシンボリックリンクなので、書き込みません</source>
+        <translation>Korvane: %1 is a symbolic link: nothing is written through it</translation>
     </message>
 </context>
 </TS>

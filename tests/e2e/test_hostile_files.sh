@@ -25,10 +25,11 @@ cases=(
     "no settings file|the four keys, sound off"
     "settings file is a pipe|still a pipe"
     "settings file links to /dev/zero|still the link"
-    "settings file of 2 MB|the record read from its start and rewritten within the bound, the whole file kept beside"
+    "settings file of 2 MB|the record read and rewritten within the bound"
+    "settings file past 16 MiB|the record read from its start and rewritten within the bound, the whole file kept beside"
     "negative record|counts as 0"
     "group-writable settings file|the record, mode 664 kept"
-    "settings file links elsewhere|the link kept, the record written into its target"
+    "settings file links elsewhere|the link and its target kept, the record in the player's own file"
     "leftover Korvane.ini.tmp|the record, the leftover gone"
     "UTF-16 settings file with BOM|read, written back whole in UTF-16"
     "folder takes no new files|the record, written in place"
@@ -47,8 +48,14 @@ prepare() {
         "settings file links to /dev/zero") ln -s /dev/zero "$dir/Korvane.ini" ;;
         "settings file of 2 MB")
             {
-                printf "$INI_800"
                 head -c 2000000 /dev/zero | tr '\0' ';'
+                printf "\n$INI_800"
+            } >"$dir/Korvane.ini"
+            ;;
+        "settings file past 16 MiB")
+            {
+                printf "$INI_800"
+                head -c $((16 << 20)) /dev/zero | tr '\0' ';'
             } >"$dir/Korvane.ini"
             ;;
         "negative record") printf '[STATUS]\nSE=1\n[RECORD]\nHISCORE=-500\nBALLOON=-3\nFLY_MAX=7\n' >"$dir/Korvane.ini" ;;
@@ -126,9 +133,13 @@ outcome() {
         "settings file is a pipe") [[ -p $ini ]] && echo "still a pipe" ;;
         "settings file links to /dev/zero") [[ $(readlink "$ini") == /dev/zero ]] && echo "still the link" ;;
         "settings file of 2 MB")
+            (($(stat -c %s "$ini") <= 1048576)) && [[ $(ini_entries "$ini") == "$WRITTEN_800" ]] &&
+                [[ -z $(compgen -G "$ini.unreadable-*") ]] && echo "the record read and rewritten within the bound"
+            ;;
+        "settings file past 16 MiB")
             local aside=("$ini".unreadable-*)
             (($(stat -c %s "$ini") <= 1048576)) && [[ $(ini_entries "$ini") == "$WRITTEN_800" ]] &&
-                ((${#aside[@]} == 1)) && (($(stat -c %s "${aside[0]}") == 2000000 + $(printf "$INI_800" | wc -c))) &&
+                ((${#aside[@]} == 1)) && (($(stat -c %s "${aside[0]}") == (16 << 20) + $(printf "$INI_800" | wc -c))) &&
                 echo "the record read from its start and rewritten within the bound, the whole file kept beside"
             ;;
         "negative record")
@@ -138,8 +149,9 @@ outcome() {
             [[ $(ini_entries "$ini") == "$WRITTEN_800" && $(stat -c %a "$ini") == 664 ]] && echo "the record, mode 664 kept"
             ;;
         "settings file links elsewhere")
-            [[ $(readlink "$ini") == shared/real.ini && $(ini_entries "$dir/shared/real.ini") == "$WRITTEN_800" ]] &&
-                echo "the link kept, the record written into its target"
+            [[ $(readlink "$ini") == shared/real.ini && $(cat "$dir/shared/real.ini") == "$(printf "$INI_800")" ]] &&
+                [[ $(ini_entries "$3/korvane/Korvane.ini") == "$WRITTEN_800" ]] &&
+                echo "the link and its target kept, the record in the player's own file"
             ;;
         "leftover Korvane.ini.tmp")
             [[ $(ini_entries "$ini") == "$WRITTEN_800" && ! -e $ini.tmp ]] && echo "the record, the leftover gone"

@@ -4,8 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+#include <cstdio>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -33,7 +37,22 @@ std::string not_own_folder(const std::string& dir) {
     return {};
 }
 
+// The player's own folder for the lock where the session has no runtime folder: under
+// $XDG_CACHE_HOME, or ~/.cache, never a folder that others share.
+std::string cache_folder() {
+    std::string cache = folder_from("XDG_CACHE_HOME");
+    if (cache.empty()) {
+        const std::string home = folder_from("HOME");
+        if (home.empty()) return {};
+        cache = home + "/.cache";
+    }
+    return cache + "/korvane";
+}
+
 constexpr int call_timeout_ms = 2000;
+// A holder started at the same moment listens once its window is made: a launch waits that long.
+constexpr int holder_start_ms = 5000;
+constexpr int retry_ms = 50;
 constexpr qint64 max_call_bytes = 8192;  // a path and a word
 const QByteArray replay_word = "replay ";
 }  // namespace
@@ -42,11 +61,17 @@ InstanceLock::InstanceLock() {
     const std::string runtime = folder_from("XDG_RUNTIME_DIR");
     if (!runtime.empty() && not_own_folder(runtime).empty()) state_ = lock_in(runtime);
     if (state_ != State::unavailable) return;
-    // A shared temporary folder holds a folder of the player's own, never the lock itself:
-    // another user can neither plant a lock there nor read what it points to.
-    const std::string temp = folder_from("TMPDIR");
-    const std::string own = (temp.empty() ? "/tmp" : temp) + "/" + user_part();
-    if (::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST) return;
+    const std::string own = cache_folder();
+    if (own.empty()) {
+        refusal_ = "no home folder";
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(own).parent_path(), error);
+    if (::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST) {
+        refusal_ = own + ": " + std::strerror(errno);
+        return;
+    }
     if (const std::string why = not_own_folder(own); !why.empty()) {
         refusal_ = own + ": " + why;
         return;
@@ -80,7 +105,11 @@ std::unique_ptr<QObject> InstanceLock::answer_launches(std::function<void(const 
     server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString name = QString::fromStdString(dir_ + "/" + user_part() + ".socket");
     QLocalServer::removeServer(name);  // what a copy that died left: the lock says none runs
-    if (!server->listen(name)) return nullptr;
+    if (!server->listen(name)) {
+        std::fprintf(stderr, "Korvane: %s: %s\n", name.toLocal8Bit().constData(),
+                     server->errorString().toLocal8Bit().constData());
+        return nullptr;
+    }
     QLocalServer* listening = server.get();
     QObject::connect(listening, &QLocalServer::newConnection, listening, [listening, come_forward] {
         while (QLocalSocket* caller = listening->nextPendingConnection()) {
@@ -90,7 +119,8 @@ std::unique_ptr<QObject> InstanceLock::answer_launches(std::function<void(const 
                 if (!caller->canReadLine() && caller->bytesAvailable() < max_call_bytes) return;
                 const QByteArray line = caller->readLine(max_call_bytes).chopped(1);
                 caller->disconnectFromServer();
-                come_forward(line.startsWith(replay_word) ? line.mid(replay_word.size()).toStdString() : std::string());
+                const QByteArray path = QByteArray::fromPercentEncoding(line.mid(replay_word.size()));
+                come_forward(line.startsWith(replay_word) ? path.toStdString() : std::string());
             });
         }
     });
@@ -100,9 +130,20 @@ std::unique_ptr<QObject> InstanceLock::answer_launches(std::function<void(const 
 bool InstanceLock::call_holder(const std::string& replay) const {
     if (state_ != State::taken) return false;
     QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(dir_ + "/" + user_part() + ".socket"));
-    if (!socket.waitForConnected(call_timeout_ms)) return false;
-    socket.write(replay.empty() ? QByteArray("forward\n") : replay_word + QByteArray::fromStdString(replay) + '\n');
+    const QString name = QString::fromStdString(dir_ + "/" + user_part() + ".socket");
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        socket.connectToServer(name);
+        if (socket.waitForConnected(call_timeout_ms)) break;
+        const bool not_listening_yet = socket.error() == QLocalSocket::ServerNotFoundError ||
+                                       socket.error() == QLocalSocket::ConnectionRefusedError;
+        if (!not_listening_yet || waited.elapsed() >= holder_start_ms) return false;
+        QThread::msleep(retry_ms);
+    }
+    // One line whatever the path holds: a newline in it would end the line early.
+    socket.write(replay.empty() ? QByteArray("forward\n")
+                                : replay_word + QByteArray::fromStdString(replay).toPercentEncoding("/") + '\n');
     socket.waitForBytesWritten(call_timeout_ms);
     socket.disconnectFromServer();
     return true;

@@ -18,8 +18,8 @@ public:
         unavailable,  // no lock could be had (no folder, no rights, a folder not the player's): run anyway
     };
 
-    // Locks korvane-<user>.lock in $XDG_RUNTIME_DIR, or else in a folder korvane-<user> of
-    // the player's own (mode 0700) in the temporary folder. The lock lasts as long as the object.
+    // Locks korvane-<user>.lock in $XDG_RUNTIME_DIR, or else in the player's own folder
+    // korvane (mode 0700) in $XDG_CACHE_HOME or ~/.cache. The lock lasts as long as the object.
     InstanceLock();
     // The same in the given folder alone.
     explicit InstanceLock(const std::string& dir);
@@ -36,7 +36,8 @@ public:
     // lives. Needs the Qt application.
     std::unique_ptr<QObject> answer_launches(std::function<void(const std::string& replay)> come_forward) const;
     // With the lock taken: asks the holder to bring its window forward, and to open a replay
-    // file when one is given (an absolute path). False when none answers.
+    // file when one is given (an absolute path). A holder that has not begun to listen yet is
+    // waited for a few seconds. False when none answers.
     bool call_holder(const std::string& replay = {}) const;
 
 private:

@@ -11,8 +11,9 @@ set -u
 E2E_KORVANE=$(realpath "$1")
 E2E_TMP=$(mktemp -d /tmp/korvane-e2e.XXXXXX)
 chmod 755 "$E2E_TMP"  # the read-only test runs the game as another user
-E2E_LOCKS=$E2E_TMP/locks  # TMPDIR and XDG_RUNTIME_DIR of every game: copies of one test see each other's lock
-mkdir -m 1777 "$E2E_LOCKS"
+E2E_LOCKS=$E2E_TMP/locks  # XDG_RUNTIME_DIR of every game: copies of one test see each other's lock
+mkdir -m 700 "$E2E_LOCKS"
+E2E_CACHE=$E2E_TMP/cache  # XDG_CACHE_HOME of every game, where it keeps its lock without a runtime folder
 E2E_CONFIG=$E2E_TMP/config  # XDG_CONFIG_HOME of every game: the player's own Korvane.ini goes there
 mkdir -m 1777 "$E2E_CONFIG"
 E2E_DATA=$E2E_TMP/data  # XDG_DATA_HOME of every game: the replays go there
@@ -170,7 +171,7 @@ start_game() {
     local dir=$1
     shift
     GAME_LOG=$E2E_TMP/game-$(date +%s%N).log
-    (cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" XDG_CONFIG_HOME="$E2E_CONFIG" XDG_DATA_HOME="$E2E_DATA" SDL_AUDIODRIVER=dummy "$@" "$dir/korvane") >"$GAME_LOG" 2>&1 &
+    (cd "$E2E_TMP" && exec env XDG_RUNTIME_DIR="$E2E_LOCKS" XDG_CACHE_HOME="$E2E_CACHE" XDG_CONFIG_HOME="$E2E_CONFIG" XDG_DATA_HOME="$E2E_DATA" SDL_AUDIODRIVER=dummy "$@" "$dir/korvane") >"$GAME_LOG" 2>&1 &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
 }

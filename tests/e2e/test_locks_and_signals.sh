@@ -6,9 +6,7 @@
 start_x
 measure_start_limit  # a signal ends the game within what a plain start takes here, and more
 
-# The lock folder of the tests is shared (mode 1777): the game keeps its lock in a folder of the
-# player's own inside it.
-LOCK=$E2E_LOCKS/korvane-$(id -u)/korvane-$(id -u).lock
+LOCK=$E2E_LOCKS/korvane-$(id -u).lock
 INI_800='[STATUS]\nSE=1\n[RECORD]\nHISCORE=800\nBALLOON=25\nFLY_MAX=7\n'
 WRITTEN_800="STATUS/SE=0 |
 RECORD/HISCORE=800       |
@@ -37,7 +35,6 @@ quit_game() {
 # --- The lock ------------------------------------------------------------------------------
 
 dir=$(new_program_dir lock)
-mkdir -p -m 700 "$(dirname "$LOCK")"
 : >"$LOCK"
 starts "empty lock file" "$dir" && quit_game
 
@@ -72,34 +69,34 @@ sleep 0.3
 stranger=$(pgrep -P "$holder" sleep)
 echo "$stranger" >"$LOCK"
 start_game "$dir"
-wait_exit "$GAME_PID" 5
+wait_exit "$GAME_PID" 10  # it waits a while for a holder still starting
 check "a stranger holds the lock: the launch ends" "$GAME_RC" 0
 if kill -0 "$stranger" 2>/dev/null; then pass "a stranger holds the lock: it lives"; else fail "a stranger holds the lock: it lives"; fi
 results+=("a stranger holds the lock | the launch ends, status $GAME_RC, the stranger lives")
 kill "$holder" "$stranger" 2>/dev/null
 wait "$holder" 2>/dev/null
 
-# Without a runtime folder the temporary folder holds the lock, and still keeps a second copy out.
-temp=$E2E_TMP/temp-only
-mkdir "$temp"
-starts "no runtime folder" "$dir" env -u XDG_RUNTIME_DIR TMPDIR="$temp"
+# Without a runtime folder the player's cache holds the lock, and still keeps a second copy out.
+cache=$E2E_TMP/cache-only
+mkdir "$cache"
+starts "no runtime folder" "$dir" env -u XDG_RUNTIME_DIR XDG_CACHE_HOME="$cache"
 first=$GAME_PID
-start_game "$dir" env -u XDG_RUNTIME_DIR TMPDIR="$temp"
-if wait_exit "$GAME_PID" 5 && [[ -e $temp/korvane-$(id -u)/korvane-$(id -u).lock ]]; then
-    pass "no runtime folder: the lock in the temporary folder keeps a second copy out"
+start_game "$dir" env -u XDG_RUNTIME_DIR XDG_CACHE_HOME="$cache"
+if wait_exit "$GAME_PID" 5 && [[ -e $cache/korvane/korvane-$(id -u).lock ]]; then
+    pass "no runtime folder: the lock in the player's cache keeps a second copy out"
 else
-    fail "no runtime folder: the lock in the temporary folder keeps a second copy out"
+    fail "no runtime folder: the lock in the player's cache keeps a second copy out"
 fi
 GAME_PID=$first
 quit_game
 
-starts "no folder for a lock at all" "$dir" env XDG_RUNTIME_DIR=/nonexistent TMPDIR=/nonexistent && quit_game
+starts "no folder for a lock at all" "$dir" env XDG_RUNTIME_DIR=/nonexistent XDG_CACHE_HOME=/dev/null && quit_game
 
 if ((EUID == 0)); then
     as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     read_only=$E2E_TMP/read-only-temp
     mkdir -m 755 "$read_only"
-    starts "read-only lock folders" "$dir" "${as_nobody[@]}" env XDG_RUNTIME_DIR="$read_only" TMPDIR="$read_only" &&
+    starts "read-only lock folders" "$dir" "${as_nobody[@]}" env XDG_RUNTIME_DIR="$read_only" XDG_CACHE_HOME="$read_only" &&
         quit_game
 
     # Another user's copy in the shared folder neither stops ours nor is stopped by it.
@@ -110,17 +107,23 @@ if ((EUID == 0)); then
     wait_exit "$GAME_PID" 10
     wait_exit "$first" 10
 
-    # Another user's folder, or their world-writable lock, where ours would be: the game says why
-    # and starts.
-    nobody_uid=$(id -u nobody)
+    # Another user's folder where a lock of ours could be in the shared temporary folder: the
+    # lock is in the player's own cache all the same, and keeps a second copy out.
     shared=$E2E_TMP/shared-temp
     mkdir -m 1777 "$shared"
-    mkdir "$shared/korvane-$nobody_uid"
-    : >"$shared/korvane-$nobody_uid/korvane-$nobody_uid.lock"
-    chmod 666 "$shared/korvane-$nobody_uid/korvane-$nobody_uid.lock"
-    starts "another user's folder where ours would be" "$dir" "${as_nobody[@]}" env -u XDG_RUNTIME_DIR TMPDIR="$shared" &&
-        { grep -q "korvane-$nobody_uid" "$GAME_LOG" && pass "another user's folder: the game says why" ||
-              fail "another user's folder: the game says why"; quit_game; }
+    mkdir -m 777 "$shared/korvane-$(id -u)"
+    chown nobody "$shared/korvane-$(id -u)"
+    without_runtime=(env -u XDG_RUNTIME_DIR TMPDIR="$shared" XDG_CACHE_HOME="$E2E_TMP/own-cache")
+    starts "another user's folder in the shared temporary folder" "$dir" "${without_runtime[@]}"
+    first=$GAME_PID
+    start_game "$dir" "${without_runtime[@]}"
+    if wait_exit "$GAME_PID" 5 && [[ $GAME_RC == 0 ]] && (($(main_windows | wc -l) == 1)); then
+        pass "another user's folder in the shared temporary folder: a second copy is kept out"
+    else
+        fail "another user's folder in the shared temporary folder: a second copy is kept out"
+    fi
+    GAME_PID=$first
+    quit_game
 fi
 
 # --- Signals ---------------------------------------------------------------------------------

@@ -69,7 +69,7 @@ check "--verify on a file that is no replay" "$?" 2
 check "  says so in one line" "$(wc -l <"$E2E_TMP/verify.txt")" 1
 
 # A second launch hands its replay, named from another folder, to the running game.
-(cd "$E2E_TMP" && env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" "$dir/korvane" --replay "data/korvane/replays/${best[0]##*/}")
+(cd "$E2E_TMP" && env XDG_RUNTIME_DIR="$E2E_LOCKS" XDG_CACHE_HOME="$E2E_CACHE" "$dir/korvane" --replay "data/korvane/replays/${best[0]##*/}")
 check "a second launch with --replay ends at once" "$?" 0
 if wait_for 5 eval '! looks_like "the result picture stays" 62 228 265 416 141 15 12'; then
     pass "the running game shows the replay it was handed"

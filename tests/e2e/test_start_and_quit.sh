@@ -62,7 +62,7 @@ fi
 # The game takes no options: not even those of its window toolkit reach it. They are refused
 # with the usage, and no window opens.
 GAME_LOG=$E2E_TMP/game-arguments.log
-(cd "$E2E_TMP" && exec env TMPDIR="$E2E_LOCKS" XDG_RUNTIME_DIR="$E2E_LOCKS" SDL_AUDIODRIVER=dummy "$dir/korvane" -qwindowtitle Other) \
+(cd "$E2E_TMP" && exec env XDG_RUNTIME_DIR="$E2E_LOCKS" XDG_CACHE_HOME="$E2E_CACHE" SDL_AUDIODRIVER=dummy "$dir/korvane" -qwindowtitle Other) \
     >"$GAME_LOG" 2>&1 &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")

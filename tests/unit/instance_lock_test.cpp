@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <chrono>
+#include <thread>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -35,12 +37,13 @@ protected:
         dir = fresh_test_dir("korvane_lock");
         fs::create_directories(dir / "runtime");
         fs::create_directories(dir / "temp");
-        for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"})
+        for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"})
             if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
     }
     void TearDown() override {
         unsetenv("XDG_RUNTIME_DIR");
         unsetenv("TMPDIR");
+        unsetenv("XDG_CACHE_HOME");
         for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
         fs::remove_all(dir);
     }
@@ -85,14 +88,14 @@ TEST_F(InstanceLockTest, NoPlaceForALockLetsTheGameRun) {
     EXPECT_FALSE(fs::exists(dir / "elsewhere"));
 }
 
-TEST_F(InstanceLockTest, RuntimeFolderFirstThenTheTemporaryFolder) {
+TEST_F(InstanceLockTest, RuntimeFolderFirstThenThePlayersCacheFolder) {
     struct Case {
         std::string name;
         std::optional<std::string> runtime;
         std::string expected_folder;
     };
-    const std::string runtime = (dir / "runtime").string(), temp = (dir / "temp").string();
-    const std::string own = "temp/korvane-" + std::to_string(::getuid());  // the player's folder in the shared one
+    const std::string runtime = (dir / "runtime").string();
+    const std::string own = "cache/korvane";  // the player's own folder in the cache
     fs::create_directories(dir / "open");
     fs::permissions(dir / "open", fs::perms::all);
     const Case cases[] = {
@@ -102,11 +105,15 @@ TEST_F(InstanceLockTest, RuntimeFolderFirstThenTheTemporaryFolder) {
         {"relative runtime folder", "runtime", own},
         {"runtime folder others may write to", (dir / "open").string(), own},
     };
-    setenv("TMPDIR", temp.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+    // What another user made in the shared temporary folder plays no part.
+    setenv("TMPDIR", (dir / "temp").c_str(), 1);
+    fs::create_directories(dir / "temp" / ("korvane-" + std::to_string(::getuid())));
+    fs::permissions(dir / "temp" / ("korvane-" + std::to_string(::getuid())), fs::perms::all);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(dir / "runtime" / lock_name());
-        fs::remove_all(dir / own);
+        fs::remove_all(dir / "cache");
         if (c.runtime) setenv("XDG_RUNTIME_DIR", c.runtime->c_str(), 1);
         else unsetenv("XDG_RUNTIME_DIR");
         InstanceLock lock;
@@ -119,12 +126,12 @@ TEST_F(InstanceLockTest, RuntimeFolderFirstThenTheTemporaryFolder) {
     }
 }
 
-// What another user put in the shared temporary folder can neither stop the game nor be used by
-// it: the game says why and runs without the lock.
-TEST_F(InstanceLockTest, AnotherUsersThingInTheSharedFolderNeverStopsTheGame) {
+// A folder in the lock's place that is not the player's alone is never used: the game says why
+// and runs without the lock.
+TEST_F(InstanceLockTest, AFolderNotThePlayersOwnIsNeverUsed) {
     unsetenv("XDG_RUNTIME_DIR");
-    setenv("TMPDIR", (dir / "temp").c_str(), 1);
-    const fs::path own = dir / "temp" / ("korvane-" + std::to_string(::getuid()));
+    setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+    const fs::path own = dir / "cache" / "korvane";
     struct Case {
         std::string name;
         std::function<void()> plant;
@@ -142,6 +149,7 @@ TEST_F(InstanceLockTest, AnotherUsersThingInTheSharedFolderNeverStopsTheGame) {
          },
          "another user"},
     };
+    fs::create_directories(dir / "cache");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(own);
@@ -155,6 +163,32 @@ TEST_F(InstanceLockTest, AnotherUsersThingInTheSharedFolderNeverStopsTheGame) {
     fs::remove_all(own);
 }
 
+// A launch made while the holder is still starting waits until it listens; a thing in the
+// socket's place is said, not passed over in silence.
+TEST_F(InstanceLockTest, ALaunchWaitsForAHolderThatIsStillStarting) {
+    start_application();
+    const std::string folder = (dir / "temp").string();
+    const InstanceLock holder(folder);
+    const InstanceLock later(folder);
+    bool answered = false;
+    std::thread launch([&] { answered = later.call_holder("/home/ann/game.kvreplay"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::vector<std::string> calls;
+    const auto answering = holder.answer_launches([&](const std::string& replay) { calls.push_back(replay); });
+    ASSERT_TRUE(answering);
+    for (int i = 0; i < 500 && calls.empty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    launch.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(calls, std::vector<std::string>{"/home/ann/game.kvreplay"});
+
+    const InstanceLock blocked((dir / "runtime").string());
+    fs::create_directories(dir / "runtime" / ("korvane-" + std::to_string(::getuid()) + ".socket") / "inside");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(blocked.answer_launches([](const std::string&) {}));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(".socket"), std::string::npos) << said;
+}
+
 // A later launch reaches the holder through its socket, with the replay it was asked to open;
 // a process that holds the lock but is no game is asked nothing and signalled nothing.
 TEST_F(InstanceLockTest, OnlyTheHolderHearsALaterLaunch) {
@@ -166,7 +200,7 @@ TEST_F(InstanceLockTest, OnlyTheHolderHearsALaterLaunch) {
         const auto answering = holder.answer_launches([&](const std::string& replay) { calls.push_back(replay); });
         ASSERT_TRUE(answering);
         const InstanceLock later(folder);
-        const std::vector<std::string> asked{"", "/home/ann/a game of mine.kvreplay"};
+        const std::vector<std::string> asked{"", "/home/ann/a game of mine.kvreplay", "/home/ann/two\nlines 100%.kvreplay"};
         for (size_t k = 0; k < asked.size(); ++k) {
             EXPECT_TRUE(later.call_holder(asked[k]));
             for (int i = 0; i < 500 && calls.size() <= k; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -347,9 +347,9 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
     // The chosen place first, then the others in turn: a place that takes no write hands the
     // settings on to the next, which later writes of the run then keep to. Another place's file
     // is read only when the write gets to it.
-    std::vector<std::string> places{snapshot.ini_path};
-    for (const std::string& place : settings_places(snapshot.app_dir))
-        if (place != snapshot.ini_path) places.push_back(place);
+    std::vector<std::string> places = places_to_write(snapshot.app_dir);
+    if (const auto chosen = std::find(places.begin(), places.end(), snapshot.ini_path); chosen != places.end())
+        std::rotate(places.begin(), chosen, chosen + 1);
     std::vector<std::pair<std::string, LoadedIni>> others;
     QStringList refusals;
     std::vector<std::string> links;

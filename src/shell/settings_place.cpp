@@ -40,6 +40,12 @@ std::vector<std::filesystem::path> config_homes() {
     return homes;
 }
 
+bool program_dir_is_players(const std::string& app_dir) {
+    if (app_dir.starts_with("/usr/")) return false;
+    struct stat info {};
+    return ::stat(app_dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR);
+}
+
 }  // namespace
 
 std::vector<std::string> settings_places(const std::string& app_dir) {
@@ -57,11 +63,18 @@ std::string make_place_folder(const std::string& place) {
     return error ? error.message() : std::string();
 }
 
+std::vector<std::string> places_to_write(const std::string& app_dir) {
+    auto places = settings_places(app_dir);
+    if (!program_dir_is_players(app_dir)) places.erase(places.begin());
+    return places;
+}
+
 std::string settings_file_path(const std::string& app_dir) {
-    const auto places = settings_places(app_dir);
+    const std::string beside = app_dir + "Korvane.ini";
+    const auto places = places_to_write(app_dir);
     for (const std::string& place : places)
-        if ((place == places.front() || make_place_folder(place).empty()) && can_be_written(place)) return place;
-    return places.front();  // nowhere better: the writes try every place in turn
+        if ((place == beside || make_place_folder(place).empty()) && can_be_written(place)) return place;
+    return places.empty() ? beside : places.front();  // nowhere better: the writes try every place in turn
 }
 
 std::string settings_file_to_read(const std::string& ini_path, const std::string& app_dir) {

@@ -8,8 +8,13 @@
 // the sound switch.
 std::vector<std::string> settings_places(const std::string& app_dir);
 
-// The first place whose file can be written, its folder made where needed; the one beside the
-// program when none can.
+// The places a run may write, in the same order: beside the program only when the program's
+// folder is the player's own (not the system's under /usr, not another user's, not made
+// read-only), so that a system install is never written and its removal leaves nothing.
+std::vector<std::string> places_to_write(const std::string& app_dir);
+
+// The first place to write whose file can be written, its folder made where needed; the first
+// place to write when none can, or the one beside the program when there is none at all.
 std::string settings_file_path(const std::string& app_dir);
 
 // Makes the folder of a place; empty when it is there, else why it is not.

@@ -32,7 +32,7 @@ cases=(
     "settings file links elsewhere|the link and its target kept, the record in the player's own file"
     "leftover Korvane.ini.tmp|the record, the leftover gone"
     "UTF-16 settings file with BOM|read, written back whole in UTF-16"
-    "folder takes no new files|the record, written in place"
+    "folder takes no new files|the file kept, the record in the player's own file"
     "a folder named Korvane.ini|the folder kept, the record in the player's own file"
     "settings file at the 1 MiB bound|the record, within the bound"
     "full disk, the new text one block longer|the old bytes kept, the record in the player's own file"
@@ -164,7 +164,9 @@ outcome() {
                 echo "read, written back whole in UTF-16"
             ;;
         "folder takes no new files")
-            [[ $(ini_entries "$ini") == "$WRITTEN_800" && $(ls "$dir" | grep -c Korvane) == 1 ]] && echo "the record, written in place"
+            [[ $(cat "$ini") == "$(printf "$INI_800")" && $(ls "$dir" | grep -c Korvane) == 1 ]] &&
+                [[ $(ini_entries "$3/korvane/Korvane.ini") == "$WRITTEN_800" ]] &&
+                echo "the file kept, the record in the player's own file"
             ;;
         "a folder named Korvane.ini")
             [[ -d $ini && $(ini_entries "$3/korvane/Korvane.ini") == "$WRITTEN_NONE" ]] &&

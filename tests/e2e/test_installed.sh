@@ -76,6 +76,10 @@ if open_and_quit "second run" "$prefix/bin" "${as_player[@]}"; then
         "STATUS/SE=0 |
 RECORD/HISCORE=4321      |"
 fi
+# Root, who owns the install and may write anywhere, writes nothing into it either.
+if ((EUID == 0)) && open_and_quit "a run as the install's owner" "$prefix/bin"; then
+    check "a run as the install's owner: its settings in its own file" "$(ini_entries "$players_file" | grep -c '^RECORD/')" 3
+fi
 check "the install is left as it was" "$(ls -lR --time-style=full-iso "$prefix")" "$installed"
 
 e2e_finish

@@ -76,6 +76,28 @@ TEST_F(SettingsPlace, ThePlayersOwnFileWhereTheProgramsCannotBeWritten) {
     }
 }
 
+// A program folder the player could write to but that is not theirs to write (the system's, or
+// made read-only, even for root) is read and never written: the player's own file takes the write.
+TEST_F(SettingsPlace, AProgramFolderNotThePlayersIsReadNeverWritten) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (root / "config").c_str());
+    const ScopedEnv no_home("HOME", nullptr);
+    const std::string players_file = (root / "config" / "korvane" / "Korvane.ini").string();
+    std::ofstream(program + "Korvane.ini") << "[STATUS]\nSE=0\n";
+    fs::permissions(program, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(settings_file_path(program), players_file);
+    EXPECT_EQ(places_to_write(program), std::vector<std::string>{players_file});
+    GameWorld w;
+    SettingsHome home{program};
+    read_settings(w.launch, w.panel, home);
+    EXPECT_FALSE(w.panel.menu_sound_checked) << "read all the same";
+    w.launch.best_score = 900;
+    EXPECT_TRUE(write_settings(w.launch, w.panel, home));
+    EXPECT_EQ(text_of(program + "Korvane.ini"), "[STATUS]\nSE=0\n");
+    EXPECT_EQ(text_of(players_file), written_settings(false, 900, 0, 0));
+    fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(places_to_write("/usr/lib/korvane/"), std::vector<std::string>{players_file});
+}
+
 TEST_F(SettingsPlace, AReadOnlyFileBesideTheProgramSendsTheWritesToThePlayersFile) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", (root / "config").c_str());
     std::ofstream(program + "Korvane.ini") << "[STATUS]\nSE=0\n";
@@ -179,7 +201,7 @@ TEST_F(SettingsPlace, APlaceThatTakesNoWriteHandsTheSettingsOn) {
     }
 }
 
-TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
+TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlaceTried) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", "/proc/no-config");
     const ScopedEnv no_home("HOME", "/proc/no-home");
     GameWorld w;
@@ -200,8 +222,9 @@ TEST_F(SettingsPlace, NowhereToWriteIsSaidOnceNamingEveryPlace) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("ベスト10を"), std::string::npos) << said;
     EXPECT_EQ(said.find("記録"), std::string::npos) << "the record is not lost: " << said;
-    for (const char* place : {"/proc/Korvane.ini", "/proc/no-config/korvane/Korvane.ini", "/proc/no-home/.config/korvane/Korvane.ini"})
+    for (const char* place : {"/proc/no-config/korvane/Korvane.ini", "/proc/no-home/.config/korvane/Korvane.ini"})
         EXPECT_NE(said.find(place), std::string::npos) << place << " in " << said;
+    EXPECT_EQ(said.find("/proc/Korvane.ini"), std::string::npos) << "a program folder made read-only is never tried";
 
     w.launch.best_score = 300;
     w.panel.menu_sound_checked = false;

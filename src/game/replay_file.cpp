@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utf8.h"
 #include "game/replay.h"
 #include "gfx/layout.h"
 #include "sky/sky.h"
@@ -99,23 +100,9 @@ private:
 // UTF-8 with no control characters: a name or a date as a window or a terminal may show it.
 bool plain_utf8(std::string_view t) {
     for (size_t i = 0; i < t.size();) {
-        const auto lead = uint8_t(t[i]);
-        const int extra = lead < 0x80                  ? 0
-                          : lead >= 0xC2 && lead < 0xE0 ? 1
-                          : (lead & 0xF0) == 0xE0       ? 2
-                          : lead >= 0xF0 && lead < 0xF5 ? 3
-                                                        : -1;
-        if (extra < 0 || i + size_t(extra) >= t.size()) return false;
-        uint32_t code = extra ? lead & (0x3F >> extra) : lead;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = uint8_t(t[i + size_t(k)]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        const bool overlong = (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
-        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
-        if (overlong || control || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
-        i += size_t(extra) + 1;
+        const auto c = utf8_char_at(t, i);
+        if (!c || c->code < 0x20 || (c->code >= 0x7F && c->code < 0xA0)) return false;
+        i += c->length;
     }
     return true;
 }

@@ -7,10 +7,33 @@
 
 #include <langinfo.h>
 
+#include "core/utf8.h"
 #include "game/replay.h"
 #include "shell/about_box.h"
 #include "shell/replay_store.h"
 #include "shell/translation.h"
+
+QString shown_on_terminal(std::string_view bytes) {
+    QString shown;
+    for (size_t i = 0; i < bytes.size();) {
+        const auto c = utf8_char_at(bytes, i);
+        if (!c) {
+            shown += QString("\\x%1").arg(uint8_t(bytes[i]), 2, 16, QChar('0'));  // no character starts here
+            ++i;
+            continue;
+        }
+        const auto category = QChar::category(c->code);
+        if (c->code == '\\')
+            shown += "\\\\";
+        else if (category == QChar::Other_Control || category == QChar::Other_Format ||
+                 category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            shown += QString(c->code < 0x80 ? "\\x%1" : "\\u%1").arg(uint32_t(c->code), c->code < 0x80 ? 2 : 4, 16, QChar('0'));
+        else
+            shown += QString::fromUcs4(&c->code, 1);
+        i += c->length;
+    }
+    return shown;
+}
 
 namespace {
 void print(FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
@@ -41,7 +64,7 @@ QString result_line(const GameResult& r) {
 int verify(const std::string& path) {
     const ReplayLoad load = load_replay(path);
     if (!load.file) {
-        print(stderr, QString("korvane: %1: %2\n").arg(QString::fromStdString(path), load.refusal));
+        print(stderr, QString("korvane: %1: %2\n").arg(shown_on_terminal(path), load.refusal));
         return 2;
     }
     const GameResult& told = load.file->record.result;
@@ -68,7 +91,8 @@ CommandLine read_command_line(const std::vector<std::string>& words) {
             if (command.request == CommandLineRequest::play) command.request = CommandLineRequest::version;
         } else if (word == "--replay" || word == "--verify") {
             // One file, and nothing else to do besides.
-            if (i + 1 == words.size() || command.request != CommandLineRequest::play) return unknown(word);
+            if (command.request != CommandLineRequest::play) return unknown(word);
+            if (i + 1 == words.size()) return CommandLine{CommandLineRequest::missing_file, word};
             command = {word == "--replay" ? CommandLineRequest::replay : CommandLineRequest::verify, words[++i]};
         } else {
             return unknown(word);
@@ -91,7 +115,11 @@ int answer_command_line(const CommandLine& command, char* program) {
         case CommandLineRequest::verify: return verify(command.word);
         case CommandLineRequest::unknown:
             print(stderr, QCoreApplication::translate("CommandLine", "korvane: 不明なオプション「%1」\n")
-                              .arg(QString::fromStdString(command.word)));
+                              .arg(shown_on_terminal(command.word)));
+            print(stderr, usage());
+            return 2;
+        case CommandLineRequest::missing_file:
+            print(stderr, QCoreApplication::translate("CommandLine", "korvane: %1 にはファイルを指定してください\n").arg(command.word.c_str()));
             print(stderr, usage());
             return 2;
         case CommandLineRequest::play:

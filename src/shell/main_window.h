@@ -25,6 +25,9 @@ class SoundPlayer;
 // The quit and the Stop button's raised look wait this long after a press.
 constexpr int button_timer_ms = 500;
 
+// What the caption over a replay says: whose game of which day, its state and its keys.
+QString replay_caption_text(const ReplayFile& file, const WatchControls& controls);
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 

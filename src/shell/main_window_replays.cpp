@@ -1,4 +1,5 @@
 // The main window's replays: the games it keeps, and a kept game watched in a world of its own.
+#include <QDate>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
@@ -115,6 +116,19 @@ void MainWindow::end_watch() {
     if (watching_) watching_->controls.ended = true;
 }
 
+QString replay_caption_text(const ReplayFile& file, const WatchControls& controls) {
+    // The name cleaned as the best ten cleans names; a date that is no date is not shown as one.
+    const QString date = QString::fromStdString(file.date);
+    const bool dated = date.size() == 10 && QDate::fromString(date, Qt::ISODate).isValid();
+    QString text = MainWindow::tr("リプレイ: %1 さん %2").arg(clean_name(QString::fromStdString(file.name)), dated ? date : QString()).trimmed();
+    // The state on a line of its own, so that no word of it is broken.
+    QStringList state;
+    if (controls.speed > 1) state << QString("×%1").arg(controls.speed);
+    if (controls.paused) state << MainWindow::tr("一時停止中");
+    if (!state.isEmpty()) text += '\n' + state.join("  ");
+    return text + '\n' + MainWindow::tr("P: 一時停止 +/-: 速さ Esc: 終わる");
+}
+
 // Over the top of the sky: that a replay shows, whose game of which day, and its keys.
 void MainWindow::show_replay_caption() {
     if (!replay_caption_) {
@@ -124,16 +138,7 @@ void MainWindow::show_replay_caption() {
         replay_caption_->setAlignment(Qt::AlignCenter);
         replay_caption_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 2px;");
     }
-    const ReplayFile& file = watching_->file;
-    const WatchControls& controls = watching_->controls;
-    QString text = tr("リプレイ: %1 さん %2").arg(QString::fromStdString(file.name), QString::fromStdString(file.date));
-    // The state on a line of its own, so that no word of it is broken.
-    QStringList state;
-    if (controls.speed > 1) state << QString("×%1").arg(controls.speed);
-    if (controls.paused) state << tr("一時停止中");
-    if (!state.isEmpty()) text += '\n' + state.join("  ");
-    text += '\n' + tr("P: 一時停止 +/-: 速さ Esc: 終わる");
-    replay_caption_->setText(text);
+    replay_caption_->setText(replay_caption_text(watching_->file, watching_->controls));
     place_replay_caption();
     replay_caption_->show();
 }

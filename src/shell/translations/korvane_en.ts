@@ -114,6 +114,12 @@ Options -&gt; How to Play (F1) and in man korvane.
                      (0: as it says, 1: otherwise, 2: the file cannot be read)
 </translation>
     </message>
+    <message>
+        <source>korvane: %1 にはファイルを指定してください
+</source>
+        <translation>korvane: %1 needs a file
+</translation>
+    </message>
 </context>
 <context>
     <name>HowToPlay</name>

@@ -3,7 +3,9 @@
 // frames and the clock readings its random draws take. Played through the frame loop again, a
 // record gives the same game frame for frame.
 #include <cstdint>
-#include <vector>
+#include <optional>
+#include <string>
+#include <string_view>
 
 struct Cloud {
     int32_t cloud_x = 0, cloud_lane = 0, cloud_dy = 0, cloud_speed = 0, cloud_src_left = 0, cloud_src_top = 0,
@@ -49,10 +51,74 @@ struct GameResult {
     bool operator==(const GameResult&) const = default;
 };
 
+// A game's inputs and clock readings, packed as its file keeps them: an input in a byte or a
+// few (its wait and kind, the keys as the change from the keys before), the readings as runs
+// of one step. A day of play, or the largest file, stays small in memory.
+class RecordedMoves {
+public:
+    void add_input(const RecordedInput& input);
+    void add_clock(uint32_t clock) { add_clock_run(clock - last_clock_, 1); }
+    // `length` readings, each `step` milliseconds after the one before (the first after the
+    // last reading, or after 0).
+    void add_clock_run(uint32_t step, uint64_t length);
+
+    uint64_t input_count() const { return input_count_; }
+    uint64_t clock_count() const { return clock_count_; }
+    const std::string& packed_inputs() const { return inputs_; }
+    const std::string& packed_clocks() const { return clocks_; }
+    bool operator==(const RecordedMoves& other) const {
+        return inputs_ == other.inputs_ && clocks_ == other.clocks_ && input_count_ == other.input_count_ &&
+               clock_count_ == other.clock_count_;
+    }
+
+private:
+    std::string inputs_, clocks_;
+    uint64_t input_count_ = 0, clock_count_ = 0;
+    uint32_t last_frame_ = 0;  // the next input's wait is counted from here
+    int32_t last_keys_ = 0;    // and its keys from these, as packed_keys gives them
+    uint32_t last_clock_ = 0, run_step_ = 0;
+    uint64_t run_length_ = 0;
+    size_t run_at_ = 0;  // where the last run starts in clocks_, which it ends
+};
+
+// An input read from its packed form, checked only for what the packing can hold: its kind,
+// and keys the game has. `frame` and `keys` carry the state from one input to the next.
+struct PackedInputState {
+    uint32_t frame = 0;
+    int32_t keys = 0;
+};
+class PackedReader;
+RecordedInput read_packed_input(PackedReader& in, PackedInputState& state);
+
+// Reads the moves back in order, as the replayed game comes to them: where it stands in them.
+class MovesPlayer {
+public:
+    // The next input when it comes at this frame.
+    std::optional<RecordedInput> input_at(const RecordedMoves& moves, uint32_t frame);
+    // The next reading; nothing when none is left.
+    std::optional<uint32_t> next_clock(const RecordedMoves& moves);
+
+private:
+    size_t input_at_ = 0, clock_at_ = 0;  // bytes read
+    uint64_t inputs_read_ = 0, clocks_read_ = 0;
+    PackedInputState state_;
+    std::optional<RecordedInput> waiting_;  // read, but for a later frame
+    uint32_t clock_ = 0, run_step_ = 0;
+    uint64_t run_left_ = 0;
+};
+
+// The course of a replayed game's readings, against which the next is checked: the frames of
+// the first and the last, the milliseconds from the first to the last, and to the first of the
+// last one's frame.
+struct ClockCourse {
+    bool begun = false;
+    uint32_t last = 0, first_frame = 0, frame = 0;
+    uint64_t since_first = 0, frame_began = 0;
+};
+
 struct GameRecord {
     GameStart start;
-    std::vector<RecordedInput> inputs;   // in the order they came
-    std::vector<uint32_t> draw_clocks;   // every reading, in order
+    RecordedMoves moves;
     GameResult result;
     bool operator==(const GameRecord&) const = default;
 };
@@ -61,9 +127,11 @@ struct GameRecord {
 struct GameTape {
     enum class Mode : uint8_t { off, recording, replaying } mode = Mode::off;
     GameRecord record;
+    MovesPlayer player;            // replaying: the record's moves as they come
     uint32_t frame = 0;            // frames of the game run so far
-    size_t next_input = 0, next_clock = 0;  // replaying: what comes next
     bool ran_out = false;          // replaying: a draw found no reading left, so the game differs
+    ClockCourse clock_course;      // replaying: the readings so far
+    bool clock_impossible = false;  // replaying: a reading that no run of the real loop gives
     bool finished = false;         // the recorded or replayed game has ended
     GameResult ended_with;         // how it ended
     int32_t keys_down = 0, keys_pressed = 0;  // recording: the keys as the last frame left them

@@ -9,6 +9,8 @@ struct RowSpan;
 
 enum class Timer { quit, stop_button };  // the main window's two timers
 
+constexpr uint32_t frame_ms = 25;  // a frame takes this long at least: 40 frames a second
+
 // The Game menu's items as the rules switch them: the window shows them, the game keeps none.
 enum class MenuChange { game_started, game_ended, paused, resumed };
 struct GameMenus {

@@ -12,15 +12,39 @@ uint64_t mix(uint64_t z) {
     return z ^ (z >> 31);
 }
 
+// Far more than a frame's work, or the loop's rest, ever puts between a reading and its frame's time.
+constexpr uint64_t clock_slack_ms = 2000;
+
+// Whether a reading at this frame is one the real loop can give after those before it: never
+// earlier than the one before (the 32-bit clock wraps forward), never far behind the time that
+// the frames since the first reading take at least, never far from the other readings of its frame.
+bool real_loop_gives(ClockCourse& course, uint32_t clock, uint32_t frame) {
+    if (!course.begun) {
+        course = ClockCourse{true, clock, frame, frame, 0, 0};
+        return true;
+    }
+    const uint32_t step = clock - course.last;
+    if (step > uint32_t(INT32_MAX)) return false;
+    course.last = clock;
+    course.since_first += step;
+    if (frame != course.frame) {
+        course.frame = frame;
+        course.frame_began = course.since_first;
+    }
+    const uint64_t least = uint64_t(frame - course.first_frame) * frame_ms;
+    return course.since_first + clock_slack_ms >= least && course.since_first - course.frame_began <= clock_slack_ms;
+}
+
 // A replayed game takes the readings its record kept; a recorded one keeps each.
 uint32_t draw_clock(GameTape& tape, Platform* platform) {
     if (tape.mode == GameTape::Mode::replaying) {
-        if (tape.next_clock < tape.record.draw_clocks.size()) return tape.record.draw_clocks[tape.next_clock++];
-        tape.ran_out = true;
-        return 0;
+        const auto clock = tape.player.next_clock(tape.record.moves);
+        if (!clock) tape.ran_out = true;
+        else if (!real_loop_gives(tape.clock_course, *clock, tape.frame)) tape.clock_impossible = true;
+        return clock.value_or(0);
     }
     const uint32_t clock = platform ? platform->clock_ms() : 0;
-    if (tape.mode == GameTape::Mode::recording) tape.record.draw_clocks.push_back(clock);
+    if (tape.mode == GameTape::Mode::recording) tape.record.moves.add_clock(clock);
     return clock;
 }
 }  // namespace

@@ -11,8 +11,6 @@ void start_up_world(GameWorld& w, Surface sheet);
 // (drawn and shown only when `seen`).
 void run_frame(GameWorld& w, bool seen = true);
 
-constexpr uint32_t frame_ms = 25;  // 40 frames a second
-
 // The program's loop; returns once a quit was requested.
 void frame_loop(GameWorld& w);
 

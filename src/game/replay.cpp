@@ -94,15 +94,15 @@ void take_frame_inputs(GameWorld& w) {
     if (tape.mode == Mode::recording) {
         const int32_t down = key_bits(w.keys, &KeyBits::down), pressed = key_bits(w.keys, &KeyBits::pressed_since);
         if (down != tape.keys_down || pressed != tape.keys_pressed)
-            tape.record.inputs.push_back({.frame = tape.frame, .kind = RecordedInput::Kind::keys, .x = down, .y = pressed});
+            tape.record.moves.add_input({.frame = tape.frame, .kind = RecordedInput::Kind::keys, .x = down, .y = pressed});
     }
-    while (tape.mode == Mode::replaying && tape.next_input < tape.record.inputs.size() &&
-           tape.record.inputs[tape.next_input].frame == tape.frame) {
-        const RecordedInput& in = tape.record.inputs[tape.next_input++];
-        if (in.kind == RecordedInput::Kind::keys)
-            set_keys(w.keys, in.x, in.y);
+    while (tape.mode == Mode::replaying) {
+        const auto in = tape.player.input_at(tape.record.moves, tape.frame);
+        if (!in) break;
+        if (in->kind == RecordedInput::Kind::keys)
+            set_keys(w.keys, in->x, in->y);
         else
-            take_command(w, in.command, in.x, in.y);
+            take_command(w, in->command, in->x, in->y);
     }
 }
 
@@ -116,8 +116,7 @@ void end_tape_frame(GameTape& tape, const GameKeys& keys) {
 
 void record_command(GameTape& tape, Command command, int32_t x, int32_t y) {
     if (tape.mode != Mode::recording) return;
-    tape.record.inputs.push_back(
-        {.frame = tape.frame, .kind = RecordedInput::Kind::command, .command = command, .x = x, .y = y});
+    tape.record.moves.add_input({.frame = tape.frame, .kind = RecordedInput::Kind::command, .command = command, .x = x, .y = y});
 }
 
 void end_of_game_on_tape(const LaunchState& launch, GameTape& tape) {
@@ -134,27 +133,34 @@ std::optional<GameRecord> take_finished_record(GameTape& tape) {
     return std::move(tape.record);
 }
 
-void start_replay(GameWorld& w, const GameRecord& record) {
+void start_replay(GameWorld& w, GameRecord record) {
     begin_at(w, record.start);
     w.tape = GameTape{};
     w.tape.mode = Mode::replaying;
-    w.tape.record = record;
+    w.tape.record = std::move(record);
     start_new_game(w);
 }
 
 bool replay_ended(const GameTape& tape) { return tape.finished; }
 
 bool replay_matches(const GameTape& tape) {
-    return tape.finished && !tape.ran_out && tape.ended_with == tape.record.result;
+    return tape.finished && !tape.ran_out && !tape.clock_impossible && tape.ended_with == tape.record.result;
 }
 
-std::optional<GameResult> replay_unseen(const GameRecord& record) {
+std::optional<GameResult> replay_unseen(GameRecord record, ReplayFailure* failure) {
     UnseenPlatform platform;
     GameWorld w;
     w.platform = &platform;
     start_up_world(w, make_surface(sheet_width, sheet_height));
-    start_replay(w, record);
-    for (uint32_t frame = 0; frame <= record.result.frames && !w.tape.finished; ++frame) run_frame(w, false);
-    if (!w.tape.finished || w.tape.ran_out) return std::nullopt;
+    const uint32_t last_frame = record.result.frames;
+    start_replay(w, std::move(record));
+    for (uint32_t frame = 0; frame <= last_frame && !w.tape.finished && !w.tape.clock_impossible; ++frame)
+        run_frame(w, false);
+    const ReplayFailure why = w.tape.clock_impossible ? ReplayFailure::impossible_clock
+                              : w.tape.ran_out       ? ReplayFailure::readings_ran_out
+                              : !w.tape.finished     ? ReplayFailure::not_ended
+                                                     : ReplayFailure::none;
+    if (failure) *failure = why;
+    if (why != ReplayFailure::none) return std::nullopt;
     return w.tape.ended_with;
 }

@@ -42,11 +42,13 @@ void record_command(GameTape& tape, Command command, int32_t x, int32_t y);
 std::optional<GameRecord> take_finished_record(GameTape& tape);
 
 // A world started idle with its surfaces begins the recorded game, from the state it began in.
-void start_replay(GameWorld& w, const GameRecord& record);
+void start_replay(GameWorld& w, GameRecord record);
 // The replayed game has ended; and it ended as its record says, with no reading missing.
 bool replay_ended(const GameTape& tape);
 bool replay_matches(const GameTape& tape);
 
 // Plays a record to its end with no window, no sound and nothing drawn to the screen; how it
-// ended, or nothing when it did not end within the frames the record gives or ran out of readings.
-std::optional<GameResult> replay_unseen(const GameRecord& record);
+// ended, or nothing when it did not end within the frames the record gives, ran out of
+// readings or came to one that no run of the real loop gives, and then why.
+enum class ReplayFailure { none, not_ended, readings_ran_out, impossible_clock };
+std::optional<GameResult> replay_unseen(GameRecord record, ReplayFailure* failure = nullptr);

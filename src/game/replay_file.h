@@ -33,3 +33,8 @@ struct ReplayRead {
     ReplayFault fault = ReplayFault::damaged;  // when there is no file
 };
 ReplayRead decode_replay(std::string_view bytes);
+
+// The head alone (what the file is, who played it and when, how it ended), from the file's
+// first replay_head_max_bytes: what a list of replays shows. The record holds only its result.
+constexpr size_t replay_head_max_bytes = 1024;
+ReplayRead decode_replay_head(std::string_view bytes);

@@ -48,7 +48,9 @@ QString usage() {
                                        "      --version          バージョンを表示して終了する\n"
                                        "      --replay ファイル  リプレイを開いてウィンドウで再生する\n"
                                        "      --verify ファイル  リプレイを画面なしで再生し、結果が記録どおりか確かめる\n"
-                                       "                         (0: 記録どおり、1: 違う、2: 読めない)\n");
+                                       "                         (0: 記録どおり、1: 違う、2: 読めない)。確かめるのは、\n"
+                                       "                         この入力と記録された時計の読みでこのゲームになること\n"
+                                       "                         で、運が選ばれていないことまでは確かめられません\n");
 }
 
 QString result_line(const GameResult& r) {
@@ -62,19 +64,23 @@ QString result_line(const GameResult& r) {
 // Plays the file with no window as fast as the machine goes: 0 when it ends as it says, 1 when
 // it does not, 2 when it cannot be read.
 int verify(const std::string& path) {
-    const ReplayLoad load = load_replay(path);
+    ReplayLoad load = load_replay(path);
     if (!load.file) {
         print(stderr, QString("korvane: %1: %2\n").arg(shown_on_terminal(path), load.refusal));
         return 2;
     }
-    const GameResult& told = load.file->record.result;
-    const std::optional<GameResult> played = replay_unseen(load.file->record);
+    const GameResult told = load.file->record.result;
+    ReplayFailure why = ReplayFailure::none;
+    const std::optional<GameResult> played = replay_unseen(std::move(load.file->record), &why);
     if (played) print(stdout, QCoreApplication::translate("CommandLine", "再生: %1\n").arg(result_line(*played)));
     if (played == told) {
         print(stdout, QCoreApplication::translate("CommandLine", "記録どおりです。\n"));
         return 0;
     }
-    if (!played) print(stdout, QCoreApplication::translate("CommandLine", "再生: 記録の終わりまでにゲームが終わりません。\n"));
+    if (why == ReplayFailure::impossible_clock)
+        print(stdout, QCoreApplication::translate("CommandLine", "再生: 記録の時計の読みは、実際のゲームでは起こりえないものです。\n"));
+    else if (!played)
+        print(stdout, QCoreApplication::translate("CommandLine", "再生: 記録の終わりまでにゲームが終わりません。\n"));
     print(stdout, QCoreApplication::translate("CommandLine", "ファイルの記録: %1\n記録と違います。\n").arg(result_line(told)));
     return 1;
 }

@@ -41,13 +41,12 @@ void MainWindow::keep_replays(std::optional<size_t> place) {
 
 void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
     const BestTen& table = preferences_.best_ten;
-    // A kept game can be watched only while no game is in play.
-    std::vector<std::optional<ReplayFile>> files(table.size());
+    // A kept game can be watched only while no game is in play; the whole file is read only
+    // for the game that is watched.
+    std::vector<bool> watchable(table.size(), false);
     if (game_menus_.start_enabled && !watching_)
-        for (size_t i = 0; i < table.size(); ++i) files[i] = best_game_replay(table[i]);
-    std::vector<bool> watchable;
-    for (const auto& file : files) watchable.push_back(file.has_value());
-    if (const auto place = show_best_ten(this, table, new_place, watchable)) watch(std::move(*files[*place]));
+        for (size_t i = 0; i < table.size(); ++i) watchable[i] = has_best_game_replay(table[i]);
+    if (const auto place = show_best_ten(this, table, new_place, watchable)) watch_file(best_game_replay_path(table[*place]));
 }
 
 void MainWindow::watch_file(const std::string& path) {

@@ -38,6 +38,14 @@ bool same_result(const GameResult& r, const BestGame& game) {
     return r.score == game.score && r.balloons == game.balloons && r.fly_max == game.fly_max;
 }
 
+// Who played the file's game, when, and how it ended, from its first bytes alone.
+std::optional<ReplayFile> replay_head(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const auto start = read_regular_file_start(path, replay_head_max_bytes);
+    if (!start) return std::nullopt;
+    return decode_replay_head(start->bytes).file;
+}
+
 std::string best_game_name(const BestGame& game) {
     return std::string(best_prefix) + std::to_string(game.score) + '-' + std::to_string(game.balloons) + '-' +
            std::to_string(game.fly_max) + '-' + game.date.toStdString() + std::string(extension);
@@ -88,9 +96,9 @@ void drop_replays_of_games_gone(const BestTen& before, const BestTen& after) {
         if (std::find(after.begin(), after.end(), game) != after.end()) continue;
         const std::string path = best_game_replay_path(game);
         if (path.empty() || !players_own(path, S_IFREG)) continue;
-        const ReplayLoad load = load_replay(path);
-        if (load.file && load.file->name == game.name.toStdString() && load.file->date == game.date.toStdString() &&
-            same_result(load.file->record.result, game))
+        const auto head = replay_head(path);
+        if (head && head->name == game.name.toStdString() && head->date == game.date.toStdString() &&
+            same_result(head->record.result, game))
             ::unlink(path.c_str());
     }
 }
@@ -108,11 +116,7 @@ ReplayLoad load_replay(const std::string& path) {
     return {std::move(read.file), {}};
 }
 
-std::optional<ReplayFile> best_game_replay(const BestGame& game) {
-    const std::string path = best_game_replay_path(game);
-    if (path.empty()) return std::nullopt;
-    ReplayLoad load = load_replay(path);
-    if (!load.file) return std::nullopt;
-    if (!same_result(load.file->record.result, game)) return std::nullopt;
-    return std::move(load.file);
+bool has_best_game_replay(const BestGame& game) {
+    const auto head = replay_head(best_game_replay_path(game));
+    return head && same_result(head->record.result, game);
 }

@@ -27,5 +27,5 @@ struct ReplayLoad {
 };
 ReplayLoad load_replay(const std::string& path);
 
-// The file of a best-ten place, when there is one that tells of that game.
-std::optional<ReplayFile> best_game_replay(const BestGame& game);
+// Whether a best-ten place has a file that tells of its game, from the file's first bytes alone.
+bool has_best_game_replay(const BestGame& game);

@@ -61,7 +61,8 @@ shot() {
 }
 
 dir=$(new_program_dir game)
-chmod 777 "$dir"
+# The player's own program folder, which the game writes its settings into.
+((EUID == 0)) && chown nobody "$dir"
 sheet=$dir/sprites.png
 run_game() {
     on_wayland QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy LANG=en_US.UTF-8 XDG_CONFIG_HOME="$E2E_CONFIG" \

@@ -176,7 +176,11 @@ TEST_F(InstanceLockTest, ALaunchWaitsForAHolderThatIsStillStarting) {
     std::vector<std::string> calls;
     const auto answering = holder.answer_launches([&](const std::string& replay) { calls.push_back(replay); });
     ASSERT_TRUE(answering);
-    for (int i = 0; i < 500 && calls.empty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The launch tries again every 50 ms: its call comes within a few of them.
+    for (int i = 0; i < 1000 && calls.empty(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     launch.join();
     EXPECT_TRUE(answered);
     EXPECT_EQ(calls, std::vector<std::string>{"/home/ann/game.kvreplay"});

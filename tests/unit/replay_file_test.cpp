@@ -6,6 +6,7 @@
 
 #include "game/replay.h"
 #include "game/replay_file.h"
+#include "moves_lists.h"
 #include "recorded_games.h"
 #include "sheet_world.h"
 
@@ -33,8 +34,8 @@ std::string with_byte(std::string bytes, size_t at, char value) {
 TEST(ReplayFile, AGameReadsBackAsItWasWritten) {
     for (uint32_t seed : {1u, 7u}) {
         const ReplayFile file = played_file(seed);
-        ASSERT_GT(file.record.inputs.size(), 10u);
-        ASSERT_GT(file.record.draw_clocks.size(), 10u);
+        ASSERT_GT(file.record.moves.input_count(), 10u);
+        ASSERT_GT(file.record.moves.clock_count(), 10u);
         const ReplayRead read = decode_replay(encode_replay(file));
         ASSERT_TRUE(read.file);
         expect_same(*read.file, file);
@@ -89,9 +90,29 @@ TEST(ReplayFile, FieldsNoGameCanMakeAreRefused) {
         {"a cloud drawn from off the sheet", [](ReplayFile& f) { f.record.start.clouds[2].cloud_src_top = 480; }},
         {"a gauge past full", [](ReplayFile& f) { f.record.start.gauge_gas = 101; }},
         {"a score past the cap", [](ReplayFile& f) { f.record.result.score = 10'000'000; }},
-        {"an input after the end", [](ReplayFile& f) { f.record.inputs.back().frame = f.record.result.frames + 1; }},
-        {"a click outside the window", [](ReplayFile& f) {
-             f.record.inputs.push_back({f.record.result.frames, RecordedInput::Kind::command, Command::panel_down, 265, 3});
+        {"an input after the end",
+         [](ReplayFile& f) {
+             auto inputs = inputs_of(f.record.moves);
+             inputs.back().frame = f.record.result.frames + 1;
+             f.record.moves = moves_of(inputs, clocks_of(f.record.moves));
+         }},
+        {"a click outside the window",
+         [](ReplayFile& f) {
+             auto inputs = inputs_of(f.record.moves);
+             inputs.push_back({f.record.result.frames, RecordedInput::Kind::command, Command::panel_down, 265, 3});
+             f.record.moves = moves_of(inputs, clocks_of(f.record.moves));
+         }},
+        {"a reading that goes back",
+         [](ReplayFile& f) {
+             auto clocks = clocks_of(f.record.moves);
+             clocks[clocks.size() / 2] = clocks[clocks.size() / 2 - 1] - 1000;
+             f.record.moves = moves_of(inputs_of(f.record.moves), clocks);
+         }},
+        {"a reading 2^31 on",
+         [](ReplayFile& f) {
+             auto clocks = clocks_of(f.record.moves);
+             for (size_t i = clocks.size() / 2; i < clocks.size(); ++i) clocks[i] += 1u << 31;
+             f.record.moves = moves_of(inputs_of(f.record.moves), clocks);
          }},
         {"a game longer than a day", [](ReplayFile& f) { f.record.result.frames = max_recorded_frames + 1; }},
     };
@@ -107,4 +128,21 @@ TEST(ReplayFile, EveryCutOfARealFileIsRefused) {
     const std::string good = encode_replay(played_file(5));
     for (size_t length = 0; length < good.size(); ++length)
         ASSERT_FALSE(decode_replay(std::string_view(good).substr(0, length)).file) << "cut at " << length;
+}
+
+// A list of replays reads only a file's first bytes: its head fits in them even at the texts'
+// bounds.
+TEST(ReplayFile, TheHeadReadsFromTheFilesFirstBytes) {
+    ReplayFile file = played_file(2);
+    file.game_version = file.name = std::string(max_replay_text_bytes, 'a');
+    file.date = std::string(max_replay_text_bytes, '9');
+    const std::string bytes = encode_replay(file);
+    ASSERT_GT(bytes.size(), replay_head_max_bytes);
+    const ReplayRead head = decode_replay_head(std::string_view(bytes).substr(0, replay_head_max_bytes));
+    ASSERT_TRUE(head.file);
+    EXPECT_EQ(head.file->name, file.name);
+    EXPECT_EQ(head.file->date, file.date);
+    EXPECT_EQ(head.file->record.result, file.record.result);
+    EXPECT_EQ(decode_replay_head("KVREPLAY").fault, ReplayFault::damaged);
+    EXPECT_EQ(decode_replay_head("\x89PNG\r\n\x1a\n").fault, ReplayFault::not_a_replay);
 }

@@ -52,14 +52,16 @@ protected:
 
 TEST_F(ReplayStore, AKeptGameReadsBackAsThatPlacesGame) {
     keep(ann);
-    const auto read = best_game_replay(ann);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->name, "Ann");
-    EXPECT_FALSE(best_game_replay(bob)) << "no file";
+    EXPECT_TRUE(has_best_game_replay(ann));
+    const ReplayLoad read = load_replay(best_game_replay_path(ann));
+    ASSERT_TRUE(read.file);
+    EXPECT_EQ(read.file->name, "Ann");
+    EXPECT_EQ(read.file->record, file_of(ann).record);
+    EXPECT_FALSE(has_best_game_replay(bob)) << "no file";
     BestGame other_result = ann;
     other_result.fly_max = 5;
     fs::copy_file(best_game_replay_path(ann), best_game_replay_path(other_result));
-    EXPECT_FALSE(best_game_replay(other_result)) << "a file that tells of another game";
+    EXPECT_FALSE(has_best_game_replay(other_result)) << "a file that tells of another game";
     for (const char* date : {"", "../../x", "2026-12-1/", "2026-12-01x"})
         EXPECT_EQ(best_game_replay_path(BestGame{100, 1, 1, date, "Ann"}), "") << date;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input_log.h"
+#include "moves_lists.h"
 #include "recorded_games.h"
 #include "game/frame_loop.h"
 #include "field_picture.h"
@@ -195,10 +196,27 @@ TEST(Replay, AChangedInputOrReadingEndsOtherwise) {
     ASSERT_EQ(games.size(), 1u);
     GameRecord record = games[0].record;
     ASSERT_EQ(replay_unseen(record), record.result);
+    const auto inputs = inputs_of(record.moves);
+    const auto clocks = clocks_of(record.moves);
+    ASSERT_EQ(moves_of(inputs, clocks), record.moves);
     GameRecord fewer_readings = record;
-    fewer_readings.draw_clocks.pop_back();
-    EXPECT_EQ(replay_unseen(fewer_readings), std::nullopt);
+    fewer_readings.moves = moves_of(inputs, {clocks.begin(), clocks.end() - 1});
+    ReplayFailure why;
+    EXPECT_EQ(replay_unseen(fewer_readings, &why), std::nullopt);
+    EXPECT_EQ(why, ReplayFailure::readings_ran_out);
     GameRecord other_clock = record;
-    other_clock.draw_clocks[other_clock.draw_clocks.size() / 2] += 977;
+    auto changed = clocks;
+    changed[changed.size() / 2] += 977;
+    other_clock.moves = moves_of(inputs, changed);
     EXPECT_NE(replay_unseen(other_clock), record.result);
+    // Readings that go back, or stand still while the frames go on, are none the loop ever read.
+    for (const bool back : {true, false}) {
+        changed = clocks;
+        if (back) changed[0] += 5000;
+        else std::fill(changed.begin() + 1, changed.end(), changed[0]);
+        GameRecord impossible = record;
+        impossible.moves = moves_of(inputs, changed);
+        EXPECT_EQ(replay_unseen(impossible, &why), std::nullopt) << back;
+        EXPECT_EQ(why, ReplayFailure::impossible_clock) << back;
+    }
 }

@@ -94,6 +94,12 @@ Not as the file says.
 </translation>
     </message>
     <message>
+        <source>korvane: %1 にはファイルを指定してください
+</source>
+        <translation>korvane: %1 needs a file
+</translation>
+    </message>
+    <message>
         <source>使い方: korvane [--help] [--version] [--replay ファイル] [--verify ファイル]
 風船パズルゲーム Korvane を起動します。遊び方はゲームの「ｵﾌﾟｼｮﾝ → 遊び方」(F1) と man korvane にあります。
 
@@ -101,7 +107,9 @@ Not as the file says.
       --version          バージョンを表示して終了する
       --replay ファイル  リプレイを開いてウィンドウで再生する
       --verify ファイル  リプレイを画面なしで再生し、結果が記録どおりか確かめる
-                         (0: 記録どおり、1: 違う、2: 読めない)
+                         (0: 記録どおり、1: 違う、2: 読めない)。確かめるのは、
+                         この入力と記録された時計の読みでこのゲームになること
+                         で、運が選ばれていないことまでは確かめられません
 </source>
         <translation>Usage: korvane [--help] [--version] [--replay FILE] [--verify FILE]
 Starts Korvane, the balloon puzzle game. How to play is in the game under
@@ -111,13 +119,15 @@ Options -&gt; How to Play (F1) and in man korvane.
       --version      print the version and exit
       --replay FILE  open a replay and play it in the window
       --verify FILE  play a replay with no window and check that it ends as it says
-                     (0: as it says, 1: otherwise, 2: the file cannot be read)
+                     (0: as it says, 1: otherwise, 2: the file cannot be read). It
+                     proves that these inputs and these recorded clock readings play
+                     this game, not that its luck was not chosen
 </translation>
     </message>
     <message>
-        <source>korvane: %1 にはファイルを指定してください
+        <source>再生: 記録の時計の読みは、実際のゲームでは起こりえないものです。
 </source>
-        <translation>korvane: %1 needs a file
+        <translation>Replay: the file&apos;s clock readings are not ones a real game gives.
 </translation>
     </message>
 </context>

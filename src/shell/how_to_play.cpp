@@ -9,15 +9,24 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 #include "gfx/layout.h"
+#include "gfx/sheet.h"
 
 namespace {
-constexpr int page_width = 500;  // wide enough that the page fits a 768-pixel screen unscrolled
+constexpr int page_width = 500;
 
 QString heading(const QString& text) { return "<h3>" + text + "</h3>"; }
 QString paragraph(const QString& text) { return "<p>" + text + "</p>"; }
@@ -73,9 +82,15 @@ QString HowToPlay::rules() {
            paragraph(tr("一段ふくらませるごとにガスを 1 使い、最大の風船を割ると 3 減ります。列が上がるたびに 1、"
                         "グループを飛ばすと多く戻ります。ガスが空のときは風船をふくらませられません。")) +
            heading(tr("アイテム")) +
+           paragraph("<img src=\"item-balloon\"> " +
+                     tr("アイテム付きの風船は、ときどき白く光ります。ひとつの色の風船を 16 個飛ばすごとに、"
+                        "その色の新しい風船がひとつアイテム付きで上がってきます。") ) +
            paragraph(tr("アイテム付きの風船を飛ばすと、そのアイテムが手に入ります（各三つまで）。"
                         "1: 飛んでいる風船をしばらく止める。2: カーソル位置の風船と同じ色の風船をすべて最大に"
                         "する。3: ボンベのガスを満タンにする。")) +
+           heading(tr("ヒント")) +
+           paragraph(tr("最大の風船を割ると、その上の風船が一段落ちてきます。じゃまな風船を割って、"
+                        "同じ色の風船をそろえましょう。")) +
            heading(tr("ゲームの終わり")) +
            paragraph(tr("風船がフィールドの一番上の列より上に押し出されるとゲームオーバーです。")) +
            heading(tr("得点と記録")) +
@@ -94,7 +109,7 @@ QString HowToPlay::rules() {
 // The parts of the screen, in the order of their numbers on the picture.
 QStringList HowToPlay::parts() {
     return {tr("<b>Score</b>: 今回のゲームの得点。"),
-            tr("<b>王冠のボタン</b>: 押している間、上の二列が最高記録（赤い数字）になります。"),
+            tr("<b>王冠のボタン</b>: 押すたびに、上の二列が最高記録（赤い数字）と今回のゲームとで切り替わります。"),
             tr("<b>Balloon</b>: 一秒ごとに、飛ばした風船の総数と、一度に飛んでいた風船の最大数が交互に出ます。"),
             tr("<b>数字の風船</b>: いま空を飛んでいる風船の数。最大数の記録を更新している間は赤い数字です。"),
             tr("<b>ストップウォッチの風船</b>: 下から昇っていき、上まで来ると次の列が上がってきます。"),
@@ -105,6 +120,20 @@ QStringList HowToPlay::parts() {
             tr("<b>■</b>: ゲームをやめる。ゲームをしていないときは Korvane を終了。"),
             tr("<b>▶</b>: ゲームを始める。"),
             tr("<b>❚❚</b>: 一時停止と再開。")};
+}
+
+// An item balloon as the field shows it, and as it flashes white now and then.
+QImage item_balloon_picture(const QImage& sheet) {
+    const auto cut = [&](Rect r) { return sheet.copy(r.left, r.top, r.width(), r.height()); };
+    QImage picture(66, 33, QImage::Format_RGB32);
+    picture.fill(QColor(0, 255, 255));  // the sky
+    QPainter painter(&picture);
+    for (const auto& [from, x] : {std::pair{sheet::cell_sprite(3 + 10 * 2), 0}, std::pair{sheet::silhouette(3), 33}}) {
+        QPixmap part = QPixmap::fromImage(cut(from));
+        part.setMask(part.createMaskFromColor(Qt::black));  // black is the sheet's transparent colour
+        painter.drawPixmap(x, 0, part);
+    }
+    return picture;
 }
 
 // Where each part's number stands on the picture, in play-area pixels.
@@ -156,38 +185,56 @@ QString screen_parts() {
     return list + "</ol>";
 }
 
-void show_how_to_play(QWidget* main_window, const KeyBindings& keys, const QImage& sheet) {
-    QDialog page(main_window);
-    page.setWindowTitle(HowToPlay::title());
-    auto* tabs = new QTabWidget(&page);
-    const auto text_page = [&](const QString& text, const QString& title) {
-        auto* label = new QLabel(text);
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::RichText);
-        label->setAlignment(Qt::AlignTop);
-        label->setFixedWidth(page_width);
-        tabs->addTab(label, title);
+QDialog* make_how_to_play(QWidget* main_window, const KeyBindings& keys, const QImage& sheet) {
+    auto* page = new QDialog(main_window);
+    page->setWindowTitle(HowToPlay::title());
+    auto* tabs = new QTabWidget(page);
+    // Every page as tall as the screen leaves room for beside the frame, the tabs and the Close
+    // button, and no taller than the picture of the screen needs; a longer one scrolls (the
+    // wheel, Page Down, Ctrl+End).
+    const QScreen* screen = main_window ? main_window->screen() : QGuiApplication::primaryScreen();
+    const int page_height = std::clamp(screen->availableGeometry().height() - 170, 200, play_height + 30);
+    const auto fixed = [&](QAbstractScrollArea* area) {
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setFixedSize(page_width + area->verticalScrollBar()->sizeHint().width(), page_height);
+        return area;
     };
-    text_page(start_page(keys), HowToPlay::title());
-    text_page(rules_page(), HowToPlay::rules_tab());
-    auto* screen = new QWidget;
-    auto* picture = new QLabel(screen);
+    const auto text_view = [&](const QString& text) {
+        auto* view = new QTextBrowser;
+        view->document()->addResource(QTextDocument::ImageResource, QUrl("item-balloon"), item_balloon_picture(sheet));
+        view->setHtml(text);
+        view->viewport()->setAutoFillBackground(false);
+        return fixed(view);
+    };
+    tabs->addTab(text_view(start_page(keys)), HowToPlay::title());
+    tabs->addTab(text_view(rules_page()), HowToPlay::rules_tab());
+    auto* parts_of_screen = new QWidget;
+    auto* picture = new QLabel(parts_of_screen);
     picture->setPixmap(screen_picture(sheet));
     picture->setAlignment(Qt::AlignTop);
-    auto* parts = new QLabel(screen_parts(), screen);
+    auto* parts = new QLabel(screen_parts(), parts_of_screen);
     parts->setWordWrap(true);
     parts->setTextFormat(Qt::RichText);
     parts->setAlignment(Qt::AlignTop);
-    auto* beside = new QHBoxLayout(screen);
-    beside->addWidget(picture);
+    auto* beside = new QHBoxLayout(parts_of_screen);
+    beside->addWidget(picture, 0, Qt::AlignTop);
     beside->addWidget(parts, 1);
-    tabs->addTab(screen, HowToPlay::screen_tab());
-    auto* close = new QPushButton(HowToPlay::close(), &page);
+    auto* screen_page = new QScrollArea;
+    screen_page->setWidget(parts_of_screen);
+    screen_page->setWidgetResizable(true);
+    tabs->addTab(fixed(screen_page), HowToPlay::screen_tab());
+    auto* close = new QPushButton(HowToPlay::close(), page);
     close->setDefault(true);
-    QObject::connect(close, &QPushButton::clicked, &page, &QDialog::accept);
-    auto* layout = new QVBoxLayout(&page);
+    QObject::connect(close, &QPushButton::clicked, page, &QDialog::accept);
+    auto* layout = new QVBoxLayout(page);
     layout->addWidget(tabs);
     layout->addWidget(close, 0, Qt::AlignRight);
-    make_fixed_dialog(page);
-    page.exec();
+    make_fixed_dialog(*page);
+    return page;
+}
+
+void show_how_to_play(QWidget* main_window, const KeyBindings& keys, const QImage& sheet) {
+    const std::unique_ptr<QDialog> page(make_how_to_play(main_window, keys, sheet));
+    page->exec();
 }

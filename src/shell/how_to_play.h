@@ -4,10 +4,13 @@
 // as the player bound them, the rules, and a picture of the screen with every part named.
 #include "shell/key_bindings.h"
 
+class QDialog;
 class QImage;
 class QWidget;
 
 void show_how_to_play(QWidget* main_window, const KeyBindings& keys, const QImage& sheet);
+// The dialog, made ready to show; every page is whole or scrolls on the main window's screen.
+QDialog* make_how_to_play(QWidget* main_window, const KeyBindings& keys, const QImage& sheet);
 
 // The pages' texts as rich text.
 QString start_page(const KeyBindings& keys);

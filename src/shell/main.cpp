@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     gamepads.open();
     enter_idle_at_start_up(w);
     main_window.show_as_chosen();
-    if (first_start) main_window.show_first_start_tip();
+    if (first_start && command.request != CommandLineRequest::replay) main_window.show_first_start_tip();  // not over a friend's replay
     const SaveOnExit save_on_exit(w, main_window);
     const auto signal_watch = watch_signals(main_window);
     const auto launches = lock.answer_launches([&main_window](const std::string& replay) {

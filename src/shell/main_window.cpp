@@ -13,7 +13,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "game/game_states.h"
 #include "core/keys.h"
@@ -229,11 +231,13 @@ void MainWindow::follow_screen(QScreen* on) {
 }
 
 void MainWindow::keep_on_screen() {
-    if (!isVisible() || isFullScreen()) return;
-    const QRect frame = frameGeometry();
-    const int scale = std::min(preferences_.scale, fitting_scale());
-    if (scale != shown_scale_ || within(frame, screen()->availableGeometry()) != frame) resize_keeping_centre(scale);
-    mirror_preferences();
+    if (isVisible() && !isFullScreen()) {
+        const QRect frame = frameGeometry();
+        const int scale = std::min(preferences_.scale, fitting_scale());
+        if (scale != shown_scale_ || within(frame, screen()->availableGeometry()) != frame) resize_keeping_centre(scale);
+        mirror_preferences();
+    }
+    place_first_start_tip();  // where the window now stands, in the frame the window manager gave it
 }
 
 void MainWindow::show_scale(int scale) {
@@ -312,9 +316,8 @@ void MainWindow::pause_while_away() {
 }
 
 void MainWindow::show_first_start_tip() {
-    // A window of its own just below the main window, pointing up at the Start button: the play
-    // area stays as the game draws it. Over the panel only where the screen has no room below.
-    const QString text = tr("▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。");
+    // A window of its own beside the main window, pointing at the Start button: the play area
+    // stays as the game draws it.
     first_start_tip_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
     first_start_tip_->setAttribute(Qt::WA_ShowWithoutActivating);
     first_start_tip_->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click reaches what is under it
@@ -323,24 +326,37 @@ void MainWindow::show_first_start_tip() {
     first_start_tip_->setWordWrap(true);
     first_start_tip_->setAlignment(Qt::AlignCenter);
     first_start_tip_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
-    const QRect picture = play_area_->picture_rect();
-    const double scale = double(picture.width()) / play_width;
-    const int width = std::max(240, int(180 * scale));
-    first_start_tip_->setText("▲<br>" + text);
-    int height = first_start_tip_->heightForWidth(width);
-    const QPoint button = play_area_->mapToGlobal(QPoint(picture.left() + int(132 * scale), picture.top() + int(480 * scale)));
-    QRect placed(button.x() - width / 2, frameGeometry().bottom() + 2, width, height);
-    const QRect area = screen()->availableGeometry();
-    if (!area.contains(placed)) {
-        first_start_tip_->setText(text + "<br>▼");
-        height = first_start_tip_->heightForWidth(width);
-        placed = QRect(button.x() - width / 2, button.y() - int(22 * scale) - height, width, height);
-    }
-    first_start_tip_->setGeometry(within(placed, area));
-    first_start_tip_->show();
+    // Shown once the window manager has placed and framed the window (keep_on_screen).
     // The first key or click anywhere in the game ends it.
     qApp->installEventFilter(new FirstKeyOrClick(first_start_tip_, [this] { end_first_start_tip(); }));
     QTimer::singleShot(10000, this, &MainWindow::end_first_start_tip);
+}
+
+// Below the window's frame, title bar and all; beside it where the screen has no room below.
+// It never covers the window.
+void MainWindow::place_first_start_tip() {
+    if (!first_start_tip_) return;
+    const QString text = tr("▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。");
+    const QRect frame = geometry().marginsAdded(frame_margins()), area = screen()->availableGeometry();
+    const QRect picture = play_area_->picture_rect();
+    const double scale = double(picture.width()) / play_width;
+    const QPoint button = play_area_->mapToGlobal(QPoint(picture.left() + int(132 * scale), picture.top() + int(470 * scale)));
+    const int width = std::max(240, int(180 * scale));
+    const auto height_of = [&](const QString& shown) {
+        first_start_tip_->setText(shown);
+        return first_start_tip_->heightForWidth(width);
+    };
+    const int below = height_of("▲<br>" + text), beside = height_of("◀ " + text);
+    const std::pair<QString, QRect> places[] = {
+        {"▲<br>" + text, QRect(button.x() - width / 2, frame.bottom() + 2, width, below)},
+        {"◀ " + text, QRect(frame.right() + 2, button.y() - beside / 2, width, beside)},
+        {text + " ▶", QRect(frame.left() - 2 - width, button.y() - beside / 2, width, beside)},
+    };
+    const auto* place = std::find_if(std::begin(places), std::end(places), [&](const auto& p) { return area.contains(p.second); });
+    if (place == std::end(places)) place = &places[0];  // no room anywhere: below, as far as the screen goes
+    first_start_tip_->setText(place->first);
+    first_start_tip_->setGeometry(within(place->second, area));
+    first_start_tip_->show();
 }
 
 void MainWindow::end_first_start_tip() {

@@ -84,6 +84,7 @@ private:
     void set_scale(int scale);
     void set_full_screen(bool full);
     void pause_while_away();
+    void place_first_start_tip();
     void end_first_start_tip();
     void keep_settings();
     void save_settings_now();

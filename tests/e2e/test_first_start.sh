@@ -11,7 +11,11 @@ tip_colour() { region_colours "$(screenshot tip)" $((PLAY_X + 100)) $((PLAY_Y + 
 tip_shown() { (($(tip_colour) > 0)); }
 open_framed_game "$dir"
 if wait_for 5 tip_shown; then pass "first start: the tip shows over the Start button"; else fail "first start: the tip shows over the Start button"; fi
-echo "screenshot: $(screenshot first-start)"
+shot=$(screenshot first-start)
+echo "screenshot: $shot"
+# The window with its frame: the tip covers nothing of it, the title bar counted.
+check "first start: the tip covers nothing of the window" \
+    "$(region_colours "$shot" $((PLAY_X - 4)) $((PLAY_Y - 60)) $((PLAY_W + 8)) $((PLAY_H + 60)) | grep -c "#FFFFE0")" 0
 xdotool key F2
 if wait_for 5 eval '! tip_shown'; then pass "the first key ends the tip"; else fail "the first key ends the tip"; fi
 expect_look "F2 starts a game" 193 459 74 220 57 21

@@ -250,10 +250,6 @@ Options -&gt; How to Play (F1) and in man korvane.
         <translation>&lt;b&gt;Score&lt;/b&gt;: this game&apos;s score.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;王冠のボタン&lt;/b&gt;: 押している間、上の二列が最高記録（赤い数字）になります。</source>
-        <translation>&lt;b&gt;Crown button&lt;/b&gt;: while held down, the top two rows show the record (red digits).</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Balloon&lt;/b&gt;: 一秒ごとに、飛ばした風船の総数と、一度に飛んでいた風船の最大数が交互に出ます。</source>
         <translation>&lt;b&gt;Balloon&lt;/b&gt;: every second in turn, the balloons launched in all and the most that flew at once.</translation>
     </message>
@@ -300,6 +296,22 @@ Options -&gt; How to Play (F1) and in man korvane.
     <message>
         <source>ゲームはすべて記録されます。前回のゲームは「ｹﾞｰﾑ → 前回のｹﾞｰﾑを見る」で、ベスト10のゲームは表の「見る」ボタンで、もう一度見られます。P か Space で一時停止、+ と - で速さ（1、2、4、8 倍）、Esc か ■ で終わります。リプレイは記録やベスト10を変えません。ファイルは ~/.local/share/korvane/replays/ にあり、korvane --verify ファイル で得点が本物か確かめられます。</source>
         <translation>Every game is recorded. Watch the last one again with “Game → Watch Last Game”, and a game of the best ten with the Watch button in the table. P or Space pauses, + and - change the speed (×1, ×2, ×4, ×8), Escape or ■ ends it. A replay never changes the record or the best ten. The files are in ~/.local/share/korvane/replays/, and korvane --verify FILE checks that a score is true.</translation>
+    </message>
+    <message>
+        <source>アイテム付きの風船は、ときどき白く光ります。ひとつの色の風船を 16 個飛ばすごとに、その色の新しい風船がひとつアイテム付きで上がってきます。</source>
+        <translation>An item balloon flashes white now and then. For every 16 balloons of one colour you launch, one new balloon of that colour comes up carrying an item.</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>A hint</translation>
+    </message>
+    <message>
+        <source>最大の風船を割ると、その上の風船が一段落ちてきます。じゃまな風船を割って、同じ色の風船をそろえましょう。</source>
+        <translation>Bursting a full balloon drops the balloons above it by one row. Burst the balloons in the way to bring balloons of one colour together.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;王冠のボタン&lt;/b&gt;: 押すたびに、上の二列が最高記録（赤い数字）と今回のゲームとで切り替わります。</source>
+        <translation>&lt;b&gt;Crown button&lt;/b&gt;: each press switches the top two rows between the record (red digits) and this game.</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,6 @@
 #include "shell/local_time.h"
 
 namespace {
-constexpr int name_max = 32;
 constexpr int32_t number_max = 999'999'999;  // more than any score the game can reach
 constexpr size_t line_max = 256;
 constexpr std::string_view missing = "\x01";  // what a read gives for a key the file lacks
@@ -87,7 +86,7 @@ QString clean_name(const QString& typed) {
         else if (category != QChar::Other_Format && category != QChar::Other_Surrogate) kept += c;
     }
     const QList<uint> words = QString::fromUcs4(kept.data(), qsizetype(kept.size())).simplified().toUcs4();
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(words.data()), std::min<qsizetype>(words.size(), name_max))
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(words.data()), std::min<qsizetype>(words.size(), best_ten_name_max))
         .trimmed();
 }
 

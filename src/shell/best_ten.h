@@ -28,6 +28,7 @@ QString player_name();
 // Every printable character as typed, of any plane; without control and format characters,
 // blanks at the ends, runs of blanks or more than 32 characters.
 QString clean_name(const QString& typed);
+constexpr int best_ten_name_max = 32;  // characters of a name
 
 // Section BEST of Korvane.ini, a line per place. A line that does not read as a game is left
 // out; a file without the section starts the table from the record it holds.

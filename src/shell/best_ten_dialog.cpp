@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -51,6 +52,13 @@ QString ask_name(QWidget* main_window, const QString& suggested) {
     box.setWindowTitle(Texts::title());
     box.setLabelText(Texts::made_it());
     box.setTextValue(suggested);
+    // No more characters than the table keeps, of any plane.
+    if (auto* field = box.findChild<QLineEdit*>())
+        QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+            const QList<uint> characters = text.toUcs4();
+            if (characters.size() <= best_ten_name_max) return;
+            field->setText(QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.data()), best_ten_name_max));
+        });
     box.setOkButtonText(Texts::ok());
     box.setCancelButtonText(Texts::cancel());
     make_fixed_dialog(box);

@@ -102,6 +102,10 @@ QString action_name(int action) { return Names::action(action); }
 QString key_name(int qt_key) {
     // As keyboards label it, the same in every list of keys.
     if (same_key(qt_key) == Qt::Key_Return) return "Enter";
+    // Qt spells a dead key as the character of its code, which is no character of the key's:
+    // "Dead Circumflex", after Qt's own name of it.
+    const QString qt_name = QMetaEnum::fromType<Qt::Key>().valueToKey(qt_key);
+    if (qt_name.startsWith("Key_Dead_")) return "Dead " + qt_name.mid(9).replace('_', ' ');
     return QKeySequence(qt_key).toString(QKeySequence::NativeText);
 }
 

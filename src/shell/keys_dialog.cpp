@@ -77,6 +77,7 @@ bool KeysDialog::eventFilter(QObject* watched, QEvent* event) {
     if (press->key() != Qt::Key_Escape) {
         const auto refused = bind(keys_, choosing_, press->key());
         message_->setText(refused.value_or(QString()));
+        if (refused) return true;  // it listens on for another key
     }
     stop_choosing();
     return true;

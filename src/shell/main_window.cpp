@@ -373,7 +373,7 @@ void MainWindow::set_icon(const Surface& sheet) {
 
 void MainWindow::present(RowSpan changed) {
     play_area_->show_frame(changed);
-    if (watching_) place_replay_caption();  // the window may have changed its size
+    if (caption_ && caption_->isVisible()) place_caption();  // the window may have changed its size
     mirror_menu_state();
     keep_settings();
 }
@@ -468,7 +468,14 @@ void MainWindow::ask_best_ten_name(size_t place) {
 
 void MainWindow::start_timer(Timer timer) { (timer == Timer::quit ? quit_timer_ : stop_button_timer_).start(); }
 
-void MainWindow::menus_changed(MenuChange change) { game_menus_.apply(change); }
+void MainWindow::menus_changed(MenuChange change) {
+    game_menus_.apply(change);
+    // The pause picture is the game's; how to go on is said above it.
+    if (change == MenuChange::paused)
+        show_caption(tr("一時停止中: %1 キーか ❚❚ のボタンで再開します").arg(key_name(preferences_.keys.keys[pause_action])));
+    else if (change == MenuChange::resumed || change == MenuChange::game_ended)
+        hide_caption();
+}
 
 void MainWindow::mirror_menu_state() {
     // While a replay shows, Pause and Stop are the watcher's.
@@ -487,7 +494,7 @@ void MainWindow::mirror_preferences() {
     for (size_t i = 0; i < volume_items_.size(); ++i) volume_items_[i]->setChecked(volume_steps[i] == preferences_.volume);
     const int fitting = fitting_scale();
     for (int scale = 1; scale <= max_scale; ++scale) {
-        scale_items_[scale]->setChecked(!preferences_.full_screen && preferences_.scale == scale);
+        scale_items_[scale]->setChecked(!preferences_.full_screen && shown_scale_ == scale);  // the size in use
         scale_items_[scale]->setEnabled(scale <= fitting);  // a size the screen cannot show whole
     }
     full_screen_->setChecked(preferences_.full_screen);

@@ -16,6 +16,7 @@ open_keys_dialog() {
 open_keys_dialog
 xdotool key space sleep 0.3 key a sleep 0.3            # Move left: A
 xdotool key Tab sleep 0.2 key space sleep 0.3 key a sleep 0.3  # Move right: A again, refused
+xdotool key Escape sleep 0.3  # it listened on after the refusal: Escape keeps Right
 xdotool key Return
 if wait_for 5 eval '! keys_windows >/dev/null'; then pass "Enter closes the dialog with OK"; else fail "Enter closes the dialog with OK"; fi
 

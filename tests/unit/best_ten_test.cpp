@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <string>
 
+#include "qt_application.h"
 #include "shell/best_ten.h"
+#include "shell/best_ten_dialog.h"
 
 namespace {
 BestGame game(int32_t score, const char* name = "A") { return {score, 10, 3, "2026-12-01", name}; }
@@ -90,4 +97,28 @@ TEST(BestTen, HandEditedLinesAreReadLeniently) {
     EXPECT_EQ(table[2].name, QString(32, 'x'));
     EXPECT_EQ(table[3].name, QString::fromUtf8("🎈"));
     EXPECT_EQ(table[4].name, "ab");
+}
+
+// The name prompt takes no more characters than the table keeps, a character outside the first
+// plane counting as one.
+TEST(BestTen, TheNamePromptTakesAtMostTheCharactersKept) {
+    start_application();
+    QWidget main_window;
+    main_window.show();
+    qsizetype shown = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        auto* field = box->findChild<QLineEdit*>();
+        field->selectAll();
+        for (int i = 0; i < 40; ++i) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, i % 2 ? "a" : QString::fromUcs4(U"🎈", 1));
+            QApplication::sendEvent(field, &press);
+        }
+        shown = field->text().toUcs4().size();
+        box->accept();
+    });
+    const QString name = ask_name(&main_window, "Ann");
+    EXPECT_EQ(shown, best_ten_name_max);
+    EXPECT_EQ(name.toUcs4().size(), best_ten_name_max);
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMetaEnum>
+#include <QPushButton>
 #include <algorithm>
 
+#include "qt_application.h"
 #include "shell/how_to_play.h"
 #include "shell/key_bindings.h"
+#include "shell/keys_dialog.h"
 
 TEST(KeyBindings, AKeyBindsOnceAndNeverOverTheWindowsOwn) {
     KeyBindings keys = default_bindings();
@@ -59,6 +64,8 @@ TEST(KeyBindings, EveryKeyAPlayerCanBindSurvivesTheFile) {
 TEST(KeyBindings, EveryListOfKeysNamesThePlayersKeysAlike) {
     EXPECT_EQ(key_name(Qt::Key_Return), "Enter");
     EXPECT_EQ(key_name(Qt::Key_Enter), "Enter") << "the keypad's Enter is the same key";
+    EXPECT_EQ(key_name(Qt::Key_Dead_Circumflex), "Dead Circumflex") << "a dead key by its name, not a stray character";
+    EXPECT_EQ(key_name(Qt::Key_Dead_Grave), "Dead Grave");
     KeyBindings keys = default_bindings();
     keys.keys[key_left] = Qt::Key_A;
     keys.keys[pause_action] = Qt::Key_Q;
@@ -66,4 +73,18 @@ TEST(KeyBindings, EveryListOfKeysNamesThePlayersKeysAlike) {
     for (const char* named : {"A, Right, Up, Down", "Space", "Enter", "V, B, N", "Q, Pause", "F2, Ctrl+N"})
         EXPECT_TRUE(page.contains(named)) << named;
     EXPECT_FALSE(page.contains("Return"));
+}
+
+// A key the dialog refuses leaves it listening: the next key is the answer.
+TEST(KeyBindings, TheKeysDialogListensOnAfterARefusal) {
+    start_application();
+    KeysDialog dialog(nullptr, default_bindings());
+    dialog.show();
+    auto* left = dialog.findChildren<QPushButton*>().front();  // the first action's button
+    left->click();
+    for (const int key : {int(Qt::Key_F1), int(Qt::Key_A)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(left, &press);
+    }
+    EXPECT_EQ(dialog.keys().keys[key_left], Qt::Key_A);
 }

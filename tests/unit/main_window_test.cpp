@@ -133,3 +133,54 @@ TEST(MainWindow, TheReplayCaptionShowsTheFilesNameAndDateCleaned) {
         EXPECT_FALSE(caption.contains(QChar(0x2028))) << c.name;
     }
 }
+
+// A file from a larger screen: the size that the screen cannot show is greyed, and the tick is on
+// the size in use.
+TEST(MainWindow, WindowSizeTicksTheSizeInUse) {
+    start_application();
+    GameWorld w;
+    SettingsHome settings{"/proc/"};
+    Preferences preferences;
+    preferences.scale = max_scale;  // chosen on a 4K screen; the test's screen shows x1 at most
+    preferences.position = {{0, 0}};
+    SoundPlayer sound;
+    MainWindow main_window(w, settings, sound, preferences);
+    main_window.set_up_window();
+    main_window.show_as_chosen();
+    const auto item = [&](const QString& text) {
+        for (QAction* action : main_window.findChildren<QAction*>())
+            if (action->text() == text) return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_TRUE(item("×1(&1)") && item("×4(&4)"));
+    EXPECT_TRUE(item("×1(&1)")->isChecked());
+    EXPECT_FALSE(item("×4(&4)")->isChecked());
+    EXPECT_FALSE(item("×4(&4)")->isEnabled());
+}
+
+// A pause says over the sky how it ends, with the key the player chose; going on takes it away.
+TEST(MainWindow, APauseSaysHowToGoOn) {
+    start_application();
+    GameWorld w;
+    SettingsHome settings{"/proc/"};
+    Preferences preferences;
+    preferences.position = {{0, 0}};
+    preferences.keys.keys[pause_action] = Qt::Key_Q;
+    SoundPlayer sound;
+    MainWindow main_window(w, settings, sound, preferences);
+    main_window.show_as_chosen();
+    const auto caption = [&] {
+        for (const QLabel* label : main_window.findChildren<QLabel*>())
+            if (label->isVisibleTo(&main_window)) return label->text();
+        return QString();
+    };
+    main_window.menus_changed(MenuChange::game_started);
+    EXPECT_EQ(caption(), "");
+    main_window.menus_changed(MenuChange::paused);
+    EXPECT_TRUE(caption().contains("Q")) << caption().toStdString();
+    main_window.menus_changed(MenuChange::resumed);
+    EXPECT_EQ(caption(), "");
+    main_window.menus_changed(MenuChange::paused);
+    main_window.menus_changed(MenuChange::game_ended);  // Stop while paused
+    EXPECT_EQ(caption(), "");
+}

@@ -513,6 +513,10 @@ Options -&gt; How to Play (F1) and in man korvane.
         <source>設定ファイルが長すぎて読み切れないため、記録を読めませんでした。ファイルはそのまま残します。</source>
         <translation>The settings file is too long to be read whole, so the record could not be read. The file is kept as it is.</translation>
     </message>
+    <message>
+        <source>一時停止中: %1 キーか ❚❚ のボタンで再開します</source>
+        <translation>Paused: press %1 or the ❚❚ button to go on</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -46,10 +46,17 @@ install(FILES ${dist_dir}/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOC
 configure_file(${dist_dir}/${KORVANE_APP_ID}.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/dist/${KORVANE_APP_ID}.metainfo.xml
                @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dist/${KORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# A replay is a file the desktop knows: its type (by name and by its first bytes), the game that
+# opens it, and the game's balloon as its icon.
+install(FILES ${dist_dir}/${KORVANE_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${KORVANE_APP_ID}.xml)
 foreach(size 32 48 64 128 256)
   install(FILES assets/icons/korvane-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${KORVANE_APP_ID}.png)
+  install(FILES assets/icons/korvane-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+          RENAME application-x-korvane-replay.png)
 endforeach()
 
 # cpack -G DEB: the libraries come from the program itself; the Japanese menus need the font,

@@ -25,6 +25,7 @@ public:
     static QString cancel() { return tr("キャンセル"); }
     static QString close() { return tr("閉じる"); }
     static QString watch() { return tr("見る"); }
+    static QString save() { return tr("保存…"); }
     static QStringList headings() { return {tr("名前"), tr("得点"), tr("風船"), tr("最多同時"), tr("日付")}; }
 };
 
@@ -68,14 +69,14 @@ QString ask_name(QWidget* main_window, const QString& suggested) {
     return name.isEmpty() ? suggested : name;
 }
 
-std::optional<size_t> show_best_ten(QWidget* main_window, const BestTen& table, std::optional<size_t> new_place,
-                                    const std::vector<bool>& watchable) {
+std::optional<BestTenChoice> show_best_ten(QWidget* main_window, const BestTen& table, std::optional<size_t> new_place,
+                                           const std::vector<bool>& kept) {
     QDialog dialog(main_window);
-    std::optional<size_t> chosen;
+    std::optional<BestTenChoice> chosen;
     dialog.setWindowTitle(Texts::title());
     auto* layout = new QVBoxLayout(&dialog);
-    auto* grid = new QTableWidget(int(best_ten_size), int(Texts::headings().size()) + 1, &dialog);
-    grid->setHorizontalHeaderLabels(Texts::headings() << QString());  // the last column: Watch
+    auto* grid = new QTableWidget(int(best_ten_size), int(Texts::headings().size()) + 2, &dialog);
+    grid->setHorizontalHeaderLabels(Texts::headings() << QString() << QString());  // the last columns: Watch, Save
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -90,13 +91,15 @@ std::optional<size_t> show_best_ten(QWidget* main_window, const BestTen& table, 
         grid->setItem(row, 2, cell(locale.toString(game.balloons), right));
         grid->setItem(row, 3, cell(locale.toString(game.fly_max), right));
         grid->setItem(row, 4, cell(game.date, Qt::AlignHCenter));
-        if (place < watchable.size() && watchable[place]) {
-            auto* watch = new QPushButton(Texts::watch(), grid);
-            QObject::connect(watch, &QPushButton::clicked, &dialog, [&dialog, &chosen, place] {
-                chosen = place;
+        if (place >= kept.size() || !kept[place]) continue;
+        int column = 5;
+        for (const auto action : {BestTenChoice::Action::watch, BestTenChoice::Action::save}) {
+            auto* button = new QPushButton(action == BestTenChoice::Action::watch ? Texts::watch() : Texts::save(), grid);
+            QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, place, action] {
+                chosen = BestTenChoice{place, action};
                 dialog.accept();
             });
-            grid->setCellWidget(row, 5, watch);
+            grid->setCellWidget(row, column++, button);
         }
     }
     grid->resizeColumnsToContents();

@@ -11,6 +11,10 @@ class QWidget;
 QString ask_name(QWidget* main_window, const QString& suggested);
 
 // Modal; the game stands still meanwhile. A place just taken is shown selected. A place whose
-// game can be watched has a Watch button; the place chosen to watch, if any.
-std::optional<size_t> show_best_ten(QWidget* main_window, const BestTen& table, std::optional<size_t> new_place,
-                                    const std::vector<bool>& watchable);
+// game is kept has a Watch and a Save button; the place chosen, and what for, if any.
+struct BestTenChoice {
+    size_t place;
+    enum class Action { watch, save } action;
+};
+std::optional<BestTenChoice> show_best_ten(QWidget* main_window, const BestTen& table, std::optional<size_t> new_place,
+                                           const std::vector<bool>& kept);

@@ -100,6 +100,8 @@ CommandLine read_command_line(const std::vector<std::string>& words) {
             if (command.request != CommandLineRequest::play) return unknown(word);
             if (i + 1 == words.size()) return CommandLine{CommandLineRequest::missing_file, word};
             command = {word == "--replay" ? CommandLineRequest::replay : CommandLineRequest::verify, words[++i]};
+        } else if (!word.empty() && !word.starts_with('-') && command.request == CommandLineRequest::play) {
+            command = {CommandLineRequest::replay, word};  // a replay opened from a file manager
         } else {
             return unknown(word);
         }

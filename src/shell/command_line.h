@@ -1,6 +1,7 @@
 #pragma once
 // The game takes no options of play: the command line answers --help and --version, checks a
-// replay with --verify, all before any window or display is touched, and opens one with --replay.
+// replay with --verify, all before any window or display is touched, and opens one with --replay
+// or as the one file it is given (as a file manager opens it).
 #include <QString>
 #include <string>
 #include <string_view>

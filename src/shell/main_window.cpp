@@ -105,6 +105,8 @@ void MainWindow::build_menus() {
     stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { watching_ ? end_watch() : take_command(w_, Command::menu_stop); });
     add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten_table(); });
     watch_last_ = add_item(game, tr("前回のｹﾞｰﾑを見る(&W)"), [this] { watch_file(last_game_replay_path()); });
+    open_replay_ = add_item(game, tr("ﾘﾌﾟﾚｲを開く(&O)…"), [this] { open_replay(); });
+    save_last_ = add_item(game, tr("前回のｹﾞｰﾑを保存(&A)…"), [this] { save_replay_as(last_game_replay_path()); });
     game->addSeparator();
     add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_.panel, w_.platform, w_.surfaces); });
 
@@ -485,6 +487,8 @@ void MainWindow::mirror_menu_state() {
     pauseg_->setChecked(watching ? watching_->controls.paused : game_menus_.pause_checked);
     stopg_->setEnabled(watching || game_menus_.stop_enabled);
     watch_last_->setEnabled(!watching && game_menus_.start_enabled && last_game_kept_);
+    open_replay_->setEnabled(!watching && game_menus_.start_enabled);
+    save_last_->setEnabled(last_game_kept_);
     se_->setChecked(w_.panel.menu_sound_checked);
 }
 

@@ -56,6 +56,7 @@ public:
     // player's game, record, best ten and settings stay as they are. Only with no game in play.
     void watch(ReplayFile file);
     void watch_file(const std::string& path);  // says why, in the window, when it cannot
+    void open_replay();                        // a replay file the player chooses
     // Start and Back of a pad: the game's, or the replay's while one is watched.
     void take_pad_command(Command command);
 
@@ -94,6 +95,7 @@ private:
     void keep_game_record(GameRecord record, std::optional<size_t> place);
     void keep_replays(std::optional<size_t> place);
     void show_best_ten_table(std::optional<size_t> new_place = std::nullopt);
+    void save_replay_as(const std::string& kept);
     void play_replay(const ReplayFile& file);
     void watch_key(int key);
     void show_replay_caption();
@@ -113,6 +115,8 @@ private:
     QAction* pauseg_;
     QAction* stopg_;
     QAction* watch_last_;
+    QAction* open_replay_;
+    QAction* save_last_;
     QAction* se_;
     QAction* pause_when_inactive_;
     QAction* colour_marks_;

@@ -1,5 +1,7 @@
 // The main window's replays: the games it keeps, and a kept game watched in a world of its own.
 #include <QDate>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
@@ -15,6 +17,10 @@
 #include "shell/regular_file.h"
 #include "shell/replay_store.h"
 #include "shell/translation.h"
+
+namespace {
+QString replay_file_filter() { return MainWindow::tr("Korvane のリプレイ (*.kvreplay)"); }
+}  // namespace
 
 // The game that ended is kept as the last game, and as its place's game when it made the table.
 void MainWindow::keep_game_record(GameRecord record, std::optional<size_t> place) {
@@ -46,7 +52,33 @@ void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
     std::vector<bool> watchable(table.size(), false);
     if (game_menus_.start_enabled && !watching_)
         for (size_t i = 0; i < table.size(); ++i) watchable[i] = has_best_game_replay(table[i]);
-    if (const auto place = show_best_ten(this, table, new_place, watchable)) watch_file(best_game_replay_path(table[*place]));
+    const auto chosen = show_best_ten(this, table, new_place, watchable);
+    if (!chosen) return;
+    const std::string path = best_game_replay_path(table[chosen->place]);
+    chosen->action == BestTenChoice::Action::watch ? watch_file(path) : save_replay_as(path);
+}
+
+void MainWindow::open_replay() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("リプレイを開く"), QDir::homePath(), replay_file_filter());
+    activateWindow();  // the keys of the replay are the window's, with or without a window manager
+    if (!path.isEmpty()) watch_file(path.toStdString());
+}
+
+// A kept game into a file of the player's choosing, to send to a friend: checked as any replay
+// is read, and written whole, never through a link.
+void MainWindow::save_replay_as(const std::string& kept) {
+    ReplayLoad load = load_replay(kept);
+    if (!load.file) return show_notice(load.refusal);
+    const ReplayFile& file = *load.file;
+    const QString suggested = QString("korvane-%1-%2.kvreplay").arg(QString::fromStdString(file.date)).arg(file.record.result.score);
+    const QString path = QFileDialog::getSaveFileName(this, tr("リプレイを保存"), QDir::home().filePath(suggested), replay_file_filter());
+    activateWindow();
+    if (path.isEmpty()) return;
+    const std::string why = replace_regular_file(path.toStdString(), encode_replay(file));
+    if (why.empty()) return;
+    const QString said = tr("リプレイを保存できません: %1").arg(QString::fromStdString(why));
+    say("Korvane: " + said);
+    show_notice(said);
 }
 
 void MainWindow::watch_file(const std::string& path) {

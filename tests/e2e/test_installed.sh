@@ -17,8 +17,22 @@ check "the program directory" "$(cd "$prefix/lib/korvane" && find . -type f | so
 if desktop-file-validate "$prefix/share/applications/$app_id.desktop"; then pass "the desktop entry validates"; else fail "the desktop entry validates"; fi
 if appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml"; then pass "the metainfo validates"; else fail "the metainfo validates"; fi
 check "the desktop entry's icon" "$(grep '^Icon=' "$prefix/share/applications/$app_id.desktop")" "Icon=$app_id"
-command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
-check "the desktop entry's command" "$command" "$prefix/bin/korvane"
+exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
+check "the desktop entry's command, a replay file given" "$exec_line" "$prefix/bin/korvane %f"
+command=${exec_line% %f}
+
+# A replay is a file the desktop knows, by its name and by its first bytes, and opens in the game.
+update-mime-database "$prefix/share/mime" >/dev/null 2>&1
+update-desktop-database "$prefix/share/applications" >/dev/null 2>&1
+printf 'KVREPLAY\x01\x00' >"$E2E_TMP/a game.kvreplay"
+cp "$E2E_TMP/a game.kvreplay" "$E2E_TMP/renamed.dat"
+for file in "a game.kvreplay" renamed.dat; do
+    check "the type of $file" "$(XDG_DATA_DIRS="$prefix/share:/usr/share" xdg-mime query filetype "$E2E_TMP/$file")" \
+        application/x-korvane-replay
+done
+check "a replay opens in the game" "$(XDG_DATA_DIRS="$prefix/share:/usr/share" xdg-mime query default application/x-korvane-replay)" \
+    "$app_id.desktop"
+check "the replay's icon" "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/mimetypes/application-x-korvane-replay.png")" 48x48
 for size in 32 48 64 128 256; do
     check "the ${size}px icon" "$(identify -format '%wx%h %[channels]' "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png")" \
         "${size}x${size} srgba"

@@ -68,9 +68,10 @@ cat "$E2E_TMP/verify.txt"
 check "--verify on a file that is no replay" "$?" 2
 check "  says so in one line" "$(wc -l <"$E2E_TMP/verify.txt")" 1
 
-# A second launch hands its replay, named from another folder, to the running game.
-(cd "$E2E_TMP" && env XDG_RUNTIME_DIR="$E2E_LOCKS" XDG_CACHE_HOME="$E2E_CACHE" "$dir/korvane" --replay "data/korvane/replays/${best[0]##*/}")
-check "a second launch with --replay ends at once" "$?" 0
+# A second launch, as a file manager opens a replay (the file alone, named from another folder),
+# hands it to the running game.
+(cd "$E2E_TMP" && env XDG_RUNTIME_DIR="$E2E_LOCKS" XDG_CACHE_HOME="$E2E_CACHE" "$dir/korvane" "data/korvane/replays/${best[0]##*/}")
+check "a second launch with a replay file ends at once" "$?" 0
 if wait_for 5 eval '! looks_like "the result picture stays" 62 228 265 416 141 15 12'; then
     pass "the running game shows the replay it was handed"
 else
@@ -78,6 +79,34 @@ else
 fi
 xdotool key Escape
 expect_look "Escape ends the replay: the result picture again" 62 228 265 416 141 15 12
+
+# Game → Save Last Game… writes it where the player says, for a friend; Open Replay… plays a file.
+file_dialog() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
+sent="$E2E_TMP/sent to a friend.kvreplay"
+choose alt+g a
+if wait_for 5 file_dialog "リプレイを保存" >/dev/null; then
+    xdotool type --delay 10 "$sent"
+    xdotool key Return
+fi
+wait_for 5 test -s "$sent"
+"$dir/korvane" --verify "$sent" >"$E2E_TMP/verify.txt" 2>&1
+check "Save Last Game… writes a file that verifies" "$?" 0
+cmp -s "$sent" "$E2E_DATA/korvane/replays/last.kvreplay"
+check "  the last game's own bytes" "$?" 0
+choose alt+g o
+if wait_for 5 file_dialog "リプレイを開く" >/dev/null; then
+    xdotool type --delay 10 "$sent"
+    xdotool key Return
+fi
+if wait_for 5 eval '! looks_like "the result picture stays" 62 228 265 416 141 15 12'; then
+    pass "Open Replay… plays the file"
+else
+    fail "Open Replay… plays the file"
+fi
+xdotool key Escape
+# The replay's caption over the sky goes with it (its own game ends in the same result picture).
+caption_shown() { (($(region_colours "$(screenshot caption)" $((PLAY_X + 20)) $((PLAY_Y + 74)) 200 12 | grep -c '#FFFFE0') > 0)); }
+if wait_for 5 eval '! caption_shown'; then pass "Escape ends it: the caption goes"; else fail "Escape ends it: the caption goes"; fi
 
 click_play 40 469  # Quit
 wait_exit "$GAME_PID" 10

@@ -33,19 +33,23 @@ app_id=io.github.korvane.Korvane
 expected="-rw-r--r-- root/root ./usr/lib/korvane/sprites.png
 -rw-r--r-- root/root ./usr/share/applications/$app_id.desktop
 -rw-r--r-- root/root ./usr/share/metainfo/$app_id.metainfo.xml
+-rw-r--r-- root/root ./usr/share/mime/packages/$app_id.xml
 -rw-r--r-- root/root ./usr/share/man/man6/korvane.6.gz
 -rw-r--r-- root/root ./usr/share/doc/korvane/README.md
 -rw-r--r-- root/root ./usr/share/doc/korvane/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/korvane/copyright
 -rwxr-xr-x root/root ./usr/lib/korvane/korvane
 lrwxrwxrwx root/root ./usr/games/korvane -> ../lib/korvane/korvane"
-for size in 32 48 64 128 256; do expected+=$'\n'"-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
+for size in 32 48 64 128 256; do
+    expected+=$'\n'"-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    expected+=$'\n'"-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-korvane-replay.png"
+done
 for wav in "$build"/WAVE/*.wav; do expected+=$'\n'"-rw-r--r-- root/root ./usr/lib/korvane/WAVE/$(basename "$wav")"; done
 check "no SDL2_mixer" "$(grep -c -i mixer <<<"$depends")" 0
 check "the files" "$contents" "$(sort <<<"$expected")"
 check "the launcher's command" \
     "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$app_id.desktop" | grep '^Exec=')" \
-    "Exec=/usr/games/korvane"
+    "Exec=/usr/games/korvane %f"
 check "the manual page reads" "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man6/korvane.6.gz | gzip -dc |
     MANWIDTH=80 man -l - 2>&1 | grep -c -E '^(NAME|SYNOPSIS|DESCRIPTION|HOW TO PLAY|OPTIONS|FILES|ENVIRONMENT|EXIT STATUS)$')" 8
 

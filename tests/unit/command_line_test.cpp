@@ -17,7 +17,9 @@ TEST(CommandLine, HelpVersionAndOneReplayFileAreAnswered) {
         {{"--help", "--version"}, R::help, ""},
         {{"--bogus"}, R::unknown, "--bogus"},
         {{"--help", "-platform"}, R::unknown, "-platform"},  // not even the toolkit's options
-        {{"file.ini"}, R::unknown, "file.ini"},
+        {{"game.kvreplay"}, R::replay, "game.kvreplay"},  // as a file manager opens one
+        {{"a.kvreplay", "b.kvreplay"}, R::unknown, "b.kvreplay"},
+        {{"--replay", "a", "b"}, R::unknown, "b"},
         {{""}, R::unknown, ""},
         {{"--replay", "last.kvreplay"}, R::replay, "last.kvreplay"},
         {{"--verify", "-odd name"}, R::verify, "-odd name"},  // the word after it is the file, whatever it says

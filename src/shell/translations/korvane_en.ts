@@ -54,6 +54,10 @@
         <source>見る</source>
         <translation>Watch</translation>
     </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -516,6 +520,30 @@ Options -&gt; How to Play (F1) and in man korvane.
     <message>
         <source>一時停止中: %1 キーか ❚❚ のボタンで再開します</source>
         <translation>Paused: press %1 or the ❚❚ button to go on</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲを開く(&amp;O)…</source>
+        <translation>&amp;Open Replay…</translation>
+    </message>
+    <message>
+        <source>前回のｹﾞｰﾑを保存(&amp;A)…</source>
+        <translation>Save Last Game &amp;As…</translation>
+    </message>
+    <message>
+        <source>Korvane のリプレイ (*.kvreplay)</source>
+        <translation>Korvane replays (*.kvreplay)</translation>
+    </message>
+    <message>
+        <source>リプレイを開く</source>
+        <translation>Open Replay</translation>
+    </message>
+    <message>
+        <source>リプレイを保存</source>
+        <translation>Save Replay</translation>
+    </message>
+    <message>
+        <source>リプレイを保存できません: %1</source>
+        <translation>The replay cannot be saved: %1</translation>
     </message>
 </context>
 <context>

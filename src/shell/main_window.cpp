@@ -375,7 +375,6 @@ void MainWindow::set_icon(const Surface& sheet) {
 
 void MainWindow::present(RowSpan changed) {
     play_area_->show_frame(changed);
-    if (caption_ && caption_->isVisible()) place_caption();  // the window may have changed its size
     mirror_menu_state();
     keep_settings();
 }
@@ -474,9 +473,9 @@ void MainWindow::menus_changed(MenuChange change) {
     game_menus_.apply(change);
     // The pause picture is the game's; how to go on is said above it.
     if (change == MenuChange::paused)
-        show_caption(tr("一時停止中: %1 キーか ❚❚ のボタンで再開します").arg(key_name(preferences_.keys.keys[pause_action])));
+        play_area_->set_caption(tr("一時停止中: %1 キーか ❚❚ のボタンで再開します").arg(key_name(preferences_.keys.keys[pause_action])));
     else if (change == MenuChange::resumed || change == MenuChange::game_ended)
-        hide_caption();
+        play_area_->set_caption({});
 }
 
 void MainWindow::mirror_menu_state() {

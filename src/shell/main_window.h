@@ -99,9 +99,6 @@ private:
     void play_replay(const ReplayFile& file);
     void watch_key(int key);
     void show_replay_caption();
-    void show_caption(const QString& text);
-    void place_caption();
-    void hide_caption();
     void end_watch();
     void show_notice(const QString& text);
     void unload();
@@ -145,7 +142,6 @@ private:
         WatchControls controls;
     };
     Watching* watching_ = nullptr;
-    QLabel* caption_ = nullptr;  // over the sky: a replay's, or how a pause ends
     QLabel* first_start_tip_ = nullptr;
     SettingsParts notice_said_;
     QTimer quit_timer_;  // delays the quit so the pressed Stop/Quit button can be seen

@@ -117,7 +117,7 @@ void MainWindow::play_replay(const ReplayFile& file) {
     watch_loop(replay, watching.controls);
     stopg_->setShortcut(QKeySequence());
     watching_ = nullptr;
-    hide_caption();
+    play_area_->set_caption({});
     play_area_->show_world(w_);
     for (int key = 0; key < key_count; ++key) key_went_up(w_.keys, Key(key));  // a pad may have pressed some meanwhile
     mirror_menu_state();
@@ -160,30 +160,5 @@ QString replay_caption_text(const ReplayFile& file, const WatchControls& control
     return text + '\n' + MainWindow::tr("P: 一時停止 +/-: 速さ Esc: 終わる");
 }
 
-void MainWindow::show_replay_caption() { show_caption(replay_caption_text(watching_->file, watching_->controls)); }
+void MainWindow::show_replay_caption() { play_area_->set_caption(replay_caption_text(watching_->file, watching_->controls)); }
 
-// Over the top of the sky: a replay's, or how a pause ends.
-void MainWindow::show_caption(const QString& text) {
-    if (!caption_) {
-        caption_ = new QLabel(play_area_);
-        caption_->setTextFormat(Qt::PlainText);  // a name from a file is text, never markup
-        caption_->setWordWrap(true);
-        caption_->setAlignment(Qt::AlignCenter);
-        caption_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 2px;");
-    }
-    caption_->setText(text);
-    place_caption();
-    caption_->show();
-}
-
-void MainWindow::hide_caption() {
-    if (caption_) caption_->hide();
-}
-
-// Across the sky, at whatever size the picture shows.
-void MainWindow::place_caption() {
-    const QRect picture = play_area_->picture_rect();
-    const int s = play_area_->scale();
-    const int width = sky_width * s;
-    caption_->setGeometry(picture.left() + sky_left * s, picture.top() + sky_top * s, width, caption_->heightForWidth(width));
-}

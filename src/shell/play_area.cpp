@@ -6,6 +6,7 @@
 
 #include "game/panel.h"
 #include "game/surfaces.h"
+#include "gfx/layout.h"
 
 void read_opaque(const Surface& surface, Rect r, QImage& image) {
     auto* first = reinterpret_cast<uint32_t*>(image.bits());
@@ -45,6 +46,23 @@ std::optional<QPoint> PlayArea::play_point(QPointF widget_point) const {
     const QPointF p = (widget_point - picture.topLeft()) / scale();
     if (p.x() < 0 || p.y() < 0 || p.x() >= play_width || p.y() >= play_height) return std::nullopt;
     return QPoint(int(p.x()), int(p.y()));
+}
+
+void PlayArea::set_caption(const QString& text) {
+    if (text == caption_) return;
+    update(caption_rect());
+    caption_ = text;
+    update(caption_rect());
+}
+
+QRect PlayArea::caption_rect() const {
+    if (caption_.isEmpty()) return {};
+    constexpr int padding = 3;
+    const QRect picture = picture_rect();
+    const int s = scale(), width = sky_width * s;
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, width - 2 * padding, 10 * play_height),
+                                                  Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    return {picture.left() + sky_left * s, picture.top() + sky_top * s, width, text.height() + 2 * padding};
 }
 
 void PlayArea::show_world(GameWorld& w) {
@@ -92,4 +110,10 @@ void PlayArea::paintEvent(QPaintEvent* event) {
         const QPoint at = picture.topLeft() + QPoint(source.left(), top) * s;
         painter.drawImage(QRect(at, QSize(source.width(), rows) * s), strip_, QRect(0, 0, source.width(), rows));
     }
+    const QRect caption = caption_rect();
+    if (!caption.intersects(event->rect())) return;
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(0xFF, 0xFF, 0xE0));
+    painter.drawRect(caption.adjusted(0, 0, -1, -1));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextWordWrap, caption_);
 }

@@ -16,6 +16,8 @@ void read_opaque(const Surface& surface, Rect r, QImage& image);
 // Each play-area pixel shows as a sharp square of whole screen pixels, centred on black when
 // the widget is larger than the picture.
 class PlayArea : public QWidget {
+    Q_OBJECT
+
 public:
     PlayArea(GameWorld& w, QWidget* parent);
     void show_frame(RowSpan changed);  // the rows of w.surfaces.primary that differ from the last frame
@@ -29,6 +31,11 @@ public:
     QRect picture_rect() const;  // where the play area shows, in widget pixels
     std::optional<QPoint> play_point(QPointF widget_point) const;  // nothing outside the picture
 
+    // Plain text over the top of the sky (a replay's caption, how a pause ends), none when empty:
+    // painted with the picture, so that rows under it repaint as they would without it.
+    void set_caption(const QString& text);
+    const QString& caption() const { return caption_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -38,4 +45,6 @@ private:
     bool fill_ = false;
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again
     QImage strip_;           // rows of the screen surface on their way to the window
+    QString caption_;
+    QRect caption_rect() const;
 };

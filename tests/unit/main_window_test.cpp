@@ -11,6 +11,7 @@
 #include "qt_application.h"
 #include "scoped_env.h"
 #include "shell/main_window.h"
+#include "shell/play_area.h"
 #include "settings_text.h"
 #include "shell/sound_player.h"
 #include "test_dir.h"
@@ -169,11 +170,7 @@ TEST(MainWindow, APauseSaysHowToGoOn) {
     SoundPlayer sound;
     MainWindow main_window(w, settings, sound, preferences);
     main_window.show_as_chosen();
-    const auto caption = [&] {
-        for (const QLabel* label : main_window.findChildren<QLabel*>())
-            if (label->isVisibleTo(&main_window)) return label->text();
-        return QString();
-    };
+    const auto caption = [&] { return main_window.findChild<PlayArea*>()->caption(); };
     main_window.menus_changed(MenuChange::game_started);
     EXPECT_EQ(caption(), "");
     main_window.menus_changed(MenuChange::paused);

@@ -211,8 +211,9 @@ Mapping mapping(Surface& dst, const Surface& src) {
     return m;
 }
 
-// On x86-64 the copy is built twice, and the loader picks AVX2 where the processor has it.
-#if defined(__x86_64__) && defined(__GNUC__)
+// On x86-64 the copy is built twice, and the loader picks AVX2 where the processor has it (gcc:
+// clang clones no template).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
 #define ALSO_FOR_AVX2

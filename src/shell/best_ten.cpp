@@ -33,7 +33,8 @@ std::optional<BestGame> game_in(const QString& line) {
     const auto score = count_in(fields[0]), balloons = count_in(fields[1]), fly_max = count_in(fields[2]);
     if (!score || !balloons || !fly_max || *score == 0) return std::nullopt;
     const QString date = fields[3] == "-" ? QString() : fields[3];
-    if (!date.isEmpty() && !QDate::fromString(date, Qt::ISODate).isValid()) return std::nullopt;
+    // The date exactly as the table writes it: anything glued to it would grow with every write.
+    if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) return std::nullopt;
     return BestGame{*score, *balloons, *fly_max, date, clean_name(fields.mid(4).join(' '))};
 }
 

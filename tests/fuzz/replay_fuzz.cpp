@@ -1,71 +1,37 @@
-// Throws damaged replay files at the reader, built with the sanitizers: random bytes, a real
-// file cut at every length, and random changes to it. No file may fault; of the files that
-// still read every eighth is played to its end (a game takes long), which must not fault either.
+// The replay reader under clang's coverage-guided fuzzer, with the sanitizers: no file may fault;
+// what reads is written back to the same file of the same game, its head reads alone from its
+// first bytes, and a short game plays to its end without a fault.
 //
-// replay_fuzz [SECONDS [SEED]]: a few seconds in the suite, as long as you like by hand.
-#include <chrono>
+// In the suite for a few seconds from the committed corpus (tests/fuzz/corpus/replay); by hand:
+//     build/fuzzers/tests/fuzz/replay_fuzz -max_total_time=600 NEW_DIR tests/fuzz/corpus/replay
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
-#include <string>
+#include <string_view>
 
 #include "game/replay.h"
 #include "game/replay_file.h"
-#include "recorded_games.h"
-#include "sheet_world.h"
 
 namespace {
-std::string real_file() {
-    StartedWorld started(4711);
-    ReplayFile file{"1.0.1", "2026-12-14", "Ann", {}};
-    play_recorded_games(started.w, 9, 1, 100'000, [&](GameRecord record) { file.record = std::move(record); });
-    return encode_replay(file);
-}
-
-int read_whole = 0, played = 0;
-
-void feed(std::string_view bytes) {
-    const ReplayRead read = decode_replay(bytes);
-    if (!read.file || read_whole++ % 8 != 0) return;
-    replay_unseen(read.file->record);
-    ++played;
+// A failure is a crash, whose file the fuzzer keeps.
+void expect(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "replay_fuzz: %s\n", what);
+    std::abort();
 }
 }  // namespace
 
-int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 3;
-    const auto seed = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : std::random_device()();
-    std::printf("replay_fuzz: seed %u, %.0f s\n", seed, seconds);
-    std::mt19937 rng(seed);
-    const std::string good = real_file();
-
-    for (size_t length = 0; length <= good.size(); ++length) feed(std::string_view(good).substr(0, length));
-    if (read_whole != 1) {
-        std::printf("replay_fuzz: a cut file was read as whole (%d read)\n", read_whole);
-        return 1;
-    }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    long files = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        std::string bytes;
-        if (files % 10 == 0) {  // random bytes, some behind the right header
-            bytes = files % 20 == 0 ? good.substr(0, 12) : "";
-            bytes.resize(bytes.size() + rng() % 400);
-            for (size_t i = 12; i < bytes.size(); ++i) bytes[i] = char(rng());
-        } else {  // a few bytes of the real file changed, put in, or taken out
-            bytes = good;
-            for (int n = 1 + int(rng() % 4); n > 0 && !bytes.empty(); --n) {
-                const size_t at = rng() % bytes.size();
-                switch (rng() % 3) {
-                    case 0: bytes[at] = char(rng()); break;
-                    case 1: bytes.insert(at, 1, char(rng())); break;
-                    default: bytes.erase(at, 1); break;
-                }
-            }
-        }
-        feed(bytes);
-        ++files;
-    }
-    std::printf("replay_fuzz: %ld files, %d read, %d played, no fault\n", files, read_whole, played);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ReplayRead read = decode_replay(bytes);
+    const ReplayRead head = decode_replay_head(bytes.substr(0, replay_head_max_bytes));
+    if (!read.file) return 0;
+    expect(head.file && head.file->name == read.file->name && head.file->record.result == read.file->record.result,
+           "the head alone reads otherwise");
+    const ReplayRead again = decode_replay(encode_replay(*read.file));
+    expect(again.file && again.file->record == read.file->record && again.file->name == read.file->name &&
+           again.file->date == read.file->date && again.file->game_version == read.file->game_version,
+           "written back, the file reads otherwise");
+    if (read.file->record.result.frames <= 4000) replay_unseen(std::move(read.file->record));  // a long game takes long
     return 0;
 }

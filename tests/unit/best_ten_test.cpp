@@ -53,6 +53,7 @@ TEST(BestTen, FileRoundTripSkipsLinesThatAreNoGameAndStartsFromTheRecord) {
                    Case{"[BEST]\n2=50 1 1 - B\n1=70 1 1 2026-01-31 A\n", {70, 50}},
                    Case{"[BEST]\n1=70 1 1\n2=-5 1 1 - x\n3=0 1 1 - zero\n4=7e2 1 1 - x\n", {}},
                    Case{"[BEST]\n1=70 1 1 2026-02-30 x\n2=70 1 1 yesterday x\n3=+70 1 1 - x\n", {}},
+                   Case{"[BEST]\n1=70 1 1 2026-02-28\x11\xdd\xdd x\n2=70 1 1 2026-2-28 x\n3=70 1 1 2026-02-28T10:00 x\n", {}},
                    Case{"[BEST]\n2=9999999999 1 1 - big\n11=70 1 1 - eleventh\n", {}}}) {
         EXPECT_EQ(scores(read_best_ten(lines_of(c.file), record)), c.scores) << c.file;
     }

@@ -4,15 +4,20 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QThread>
+#include <QByteArray>
+#include <QSocketNotifier>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +58,7 @@ constexpr int call_timeout_ms = 2000;
 // A holder started at the same moment listens once its window is made: a launch waits that long.
 constexpr int holder_start_ms = 5000;
 constexpr int retry_ms = 50;
-constexpr qint64 max_call_bytes = 8192;  // a path and a word
+constexpr qsizetype max_call_bytes = 8192;  // a path and a word
 const QByteArray replay_word = "replay ";
 }  // namespace
 
@@ -99,52 +104,107 @@ InstanceLock::State InstanceLock::lock_in(const std::string& dir) {
     return busy ? State::taken : State::unavailable;
 }
 
+namespace {
+// The address of the holder's socket; nothing for a path longer than an address holds.
+std::optional<sockaddr_un> socket_address(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return std::nullopt;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+// One launch's call: its line, read as it comes, answered once whole (or once the caller has
+// said all it will).
+class Call : public QObject {
+public:
+    Call(int fd, std::function<void(const std::string&)> come_forward, QObject* parent)
+        : QObject(parent), fd_(fd), readable_(fd, QSocketNotifier::Read, this), come_forward_(std::move(come_forward)) {
+        connect(&readable_, &QSocketNotifier::activated, this, [this] { read_on(); });
+    }
+    ~Call() override { ::close(fd_); }
+
+private:
+    void read_on() {
+        char bytes[512];
+        const ssize_t n = ::read(fd_, bytes, sizeof bytes);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        if (n > 0) line_.append(bytes, qsizetype(n));
+        const qsizetype end = line_.indexOf('\n');
+        if (n > 0 && end < 0 && line_.size() < max_call_bytes) return;
+        readable_.setEnabled(false);
+        // A launch says one line: come forward, and open the replay it names, if any.
+        const QByteArray line = line_.left(end < 0 ? 0 : end);
+        const QByteArray path = QByteArray::fromPercentEncoding(line.mid(replay_word.size()));
+        if (end >= 0) come_forward_(line.startsWith(replay_word) ? path.toStdString() : std::string());
+        deleteLater();
+    }
+
+    int fd_;
+    QSocketNotifier readable_;
+    std::function<void(const std::string&)> come_forward_;
+    QByteArray line_;
+};
+
+// The holder's socket, listening while it lives; each call to it is answered in the event loop.
+class Listener : public QObject {
+public:
+    Listener(int fd, std::function<void(const std::string&)> come_forward)
+        : fd_(fd), incoming_(fd, QSocketNotifier::Read, this), come_forward_(std::move(come_forward)) {
+        connect(&incoming_, &QSocketNotifier::activated, this, [this] {
+            while (true) {
+                const int caller = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (caller < 0) return;
+                new Call(caller, come_forward_, this);
+            }
+        });
+    }
+    ~Listener() override { ::close(fd_); }
+
+private:
+    int fd_;
+    QSocketNotifier incoming_;
+    std::function<void(const std::string&)> come_forward_;
+};
+}  // namespace
+
 std::unique_ptr<QObject> InstanceLock::answer_launches(std::function<void(const std::string&)> come_forward) const {
     if (state_ != State::held) return nullptr;
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = QString::fromStdString(dir_ + "/" + user_part() + ".socket");
-    QLocalServer::removeServer(name);  // what a copy that died left: the lock says none runs
-    if (!server->listen(name)) {
-        std::fprintf(stderr, "Korvane: %s: %s\n", name.toLocal8Bit().constData(),
-                     server->errorString().toLocal8Bit().constData());
+    const std::string path = dir_ + "/" + user_part() + ".socket";
+    const auto address = socket_address(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ::unlink(path.c_str());  // what a copy that died left: the lock says none runs
+    const bool listening = address && fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
+                           ::listen(fd, 16) == 0;
+    if (!listening) {
+        std::fprintf(stderr, "Korvane: %s: %s\n", path.c_str(), address ? std::strerror(errno) : "too long a path for a socket");
+        if (fd >= 0) ::close(fd);
         return nullptr;
     }
-    QLocalServer* listening = server.get();
-    QObject::connect(listening, &QLocalServer::newConnection, listening, [listening, come_forward] {
-        while (QLocalSocket* caller = listening->nextPendingConnection()) {
-            QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-            // A launch says one line: come forward, and open the replay it names, if any.
-            QObject::connect(caller, &QLocalSocket::readyRead, caller, [caller, come_forward] {
-                if (!caller->canReadLine() && caller->bytesAvailable() < max_call_bytes) return;
-                const QByteArray line = caller->readLine(max_call_bytes).chopped(1);
-                caller->disconnectFromServer();
-                const QByteArray path = QByteArray::fromPercentEncoding(line.mid(replay_word.size()));
-                come_forward(line.startsWith(replay_word) ? path.toStdString() : std::string());
-            });
-        }
-    });
-    return server;
+    return std::make_unique<Listener>(fd, std::move(come_forward));
 }
 
 bool InstanceLock::call_holder(const std::string& replay) const {
     if (state_ != State::taken) return false;
-    QLocalSocket socket;
-    const QString name = QString::fromStdString(dir_ + "/" + user_part() + ".socket");
-    QElapsedTimer waited;
-    waited.start();
-    while (true) {
-        socket.connectToServer(name);
-        if (socket.waitForConnected(call_timeout_ms)) break;
-        const bool not_listening_yet = socket.error() == QLocalSocket::ServerNotFoundError ||
-                                       socket.error() == QLocalSocket::ConnectionRefusedError;
-        if (!not_listening_yet || waited.elapsed() >= holder_start_ms) return false;
-        QThread::msleep(retry_ms);
+    const auto address = socket_address(dir_ + "/" + user_part() + ".socket");
+    if (!address) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const timeval timeout{call_timeout_ms / 1000, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    const auto started = std::chrono::steady_clock::now();
+    while (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        const bool not_listening_yet = errno == ENOENT || errno == ECONNREFUSED;
+        if (!not_listening_yet || std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(holder_start_ms)) {
+            ::close(fd);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(retry_ms));
     }
     // One line whatever the path holds: a newline in it would end the line early.
-    socket.write(replay.empty() ? QByteArray("forward\n")
-                                : replay_word + QByteArray::fromStdString(replay).toPercentEncoding("/") + '\n');
-    socket.waitForBytesWritten(call_timeout_ms);
-    socket.disconnectFromServer();
-    return true;
+    const QByteArray line = replay.empty() ? QByteArray("forward\n")
+                                           : replay_word + QByteArray::fromStdString(replay).toPercentEncoding("/") + '\n';
+    const bool said = ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
+    ::close(fd);
+    return said;
 }

@@ -157,6 +157,7 @@ QMenu* MainWindow::add_size_menu(QMenu* option) {
     QMenu* size = option->addMenu(tr("ｳｨﾝﾄﾞｳｻｲｽﾞ(&W)"));
     for (int scale = 1; scale <= max_scale; ++scale)
         scale_items_[scale] = add_item(size, tr("×%1(&%1)").arg(scale), [this, scale] { set_scale(scale); });
+    scale_items_[fit_scale] = add_item(size, tr("ﾌｨｯﾄ(&T)"), [this] { set_scale(fit_scale); });
     size->addSeparator();
     full_screen_ = add_item(size, tr("全画面表示(&F)"), [this] { set_full_screen(!isFullScreen()); });
     full_screen_->setShortcut(QKeySequence(Qt::Key_F11));
@@ -187,13 +188,17 @@ int MainWindow::fitting_scale() const {
     return largest_scale_for(screen()->availableGeometry().size(), menu_bar_height(), frame_margins());
 }
 
+int MainWindow::scale_in_use() const {
+    return preferences_.scale == fit_scale ? fit_scale : std::min(preferences_.scale, fitting_scale());
+}
+
 void MainWindow::set_up_window() {
     QScreen* on = screen();
     // The last place, where the middle of the window as it was is still on a screen.
     std::optional<QRect> last;
     if (preferences_.position && preferences_.scale > 0) {
         const QRect there(QPoint(preferences_.position->first, preferences_.position->second),
-                          framed_size(preferences_.scale, menu_bar_height(), QMargins()));
+                          framed_size(preferences_.scale == fit_scale ? 1 : preferences_.scale, menu_bar_height(), QMargins()));
         if (QScreen* showing = QGuiApplication::screenAt(there.center())) {
             on = showing;
             last = there;
@@ -204,8 +209,7 @@ void MainWindow::set_up_window() {
     if (preferences_.scale == 0) preferences_.scale = largest_scale_for(area.size(), menu_bar_height());
     // Sized for a usual frame, but placed as the window alone: where no window manager frames it,
     // it stands centred, and a frame that reaches past the screen is taken care of once known.
-    const int scale = std::min(preferences_.scale, largest_scale_for(area.size(), menu_bar_height()));
-    const WindowPlace place = place_window(area, QMargins(), menu_bar_height(), scale, last);
+    const WindowPlace place = place_window(area, QMargins(), menu_bar_height(), preferences_.scale, last);
     show_scale(place.scale);
     move(place.frame.topLeft());
 }
@@ -235,8 +239,10 @@ void MainWindow::follow_screen(QScreen* on) {
 void MainWindow::keep_on_screen() {
     if (isVisible() && !isFullScreen()) {
         const QRect frame = frameGeometry();
-        const int scale = std::min(preferences_.scale, fitting_scale());
-        if (scale != shown_scale_ || within(frame, screen()->availableGeometry()) != frame) resize_keeping_centre(scale);
+        const int scale = scale_in_use();
+        const bool fit_changed = scale == fit_scale && frame.size() != framed_size(fit_zoom(), menu_bar_height(), frame_margins());
+        if (scale != shown_scale_ || fit_changed || within(frame, screen()->availableGeometry()) != frame)
+            resize_keeping_centre(scale);
         mirror_preferences();
     }
     place_first_start_tip();  // where the window now stands, in the frame the window manager gave it
@@ -244,8 +250,13 @@ void MainWindow::keep_on_screen() {
 
 void MainWindow::show_scale(int scale) {
     shown_scale_ = scale;
-    setFixedSize(framed_size(scale, menu_bar_height(), QMargins()));
-    play_area_->set_scale(scale, false);
+    setFixedSize(framed_size(scale == fit_scale ? fit_zoom() : scale, menu_bar_height(), QMargins()));
+    play_area_->set_scale(scale, scale == fit_scale);
+}
+
+// The zoom of Fit on the window's screen, its frame counted.
+double MainWindow::fit_zoom() const {
+    return zoom_for(fit_scale, screen()->availableGeometry().size(), menu_bar_height(), frame_margins());
 }
 
 void MainWindow::resize_keeping_centre(int scale) {
@@ -259,7 +270,7 @@ void MainWindow::resize_keeping_centre(int scale) {
 void MainWindow::set_scale(int scale) {
     preferences_.scale = scale;
     if (isFullScreen()) return set_full_screen(false);
-    resize_keeping_centre(std::min(scale, fitting_scale()));
+    resize_keeping_centre(scale_in_use());
     mirror_preferences();
 }
 
@@ -275,8 +286,8 @@ void MainWindow::set_full_screen(bool full) {
         play_area_->set_scale(preferences_.scale, true);
         showFullScreen();
     } else {
-        const int scale = std::min(preferences_.scale, fitting_scale());
-        const QSize size = framed_size(scale, menu_bar_height(), QMargins());
+        const int scale = scale_in_use();
+        const QSize size = framed_size(scale == fit_scale ? fit_zoom() : scale, menu_bar_height(), QMargins());
         // Fixed in size before the window manager frames it again: a window framed as resizable
         // may keep the resize grip (openbox) after it became fixed.
         windowHandle()->setMinimumSize(size);
@@ -496,9 +507,9 @@ void MainWindow::mirror_preferences() {
     colour_marks_->setChecked(preferences_.colour_marks);
     for (size_t i = 0; i < volume_items_.size(); ++i) volume_items_[i]->setChecked(volume_steps[i] == preferences_.volume);
     const int fitting = fitting_scale();
-    for (int scale = 1; scale <= max_scale; ++scale) {
+    for (int scale = 1; scale <= fit_scale; ++scale) {
         scale_items_[scale]->setChecked(!preferences_.full_screen && shown_scale_ == scale);  // the size in use
-        scale_items_[scale]->setEnabled(scale <= fitting);  // a size the screen cannot show whole
+        scale_items_[scale]->setEnabled(scale <= fitting || scale == fit_scale);  // a size the screen cannot show whole
     }
     full_screen_->setChecked(preferences_.full_screen);
     // The Pause key pauses whatever key the player chose.

@@ -78,6 +78,8 @@ private:
     QMargins frame_margins() const;  // the window manager's frame, or a usual one before it is known
     int menu_bar_height() const;
     int fitting_scale() const;  // the largest scale the window's screen shows whole
+    int scale_in_use() const;   // the chosen scale where the screen shows it, or fit_scale
+    double fit_zoom() const;
     void follow_screen(QScreen* on);
     void keep_on_screen();
     void show_scale(int scale);
@@ -117,7 +119,7 @@ private:
     QAction* se_;
     QAction* pause_when_inactive_;
     QAction* colour_marks_;
-    QAction* scale_items_[max_scale + 1] = {};
+    QAction* scale_items_[fit_scale + 1] = {};  // x1 to x4, then Fit
     std::vector<QAction*> volume_items_;  // in the order of volume_steps
     QAction* full_screen_;
     int shown_scale_ = 1;                // the chosen scale, or the largest that fits the screen

@@ -3,10 +3,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "game/panel.h"
 #include "game/surfaces.h"
 #include "gfx/layout.h"
+#include "shell/window_place.h"
 
 void read_opaque(const Surface& surface, Rect r, QImage& image) {
     auto* first = reinterpret_cast<uint32_t*>(image.bits());
@@ -23,19 +25,22 @@ PlayArea::PlayArea(GameWorld& w, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PlayArea::set_scale(int scale, bool fill) {
+void PlayArea::set_scale(int scale, bool fit) {
     chosen_scale_ = scale;
-    fill_ = fill;
+    fit_ = fit;
     update();
 }
 
-int PlayArea::scale() const {
-    const int fitting = std::max(1, std::min(width() / play_width, height() / play_height));
-    return fill_ ? fitting : std::min(chosen_scale_, fitting);
+double PlayArea::zoom() const {
+    const double fitting = std::max(1.0, std::min(double(width()) / play_width, double(height()) / play_height));
+    return fit_ ? fitting : std::min(double(chosen_scale_), std::floor(fitting));
 }
 
+int PlayArea::scale() const { return int(zoom()); }
+
 QRect PlayArea::picture_rect() const {
-    QRect picture(0, 0, play_width * scale(), play_height * scale());
+    const double z = zoom();
+    QRect picture(0, 0, picture_length(play_width, z), picture_length(play_height, z));
     picture.moveCenter(rect().center());
     picture.moveTopLeft(QPoint(std::max(0, picture.left()), std::max(0, picture.top())));
     return picture;
@@ -43,7 +48,7 @@ QRect PlayArea::picture_rect() const {
 
 std::optional<QPoint> PlayArea::play_point(QPointF widget_point) const {
     const QRect picture = picture_rect();
-    const QPointF p = (widget_point - picture.topLeft()) / scale();
+    const QPointF p = (widget_point - picture.topLeft()) / zoom();
     if (p.x() < 0 || p.y() < 0 || p.x() >= play_width || p.y() >= play_height) return std::nullopt;
     return QPoint(int(p.x()), int(p.y()));
 }
@@ -59,10 +64,12 @@ QRect PlayArea::caption_rect() const {
     if (caption_.isEmpty()) return {};
     constexpr int padding = 3;
     const QRect picture = picture_rect();
-    const int s = scale(), width = sky_width * s;
+    const double z = zoom();
+    const int width = picture_length(sky_width, z);
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, width - 2 * padding, 10 * play_height),
                                                   Qt::AlignCenter | Qt::TextWordWrap, caption_);
-    return {picture.left() + sky_left * s, picture.top() + sky_top * s, width, text.height() + 2 * padding};
+    return {picture.left() + picture_length(sky_left, z), picture.top() + picture_length(sky_top, z), width,
+            text.height() + 2 * padding};
 }
 
 void PlayArea::show_world(GameWorld& w) {
@@ -74,14 +81,50 @@ void PlayArea::show_frame(RowSpan changed) {
     // A frame equal to the one on screen is not sent to the window system again.
     if (changed.empty()) return;
     const QRect picture = picture_rect();
-    const int s = scale();
-    const QRect rows(picture.left(), picture.top() + changed.top * s, picture.width(), (changed.bottom - changed.top) * s);
+    const double z = zoom();
+    const int reach = scale() == z ? 0 : 1;  // a smoothed row's edge reaches into the rows beside it
+    const int top = int(std::floor(changed.top * z)) - reach, bottom = int(std::ceil(changed.bottom * z)) + reach;
+    const QRect rows = QRect(picture.left(), picture.top() + top, picture.width(), bottom - top) & picture;
     // A frame composed for a paint request shows only inside that paint's area: the rest is
     // left to a paint of its own.
     if (painting_) return update(rows);
     painting_ = true;
     repaint(rows);
     painting_ = false;
+}
+
+// The whole play-area pixels under the area, each drawn as a square without smoothing, a strip of
+// rows at a time through one small image, never a copy of the whole picture.
+void PlayArea::paint_sharp(QPainter& painter, const Surface& primary, QRect area, QRect picture) {
+    const int s = scale();
+    const QRect source(QPoint((area.left() - picture.left()) / s, (area.top() - picture.top()) / s),
+                       QPoint((area.right() - picture.left()) / s, (area.bottom() - picture.top()) / s));
+    for (int top = source.top(); top <= source.bottom(); top += strip_.height()) {
+        const int rows = std::min(strip_.height(), source.bottom() + 1 - top);
+        read_opaque(primary, {source.left(), top, source.right() + 1, top + rows}, strip_);
+        const QPoint at = picture.topLeft() + QPoint(source.left(), top) * s;
+        painter.drawImage(QRect(at, QSize(source.width(), rows) * s), strip_, QRect(0, 0, source.width(), rows));
+    }
+}
+
+// Each strip of rows made sharp at the whole scale, with a row of its neighbours either side,
+// then smoothed to the picture's size: no seam where two strips meet.
+void PlayArea::paint_smooth(QPainter& painter, const Surface& primary, QRect area, QRect picture) {
+    const double z = zoom();
+    const int s = scale();
+    const int first = std::max(0, int((area.top() - picture.top()) / z)), last = std::min(play_height - 1, int((area.bottom() - picture.top()) / z));
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int rows_a_strip = strip_.height() - 2;
+    for (int top = first; top <= last; top += rows_a_strip) {
+        const int rows = std::min(rows_a_strip, last + 1 - top);
+        const int from = std::max(0, top - 1), to = std::min(play_height, top + rows + 1);
+        read_opaque(primary, {0, from, play_width, to}, strip_);
+        const QImage sharp = strip_.copy(0, 0, play_width, to - from).scaled(play_width * s, (to - from) * s);
+        const QRectF target(picture.left(), picture.top() + top * z, picture.width(), rows * z);
+        painter.drawImage(target, sharp, QRectF(0, (top - from) * s, play_width * s, rows * s));
+    }
+    painter.setClipping(false);
 }
 
 void PlayArea::paintEvent(QPaintEvent* event) {
@@ -97,19 +140,12 @@ void PlayArea::paintEvent(QPaintEvent* event) {
     for (const QRect& border : QRegion(event->rect()).subtracted(picture)) painter.fillRect(border, Qt::black);
     const Surface& primary = w_->surfaces.primary;
     if (!primary.exists()) return painter.fillRect(event->rect() & picture, Qt::black);
-    // The whole play-area pixels under the paint's area, each drawn as a square without smoothing.
-    const int s = scale();
     const QRect area = event->rect() & picture;
     if (area.isEmpty()) return;
-    const QRect source(QPoint((area.left() - picture.left()) / s, (area.top() - picture.top()) / s),
-                       QPoint((area.right() - picture.left()) / s, (area.bottom() - picture.top()) / s));
-    // A strip of rows at a time through one small image, never a copy of the whole picture.
-    for (int top = source.top(); top <= source.bottom(); top += strip_.height()) {
-        const int rows = std::min(strip_.height(), source.bottom() + 1 - top);
-        read_opaque(primary, {source.left(), top, source.right() + 1, top + rows}, strip_);
-        const QPoint at = picture.topLeft() + QPoint(source.left(), top) * s;
-        painter.drawImage(QRect(at, QSize(source.width(), rows) * s), strip_, QRect(0, 0, source.width(), rows));
-    }
+    if (scale() == zoom())
+        paint_sharp(painter, primary, area, picture);
+    else
+        paint_smooth(painter, primary, area, picture);
     const QRect caption = caption_rect();
     if (!caption.intersects(event->rect())) return;
     painter.setPen(Qt::black);

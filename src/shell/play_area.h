@@ -1,6 +1,7 @@
 #pragma once
 // PlayArea: the play area of the main window.
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <optional>
 
@@ -25,9 +26,11 @@ public:
     void show_world(GameWorld& w);
 
     // The picture is shown at `scale`, or smaller where the widget is too small for it; with
-    // fill, at the largest scale the widget holds.
-    void set_scale(int scale, bool fill);
-    int scale() const;
+    // fit, as large as the widget holds: sharp at the largest whole scale, then a smooth step to
+    // the size that fits.
+    void set_scale(int scale, bool fit);
+    double zoom() const;  // screen pixels a play-area pixel
+    int scale() const;    // the whole part of it
     QRect picture_rect() const;  // where the play area shows, in widget pixels
     std::optional<QPoint> play_point(QPointF widget_point) const;  // nothing outside the picture
 
@@ -42,9 +45,11 @@ protected:
 private:
     GameWorld* w_;
     int chosen_scale_ = 1;
-    bool fill_ = false;
+    bool fit_ = false;
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again
     QImage strip_;           // rows of the screen surface on their way to the window
     QString caption_;
     QRect caption_rect() const;
+    void paint_sharp(QPainter& painter, const Surface& primary, QRect area, QRect picture);
+    void paint_smooth(QPainter& painter, const Surface& primary, QRect area, QRect picture);
 };

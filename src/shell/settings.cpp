@@ -128,7 +128,7 @@ void write_keys(Lines& lines, const KeyBindings& keys) {
 Preferences read_preferences(const Lines& lines) {
     const auto value = [&](std::string_view key) { return read_profile_string(lines, window_section, key, "", 16); };
     Preferences preferences;
-    preferences.scale = number_in(value("SCALE"), 1, max_scale).value_or(0);
+    preferences.scale = value("SCALE") == "FIT" ? fit_scale : number_in(value("SCALE"), 1, max_scale).value_or(0);
     preferences.full_screen = value("FULL_SCREEN") == "1";
     preferences.pause_when_inactive = value("PAUSE_WHEN_INACTIVE") != "0";
     preferences.colour_marks = value("COLOUR_MARKS") == "1";
@@ -147,7 +147,7 @@ void write_preferences(Lines& lines, const Preferences& preferences) {
     const auto write = [&](std::string_view key, const std::string& text) {
         write_profile_string(lines, window_section, key, text);
     };
-    if (preferences.scale > 0) write("SCALE", std::to_string(preferences.scale));
+    if (preferences.scale > 0) write("SCALE", preferences.scale == fit_scale ? "FIT" : std::to_string(preferences.scale));
     write("FULL_SCREEN", preferences.full_screen ? "1" : "0");
     write("PAUSE_WHEN_INACTIVE", preferences.pause_when_inactive ? "1" : "0");
     write("COLOUR_MARKS", preferences.colour_marks ? "1" : "0");

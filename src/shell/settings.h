@@ -12,7 +12,7 @@
 // What the player chose for the window, the sound and the keys, and the best ten games, kept
 // in sections of their own beside the design's keys.
 struct Preferences {
-    int32_t scale = 0;  // play-area pixels are scale x scale screen pixels, 1 to 4; 0: not chosen yet
+    int32_t scale = 0;  // play-area pixels are scale x scale screen pixels, 1 to 4, or fit_scale; 0: not chosen yet
     bool full_screen = false;
     std::optional<std::pair<int32_t, int32_t>> position;  // the window frame's last top-left corner
     bool pause_when_inactive = true;  // a game pauses when the player turns to another program
@@ -24,6 +24,7 @@ struct Preferences {
     bool operator==(const Preferences&) const = default;
 };
 constexpr int32_t max_scale = 4;
+constexpr int32_t fit_scale = max_scale + 1;  // as large as the screen holds, sharp and then smoothed
 constexpr int32_t volume_steps[] = {100, 75, 50, 25};
 
 // Where this run keeps its settings: the program's folder, the file chosen at the run's first

@@ -58,32 +58,40 @@ check "restarted: still x1" "$WIN_W" "$PLAY_W"
 read -r left_again top_again _ <<<"$(window_geometry "$WIN")"
 check "restarted: at the same place" "$left_again,$top_again" "$left,$top"
 
-# Full screen: the largest whole scale that fits below the menu bar, centred on black.
+# Full screen: the picture fills the height below the menu bar (sharp at x2, then smoothed),
+# centred across on black.
+menu_bar=$((WIN_H - PLAY_H))  # at x1, the window is the menu bar and the picture
 xdotool key F11
 full() { read -r _ _ w h <<<"$(window_geometry "$WIN")" && [[ "${w}x$h" == 1920x1080 ]]; }
 if wait_for 10 full; then pass "F11: the window fills the screen"; else fail "F11: the window fills the screen"; fi
 sleep 1
-PLAY_SCALE=2
-PLAY_X=$(((1920 - PLAY_W * 2) / 2))
-menu_bar=$(((1080 - PLAY_H * 2) / 2))  # at most: the picture is centred below it
+picture_w=$((PLAY_W * (1080 - menu_bar) / PLAY_H))
+PLAY_X=$(((1920 - picture_w) / 2))
 shot=$(screenshot full-screen)
-found_y=""
-for ((y = 0; y <= menu_bar + 20; ++y)); do
-    PLAY_Y=$y
-    if (($(play_mismatches "$shot" 0 0 "$sheet" 0 0 2 1) == 0)) && [[ $(pixel "$shot" $((PLAY_X - 1)) $((y + 100))) == "#000000" ]]; then
-        found_y=$y
-        break
-    fi
-done
-if [[ -n $found_y ]]; then pass "full screen: the x2 picture is centred across on black (at $PLAY_X,$found_y)"; else fail "full screen: the x2 picture is centred across on black"; fi
-PLAY_Y=${found_y:-0}
-expect_panel "full screen"
-check "full screen: black below the picture" "$(pixel "$shot" 960 1079)" "#000000"
+check "full screen: black left of the picture" "$(pixel "$shot" $((PLAY_X - 2)) 600)" "#000000"
+check "full screen: black right of it" "$(pixel "$shot" $((PLAY_X + picture_w + 1)) 600)" "#000000"
+check "full screen: the brick wall at its left edge" "$(pixel "$shot" $((PLAY_X + 3)) 600)" "#800000"
+check "full screen: the picture reaches the screen's bottom" "$(pixel "$shot" 960 1078)" "#800000"
 xdotool key F11
 if wait_for 10 eval '! full'; then pass "F11 again: the window is back"; else fail "F11 again: the window is back"; fi
 sleep 1
 place_play_area 1
 check "F11 again: x1 wide" "$WIN_W" "$PLAY_W"
+
+# Window Size → Fit: the window as tall as the screen leaves room for, the picture smoothed to it.
+choose alt+o w
+wait_for 5 eval '(($(popups | wc -l) > 1))'
+xdotool key t
+tall() { read -r _ _ _ h <<<"$(window_geometry "$WIN")" && ((h > 2 * PLAY_H + menu_bar)); }
+if wait_for 5 tall; then pass "Fit: the window is taller than x2"; else fail "Fit: the window is taller than x2"; fi
+read -r _ fit_top _ fit_h <<<"$(window_geometry "$WIN")"
+check_range "Fit: within the screen" $((fit_top + fit_h)) $((1080 - 20)) 1080
+choose alt+o w
+wait_for 5 eval '(($(popups | wc -l) > 1))'
+xdotool key 1
+wait_for 5 one_wide
+sleep 0.5
+place_play_area 1
 
 # Turning to another program pauses a game in play, and it stays paused.
 xmessage -name other -geometry +10+10 "another program" &

@@ -436,6 +436,12 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
         EXPECT_EQ(again.scale, 0) << bad;
         EXPECT_FALSE(again.position) << bad;
     }
+    // Fit in its own word: no number an older version could take for a scale.
+    again.scale = fit_scale;
+    write_settings(w.launch, w.panel, home, &again);
+    EXPECT_NE(file_text().find("SCALE=FIT\n"), std::string::npos);
+    read_settings(w.launch, w.panel, home, &preferences);
+    EXPECT_EQ(preferences.scale, fit_scale);
     for (const char* volume : {"60", "101", "-25", "fifty", ""}) {
         put(written_800_25_7 + "[SOUND]\nVOLUME=" + volume + "\n");
         read_settings(w.launch, w.panel, home, &again);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/settings.h"
 #include "shell/window_place.h"
 
 namespace {
@@ -55,4 +56,22 @@ TEST(WindowPlace, AWindowLargerThanTheAreaKeepsItsTitleBarOnIt) {
     EXPECT_EQ(within(QRect(-300, -900, 1000, 2000), area).topLeft(), QPoint(0, 0));
     EXPECT_EQ(within(QRect(700, 400, 1000, 2000), area).topLeft(), QPoint(0, 0));
     EXPECT_EQ(within(QRect(100, 100, 200, 200), area), QRect(100, 100, 200, 200)) << "one within stays";
+}
+
+// Fit: the largest zoom whose framed window fits the area, the shape of the play area kept; a
+// whole scale otherwise, never past what fits.
+TEST(WindowPlace, FitTakesTheLargestZoomTheAreaHolds) {
+    const double fit = zoom_for(fit_scale, {1366, 728}, menu_bar, frame);
+    EXPECT_NEAR(fit, (728 - 21 - menu_bar) / 490.0, 1e-9);
+    const QSize framed = framed_size(fit, menu_bar, frame);
+    EXPECT_LE(framed.height(), 728);
+    EXPECT_GE(framed.height(), 727);
+    EXPECT_EQ(framed.width(), picture_length(265, fit) + 2);
+    EXPECT_NEAR(zoom_for(fit_scale, {600, 4000}, menu_bar, frame), 598 / 265.0, 1e-9) << "as wide as it holds";
+    EXPECT_EQ(zoom_for(fit_scale, {200, 300}, menu_bar, frame), 1.0) << "never below x1";
+    EXPECT_EQ(zoom_for(4, {1366, 728}, menu_bar, frame), 1.0);
+    EXPECT_EQ(zoom_for(2, {3840, 2120}, menu_bar, frame), 2.0);
+    const WindowPlace placed = place_window({0, 0, 1366, 728}, frame, menu_bar, fit_scale, std::nullopt);
+    EXPECT_EQ(placed.scale, fit_scale);
+    EXPECT_EQ(placed.frame.size(), framed);
 }

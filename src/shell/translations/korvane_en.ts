@@ -545,6 +545,10 @@ Options -&gt; How to Play (F1) and in man korvane.
         <source>リプレイを保存できません: %1</source>
         <translation>The replay cannot be saved: %1</translation>
     </message>
+    <message>
+        <source>ﾌｨｯﾄ(&amp;T)</source>
+        <translation>Fi&amp;t</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

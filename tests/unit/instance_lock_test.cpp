@@ -142,6 +142,12 @@ TEST_F(InstanceLockTest, AFolderNotThePlayersOwnIsNeverUsed) {
         {"a file", [&] { std::ofstream(own) << "x"; }, "not a folder"},
         {"a folder others may write to", [&] { fs::create_directory(own); fs::permissions(own, fs::perms::all); },
          "others may write"},
+        {"a folder its group may write to",
+         [&] {
+             fs::create_directory(own);
+             fs::permissions(own, fs::perms::owner_all | fs::perms::group_all);
+         },
+         "others may write"},
         {"another user's folder",
          [&] {
              fs::create_directory(own);

@@ -146,3 +146,69 @@ TEST(ReplayFile, TheHeadReadsFromTheFilesFirstBytes) {
     EXPECT_EQ(decode_replay_head("KVREPLAY").fault, ReplayFault::damaged);
     EXPECT_EQ(decode_replay_head("\x89PNG\r\n\x1a\n").fault, ReplayFault::not_a_replay);
 }
+
+// Names and dates as a window or a terminal may show them: UTF-8 to its last code point, no
+// control character, no form a decoder could take two ways.
+TEST(ReplayFile, TextsAreRefusedAtTheEdgesOfPlainUtf8) {
+    const ReplayFile good = played_file(6);
+    const struct {
+        const char* name;
+        bool read;
+    } cases[] = {
+        {"~", true},                    // the last plain ASCII character
+        {"\x1f", false},                // the last control character below space
+        {"\x7f", false},                // DEL
+        {"\xc2\x80", false},            // the first C1 control
+        {"\xc2\x9f", false},            // the last
+        {"\xc2\xa0", true},             // no-break space, just after them
+        {"\xc1\xbf", false},            // an overlong ASCII letter
+        {"\xe0\x9f\xbf", false},        // an overlong of three bytes
+        {"\xe0\xa0\x80", true},         // the first character of three bytes
+        {"\xed\x9f\xbf", true},         // the last before the surrogates
+        {"\xed\xa0\x80", false},        // a surrogate
+        {"\xef\xbf\xbf", true},         // U+FFFF
+        {"\xf0\x8f\xbf\xbf", false},    // an overlong of four bytes
+        {"\xf0\x90\x80\x80", true},     // U+10000
+        {"\xf4\x8f\xbf\xbf", true},     // U+10FFFF, the last
+        {"\xf4\x90\x80\x80", false},    // past it
+        {"\xe3\x81", false},            // cut short
+        {"a\x80", false},               // a stray continuation byte
+    };
+    for (const auto& c : cases) {
+        ReplayFile file = good;
+        file.name = c.name;
+        EXPECT_EQ(decode_replay(encode_replay(file)).file.has_value(), c.read) << ::testing::PrintToString(std::string(c.name));
+    }
+}
+
+// The clock readings' runs: a run claims no more readings than the count, none is empty, and a
+// reading never goes back but for the first, from 0.
+TEST(ReplayFile, ClockRunsAreReadAsTheyStand) {
+    const ReplayFile good = played_file(6);
+    const auto with_clocks = [&](const std::vector<uint32_t>& clocks) {
+        ReplayFile file = good;
+        file.record.moves = moves_of(inputs_of(good.record.moves), clocks);
+        return decode_replay(encode_replay(file)).file;
+    };
+    const auto read = with_clocks({3'000'000'000u, 3'000'000'000u, 3'000'000'025u, 10u});  // across the wrap
+    ASSERT_TRUE(read);
+    EXPECT_EQ(clocks_of(read->record.moves), (std::vector<uint32_t>{3'000'000'000u, 3'000'000'000u, 3'000'000'025u, 10u}));
+    EXPECT_FALSE(with_clocks({100, 99}));
+    EXPECT_TRUE(with_clocks({4'000'000'000u}));  // a first reading past 2^31
+}
+
+// An input's wait shares its byte with the kind up to 30 frames; from 31 on a number follows.
+TEST(ReplayFile, WaitsAroundTheShortWaitsBoundReadBack) {
+    ReplayFile file = played_file(6);
+    std::vector<RecordedInput> inputs;
+    uint32_t frame = 0;
+    for (const uint32_t wait : {0u, 30u, 31u, 32u, 1000u, 31u}) {
+        frame += wait;
+        inputs.push_back({frame, RecordedInput::Kind::command, Command::stop_raised, 0, 0});
+    }
+    file.record.result.frames = frame;
+    file.record.moves = moves_of(inputs, clocks_of(file.record.moves));
+    const ReplayRead read = decode_replay(encode_replay(file));
+    ASSERT_TRUE(read.file);
+    EXPECT_EQ(inputs_of(read.file->record.moves), inputs);
+}

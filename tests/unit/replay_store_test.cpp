@@ -81,7 +81,12 @@ TEST_F(ReplayStore, OnlyTheGamesOwnFilesOfGamesThatLeftTheTableGo) {
     fs::rename(cid_file, outside);
     fs::create_symlink(outside, cid_file);
 
-    drop_replays_of_games_gone({ann, friends, bob, cid}, {ann});
+    // And at Eve's place of this table a file of the same player and day that tells of another game.
+    const BestGame eve{650, 8, 2, "2026-11-29", "Eve"};
+    const fs::path eve_file = best_game_replay_path(eve);
+    std::ofstream(eve_file, std::ios::binary) << encode_replay(file_of(BestGame{600, 8, 2, "2026-11-29", "Eve"}));
+
+    drop_replays_of_games_gone({ann, friends, bob, cid, eve}, {ann});
     EXPECT_TRUE(fs::exists(ann_file)) << "still in the table";
     EXPECT_FALSE(fs::exists(bob_file)) << "the game's own file of a game gone";
     EXPECT_TRUE(fs::exists(friend_file)) << "a file that holds another player's game";
@@ -89,6 +94,7 @@ TEST_F(ReplayStore, OnlyTheGamesOwnFilesOfGamesThatLeftTheTableGo) {
     EXPECT_TRUE(fs::exists(other_file));
     EXPECT_TRUE(fs::is_symlink(cid_file));
     EXPECT_TRUE(fs::exists(outside));
+    EXPECT_TRUE(fs::exists(eve_file)) << "a file that holds another game";
 }
 
 TEST_F(ReplayStore, NothingGoesFromAFolderThatIsNotThePlayersOwn) {

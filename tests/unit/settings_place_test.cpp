@@ -95,7 +95,7 @@ TEST_F(SettingsPlace, AProgramFolderNotThePlayersIsReadNeverWritten) {
     EXPECT_EQ(text_of(program + "Korvane.ini"), "[STATUS]\nSE=0\n");
     EXPECT_EQ(text_of(players_file), written_settings(false, 900, 0, 0));
     fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(places_to_write("/usr/lib/korvane/"), std::vector<std::string>{players_file});
+    EXPECT_EQ(places_to_write("/usr/local/"), std::vector<std::string>{players_file}) << "the system's, even for root";
 }
 
 TEST_F(SettingsPlace, AReadOnlyFileBesideTheProgramSendsTheWritesToThePlayersFile) {
@@ -273,6 +273,22 @@ TEST_F(SettingsPlace, TheBetterRecordAndTheGamesOfBothPlacesAreRead) {
 
 // A run whose own place failed left its record in the player's file; a later run that starts
 // from an older file never writes a lower record over it.
+// A table started from a record (no date) and a table that holds the same game with its date
+// are one game, not two.
+TEST_F(SettingsPlace, TheSameGameInBothPlacesCountsOnce) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (root / "config").c_str());
+    fs::create_directories(root / "config" / "korvane");
+    std::ofstream(program + "Korvane.ini") << "[RECORD]\nHISCORE=400\nBALLOON=20\nFLY_MAX=5\n";
+    std::ofstream(root / "config" / "korvane" / "Korvane.ini") << "[BEST]\n1=400 20 5 2026-12-01 New\n2=300 9 3 2026-11-01 Ann\n";
+    GameWorld w;
+    SettingsHome home{program};
+    Preferences preferences;
+    read_settings(w.launch, w.panel, home, &preferences);
+    ASSERT_EQ(preferences.best_ten.size(), 2u);
+    EXPECT_EQ(preferences.best_ten[0].score, 400);
+    EXPECT_EQ(preferences.best_ten[1].name, "Ann");
+}
+
 TEST_F(SettingsPlace, TheFallbackFileNeverLosesABetterRecord) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", (root / "config").c_str());
     const fs::path players = root / "config" / "korvane" / "Korvane.ini";

@@ -19,6 +19,7 @@
 #include "core/world.h"
 #include "scoped_env.h"
 #include "shell/settings.h"
+#include "shell/regular_file.h"
 #include "shell/settings_saver.h"
 #include "settings_text.h"
 #include "test_dir.h"
@@ -654,10 +655,11 @@ TEST_F(SettingsFile, AUtf16MarkAfterTheUtf8MarkIsReadAsTheSameLineAgain) {
 // A file that an older copy made twice of a section: the first is read, and the write leaves
 // one, with the keys only the repeat had.
 TEST_F(SettingsFile, RepeatedSectionsBecomeOne) {
-    put("[RECORD]\nHISCORE=800\n[OTHER]\nX=1\n[record]\nHISCORE=0\nNOTE=kept\n");
+    put("[RECORD]\nHISCORE=800\n[OTHER]\nX=1\n[record]\n\nHISCORE=0\nNOTE=kept\n  \n");
     read_settings(w.launch, w.panel, home);
     EXPECT_EQ(w.launch.best_score, 800);
     write_settings(w.launch, w.panel, home);
+    // The repeat's blank lines go with it.
     EXPECT_EQ(file_text(), "[RECORD]\nHISCORE=800       \nNOTE=kept\nBALLOON=0         \nFLY_MAX=0         \n"
                            "[OTHER]\nX=1\n[STATUS]\nSE=1 \n");
 }
@@ -728,4 +730,17 @@ TEST_F(SettingsFile, TheSaverWritesTheLatestState) {
     read_settings(w.launch, w.panel, home, &again);
     EXPECT_EQ(w.launch.best_score, 300);
     EXPECT_EQ(again.volume, 25);
+}
+
+// What the player made read-only, and what is no plain file, is never replaced, even by root.
+TEST_F(SettingsFile, AReadOnlyFileOrAFolderIsNeverReplaced) {
+    put("[STATUS]\nSE=0\n");
+    fs::permissions(ini(), fs::perms(0444));
+    EXPECT_EQ(replace_regular_file(ini().string(), "new"), "read-only");
+    EXPECT_EQ(file_text(), "[STATUS]\nSE=0\n");
+    fs::create_directory(dir / "folder");
+    EXPECT_NE(replace_regular_file((dir / "folder").string(), "new"), "");
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    EXPECT_EQ(replace_regular_file((dir / "made.ini").string(), "new"), "");
+    EXPECT_EQ(text_of(dir / "made.ini"), "new");
 }

@@ -57,6 +57,7 @@ void PlayArea::set_caption(const QString& text) {
     if (text == caption_) return;
     update(caption_rect());
     caption_ = text;
+    caption_picture_ = QImage();
     update(caption_rect());
 }
 
@@ -148,8 +149,15 @@ void PlayArea::paintEvent(QPaintEvent* event) {
         paint_smooth(painter, primary, area, picture);
     const QRect caption = caption_rect();
     if (!caption.intersects(event->rect())) return;
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor(0xFF, 0xFF, 0xE0));
-    painter.drawRect(caption.adjusted(0, 0, -1, -1));
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    // Laid out once for its size: the sky under it repaints at every step of the clouds.
+    if (caption_picture_.size() != caption.size()) {
+        caption_picture_ = QImage(caption.size(), QImage::Format_RGB32);
+        caption_picture_.fill(QColor(0xFF, 0xFF, 0xE0));
+        QPainter text(&caption_picture_);
+        text.setPen(Qt::black);
+        text.setFont(font());
+        text.drawRect(caption_picture_.rect().adjusted(0, 0, -1, -1));
+        text.drawText(caption_picture_.rect(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    }
+    painter.drawImage(caption.topLeft(), caption_picture_);
 }

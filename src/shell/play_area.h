@@ -49,6 +49,7 @@ private:
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again
     QImage strip_;           // rows of the screen surface on their way to the window
     QString caption_;
+    QImage caption_picture_;  // the caption as last painted
     QRect caption_rect() const;
     void paint_sharp(QPainter& painter, const Surface& primary, QRect area, QRect picture);
     void paint_smooth(QPainter& painter, const Surface& primary, QRect area, QRect picture);

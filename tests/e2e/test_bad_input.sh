@@ -19,9 +19,14 @@ sheet_case() {
     esac
     local started
     started=$(now_ms)
-    start_game "$dir" QT_QPA_PLATFORM=offscreen
+    # The kernel's own count of the peak as well: a game that ends at once may be gone before its
+    # memory can be read.
+    start_game "$dir" QT_QPA_PLATFORM=offscreen /usr/bin/time -f %M -o "$dir.peak"
     wait_exit "$GAME_PID" 20
     check_range "sheet $what: ms to the end" $(($(now_ms) - started)) 0 $((START_LIMIT_MS + 1000))
+    local counted
+    counted=$(tail -n 1 "$dir.peak" 2>/dev/null)
+    ((${counted:-0} > PEAK_KB)) && PEAK_KB=$counted
     check_range "sheet $what: peak memory in kB" "$PEAK_KB" 1 102400
     if [[ $GAME_RC != 0 && $GAME_RC != killed ]]; then pass "sheet $what: ends with an error"; else fail "sheet $what: ends with an error (status $GAME_RC)"; fi
     if grep -qF "$dir/sprites.png" "$GAME_LOG"; then pass "sheet $what: the message names the file"; else fail "sheet $what: the message names the file: $(cat "$GAME_LOG")"; fi

@@ -2,9 +2,9 @@
 #include "core/tasks.h"
 #include "core/world.h"
 
-// Task 4: gas through the hose, then the balloon grows a stage or bursts.
+// The inflation task: gas through the hose, then the balloon grows a stage or bursts.
 StepThen inflate_task_step(GameWorld& w);
-// Task 5: columns close their gaps, 3 pixels a frame.
+// The fall task: columns close their gaps, 3 pixels a frame.
 StepThen fall_task_step(FieldState& field, GameSurfaces& surfaces, TaskTable& tasks);
 void settle_columns(FieldState& field, GameSurfaces& surfaces);
 // After a restore has drawn the grid afresh: the columns in the middle of a fall move down

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/world.h"
 
-// Task 13: full balloons burst in random order, then the field slides out.
+// The game over task: full balloons burst in random order, then the field slides out.
 void game_over_step(GameWorld& w);
 void advance_burst_pipeline(GameWorld& w);

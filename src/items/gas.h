@@ -3,5 +3,5 @@
 
 // Gas past the full cylinder is lost; the gauge sets off towards what is left.
 void cap_gas(ItemState& items, TaskTable& tasks);
-// Task 8: the gauge follows gas one unit per frame.
+// The gauge task: the gauge follows gas one unit per frame.
 void gauge_step(GameWorld& w);

@@ -2,10 +2,10 @@
 #include "core/tasks.h"
 #include "core/world.h"
 
-// Task 9: item balloons flash white by kind.
+// The item blink task: item balloons flash white by kind.
 void item_blink_step(const FieldState& field, ItemState& items, GameSurfaces& surfaces);
 void draw_item_blink(const FieldState& field, const ItemState& items, GameSurfaces& surfaces);
-// Task 10: the freeze countdown.
+// The freeze task: the countdown while the flyers stand still.
 void freeze_step(GameWorld& w);
-// Task 11: the colour fill.
+// The colour fill task: every balloon of the chosen colour grows to full.
 StepThen colour_fill_step(GameWorld& w);

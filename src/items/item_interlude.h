@@ -1,7 +1,7 @@
 #pragma once
 #include "core/world.h"
 
-// Task 12: the one-second interlude of an item, then its effect starts.
+// The item interlude task: the one-second interlude of an item, then its effect starts.
 void item_interlude_step(GameWorld& w);
 // The item's picture, four times enlarged, flashing in the middle of the sky.
 void draw_item_picture(ItemState& items, GameSurfaces& surfaces);

@@ -79,16 +79,16 @@ void show_about_box(QWidget* main_window) {
     make_fixed_dialog(box);
     box.setWindowIcon(main_window->windowIcon());
 
-    auto* image1 = new QLabel(&box);
-    image1->setGeometry(twips(240, 120, 480, 480));
-    image1->setPixmap(main_window->windowIcon().pixmap(image1->size()));
+    auto* icon = new QLabel(&box);
+    icon->setGeometry(twips(240, 120, 480, 480));
+    icon->setPixmap(main_window->windowIcon().pixmap(icon->size()));
     centred_label(QString::fromStdString(version_label(version_major, version_minor, version_revision)),
                   twips(720, 240, 2295, 255), &box);
     centred_label("© 2026 The Korvane team", twips(120, 720, 2895, 255), &box);
-    auto* command1 = new QPushButton("OK", &box);
-    command1->setGeometry(twips(1080, 1080, 975, 375));
-    command1->setDefault(true);
-    QObject::connect(command1, &QPushButton::clicked, &box, &QDialog::accept);
+    auto* ok = new QPushButton("OK", &box);
+    ok->setGeometry(twips(1080, 1080, 975, 375));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
 
     box.exec();
 }

@@ -98,11 +98,11 @@ MainWindow::MainWindow(GameWorld& w, SettingsHome& settings, SoundPlayer& sound,
 
 void MainWindow::build_menus() {
     QMenu* game = menuBar()->addMenu(tr("ｹﾞｰﾑ(&G)"));
-    startg_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { take_command(w_, Command::menu_start); });
-    startg_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    pauseg_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { watching_ ? watch_key(Qt::Key_P) : take_command(w_, Command::menu_pause); });
-    pauseg_->setCheckable(true);
-    stopg_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { watching_ ? end_watch() : take_command(w_, Command::menu_stop); });
+    start_item_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { take_command(w_, Command::menu_start); });
+    start_item_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    pause_item_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { watching_ ? watch_key(Qt::Key_P) : take_command(w_, Command::menu_pause); });
+    pause_item_->setCheckable(true);
+    stop_item_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { watching_ ? end_watch() : take_command(w_, Command::menu_stop); });
     add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten_table(); });
     watch_last_ = add_item(game, tr("前回のｹﾞｰﾑを見る(&W)"), [this] { watch_file(last_game_replay_path()); });
     open_replay_ = add_item(game, tr("ﾘﾌﾟﾚｲを開く(&O)…"), [this] { open_replay(); });
@@ -111,8 +111,8 @@ void MainWindow::build_menus() {
     add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_.panel, w_.platform, w_.surfaces); });
 
     QMenu* option = menuBar()->addMenu(tr("ｵﾌﾟｼｮﾝ(&O)"));
-    se_ = add_item(option, tr("効果音(&S)"), [this] { on_se_menu(w_.panel); });
-    se_->setCheckable(true);
+    sound_item_ = add_item(option, tr("効果音(&S)"), [this] { on_se_menu(w_.panel); });
+    sound_item_->setCheckable(true);
     pause_when_inactive_ = add_item(option, tr("他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&I)"),
                                     [this] { preferences_.pause_when_inactive = !preferences_.pause_when_inactive; });
     pause_when_inactive_->setCheckable(true);
@@ -492,14 +492,14 @@ void MainWindow::menus_changed(MenuChange change) {
 void MainWindow::mirror_menu_state() {
     // While a replay shows, Pause and Stop are the watcher's.
     const bool watching = watching_ != nullptr;
-    startg_->setEnabled(!watching && game_menus_.start_enabled);
-    pauseg_->setEnabled(watching || game_menus_.pause_enabled);
-    pauseg_->setChecked(watching ? watching_->controls.paused : game_menus_.pause_checked);
-    stopg_->setEnabled(watching || game_menus_.stop_enabled);
+    start_item_->setEnabled(!watching && game_menus_.start_enabled);
+    pause_item_->setEnabled(watching || game_menus_.pause_enabled);
+    pause_item_->setChecked(watching ? watching_->controls.paused : game_menus_.pause_checked);
+    stop_item_->setEnabled(watching || game_menus_.stop_enabled);
     watch_last_->setEnabled(!watching && game_menus_.start_enabled && last_game_kept_);
     open_replay_->setEnabled(!watching && game_menus_.start_enabled);
     save_last_->setEnabled(last_game_kept_);
-    se_->setChecked(w_.panel.menu_sound_checked);
+    sound_item_->setChecked(w_.panel.menu_sound_checked);
 }
 
 void MainWindow::mirror_preferences() {
@@ -513,7 +513,7 @@ void MainWindow::mirror_preferences() {
     }
     full_screen_->setChecked(preferences_.full_screen);
     // The Pause key pauses whatever key the player chose.
-    pauseg_->setShortcuts({QKeySequence(preferences_.keys.keys[pause_action]), QKeySequence(Qt::Key_Pause)});
+    pause_item_->setShortcuts({QKeySequence(preferences_.keys.keys[pause_action]), QKeySequence(Qt::Key_Pause)});
 }
 
 void MainWindow::show_tooltip(QPoint global_pos) {

@@ -110,13 +110,13 @@ private:
     SoundPlayer& sound_;
     Preferences& preferences_;
     PlayArea* play_area_;
-    QAction* startg_;
-    QAction* pauseg_;
-    QAction* stopg_;
+    QAction* start_item_;
+    QAction* pause_item_;
+    QAction* stop_item_;
     QAction* watch_last_;
     QAction* open_replay_;
     QAction* save_last_;
-    QAction* se_;
+    QAction* sound_item_;
     QAction* pause_when_inactive_;
     QAction* colour_marks_;
     QAction* scale_items_[fit_scale + 1] = {};  // x1 to x4, then Fit

@@ -112,10 +112,10 @@ void MainWindow::play_replay(const ReplayFile& file) {
     show_replay_caption();
     // A shortcut, not a key: after the menus were used by keys, the menu bar has the focus and
     // keeps Escape for itself.
-    stopg_->setShortcut(QKeySequence(Qt::Key_Escape));
+    stop_item_->setShortcut(QKeySequence(Qt::Key_Escape));
     mirror_menu_state();
     watch_loop(replay, watching.controls);
-    stopg_->setShortcut(QKeySequence());
+    stop_item_->setShortcut(QKeySequence());
     watching_ = nullptr;
     play_area_->set_caption({});
     play_area_->show_world(w_);

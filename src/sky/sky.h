@@ -6,7 +6,7 @@
 // reach of the sky (a record read from a file is checked by it).
 bool cloud_the_sky_makes(const Cloud& cloud);
 void seed_clouds(GameWorld& w);
-// Task 1: the sky redrawn with its drifting clouds and, in a running game, the timer balloon.
+// The sky task: the sky redrawn with its drifting clouds and, in a running game, the timer balloon.
 void sky_step(GameWorld& w);
 // The sky as a step with no game running left it, with the clouds where they are now: a replayed
 // game starts from it.

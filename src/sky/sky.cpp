@@ -49,7 +49,8 @@ void draw_cloud(GameSurfaces& surfaces, const Cloud& cloud) {
 bool drift_cloud(Random& random, GameTape& tape, Platform* platform, Cloud& cloud) {
     if (cloud.cloud_x == free_slot) {
         constexpr int32_t new_cloud_draws[] = {0, 1, 12, 23, 34, 45, 56, 67, 78, 89};  // one chance in ten
-        if (std::ranges::find(new_cloud_draws, draw_below(random, tape, platform, 100)) == std::end(new_cloud_draws)) return false;
+        const int32_t draw = draw_below(random, tape, platform, 100);
+        if (std::find(std::begin(new_cloud_draws), std::end(new_cloud_draws), draw) == std::end(new_cloud_draws)) return false;
         cloud.cloud_x = sky_width;
         fill_slot(cloud, draw_below(random, tape, platform, 10));
     }

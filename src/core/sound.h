@@ -1,13 +1,19 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 struct PanelState;
 struct Platform;
 
-// The thirteen sounds in load order; the file of each is WAVE/<name>.wav.
-constexpr std::string_view sound_names[13] = {"CLICK",  "GAS",       "EXPANSION", "PAN",     "PAN2",
-                                              "COMPLETE", "ITEMGET", "ITEM",      "COUNTDOWN", "TIMELIMIT",
-                                              "GASGAGE", "ALERT",    "GAMEOVER"};
+// The thirteen sounds in load order.
+enum class Sound : uint8_t {
+    click, gas, expansion, pan, pan2, complete, item_get, item, countdown, time_limit, gas_gauge, alert, game_over
+};
+constexpr int sound_count = 13;
+// The file of each is WAVE/<name>.wav.
+constexpr std::string_view sound_names[sound_count] = {"CLICK",  "GAS",       "EXPANSION", "PAN",     "PAN2",
+                                                       "COMPLETE", "ITEMGET", "ITEM",      "COUNTDOWN", "TIMELIMIT",
+                                                       "GASGAGE", "ALERT",    "GAMEOVER"};
 
-// Plays one sound by its exact name, only while the SE menu item bears its check mark.
-void play_sound(const PanelState& panel, Platform* platform, std::string_view name);
+// Plays one sound, only while the SE menu item bears its check mark.
+void play_sound(const PanelState& panel, Platform* platform, Sound sound);

@@ -40,7 +40,7 @@ void draw_burst(const FieldState& field, GameSurfaces& surfaces, int32_t stage) 
 void grow_or_release(GameWorld& w) {
     int32_t& cell = w.field.grid[w.field.cursor_row][w.field.cursor_col];
     if (!is_full(cell)) {
-        play_sound(w.panel, w.platform, "EXPANSION");
+        play_sound(w.panel, w.platform, Sound::expansion);
         draw_code_at_cursor(w.field, w.surfaces, cell + 1);
         cell += 1;
         w.field.inflate_step = 16;
@@ -110,7 +110,7 @@ StepThen inflate_task_step(GameWorld& w) {
             grow_or_release(w);
             break;
         case 13:
-            play_sound(w.panel, w.platform, "PAN");
+            play_sound(w.panel, w.platform, Sound::pan);
             redraw_around_cursor(w.field, w.surfaces);
             draw_burst(w.field, w.surfaces, 2);
             w.tasks[Task::inflation].period = 1;

@@ -40,7 +40,7 @@ void draw_danger_warning(GameWorld& w) {
     copy_to_back(w.surfaces, w.surfaces.sprites, w.compose.alert_blink <= 1 ? sheet::danger_unlit : sheet::danger_lit, sheet::danger_place.left,
                  sheet::danger_place.top, Copy::keyed);
     w.compose.alert_blink = (w.compose.alert_blink + 1) % 4;
-    if (w.compose.alert_timer == 0) play_sound(w.panel, w.platform, "ALERT");
+    if (w.compose.alert_timer == 0) play_sound(w.panel, w.platform, Sound::alert);
     w.compose.alert_timer = (w.compose.alert_timer + 1) % 61;
 }
 

@@ -40,7 +40,7 @@ void end_bursting(GameWorld& w) {
     redraw_field(w.field, w.surfaces);
     w.over.over_step = 0;
     w.over.over_mode = OverMode::sliding;
-    play_sound(w.panel, w.platform, "GAMEOVER");
+    play_sound(w.panel, w.platform, Sound::game_over);
 }
 
 void burst_step(GameWorld& w) {
@@ -86,7 +86,7 @@ void advance_burst_pipeline(GameWorld& w) {
         if (w.over.over_pipe[slot].code != 0) draw_burst_picture(w.surfaces, slot, w.over.over_pipe[slot]);
     if (w.over.over_pipe[3].code != 0) {
         w.over.over_released += 1;
-        play_sound(w.panel, w.platform, w.over.over_released == w.over.over_count ? "PAN" : "PAN2");
+        play_sound(w.panel, w.platform, w.over.over_released == w.over.over_count ? Sound::pan : Sound::pan2);
     }
     w.over.over_pipe[3] = w.over.over_pipe[2];
     w.over.over_pipe[2] = w.over.over_pipe[1];

@@ -96,7 +96,7 @@ void set_up_tasks(TaskTable& tasks, const ItemState& items) {
 }  // namespace
 
 void press_stop_button(PanelState& panel, Platform* platform, GameSurfaces& surfaces) {
-    play_sound(panel, platform, "CLICK");
+    play_sound(panel, platform, Sound::click);
     paint_panel(surfaces, stop_pressed, stop_x, row_y);
     panel.stop_looks_pressed = true;
 }
@@ -112,7 +112,7 @@ void update_game_state(PlayState& play) {
 
 void start_new_game(GameWorld& w) {
     begin_recording(w);
-    play_sound(w.panel, w.platform, "CLICK");
+    play_sound(w.panel, w.platform, Sound::click);
     switch_menus(w.platform, MenuChange::game_started);
     reset_keyboard_repeat(w.keyboard);
     w.field.cursor_col = 7;
@@ -143,7 +143,7 @@ void start_new_game(GameWorld& w) {
 }
 
 void apply_pause(GameWorld& w) {
-    play_sound(w.panel, w.platform, "CLICK");
+    play_sound(w.panel, w.platform, Sound::click);
     if (w.play.paused == 1) {
         switch_menus(w.platform, MenuChange::paused);
         suspend_tasks(w.tasks);
@@ -157,7 +157,7 @@ void apply_pause(GameWorld& w) {
 
 void return_to_idle(GameWorld& w) {
     end_of_game_on_tape(w.launch, w.tape);
-    play_sound(w.panel, w.platform, "CLICK");
+    play_sound(w.panel, w.platform, Sound::click);
     w.play.game_over = 0;
     w.panel.show_best = 0;
     switch_menus(w.platform, MenuChange::game_ended);

@@ -17,7 +17,7 @@ void run_group_check(GameWorld& w) {
     stock_won_items(w.items, w.launch, w.surfaces);
     cap_gas(w.items, w.tasks);
     launch_flyers(w);
-    play_sound(w.panel, w.platform, "COMPLETE");
-    if (w.launch.item_got == 1) play_sound(w.panel, w.platform, "ITEMGET");
+    play_sound(w.panel, w.platform, Sound::complete);
+    if (w.launch.item_got == 1) play_sound(w.panel, w.platform, Sound::item_get);
     switch_task(w.tasks, Task::launch_blink, true);
 }

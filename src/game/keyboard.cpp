@@ -59,7 +59,7 @@ void space_key(GameWorld& w) {
     // Nothing inflates during an item's interlude: the held tasks would cut it off halfway.
     if (poll_key(w.keys, key_space).fresh_press() && game_runs(w.play) && w.items.gas >= 1 && !any_task_on(w.tasks, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
         cursor_on_balloon(w.field)) {
-        play_sound(w.panel, w.platform, "GAS");
+        play_sound(w.panel, w.platform, Sound::gas);
         switch_task(w.tasks, Task::inflation, true);
     }
 }

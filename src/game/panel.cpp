@@ -41,7 +41,7 @@ std::string gas_tip(const ItemState& items, const PlayState& play) {
 void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     update_game_state(w.play);
     if (score_switch.contains(x, y)) {
-        play_sound(w.panel, w.platform, "CLICK");
+        play_sound(w.panel, w.platform, Sound::click);
         paint_panel(w.surfaces, button::switch_pressed, button::switch_x, button::switch_y);
         w.panel.switch_looks_pressed = true;
         w.panel.show_best = 1 - w.panel.show_best;

@@ -18,5 +18,5 @@ void gauge_step(GameWorld& w) {
     w.items.gauge_dir = d < 0 ? -1 : 1;
     w.items.gauge_gas += w.items.gauge_dir;
     // Requested every step; a request while the sound still plays lets it play on.
-    if (w.items.item_active == item_refilling) play_sound(w.panel, w.platform, "GASGAGE");
+    if (w.items.item_active == item_refilling) play_sound(w.panel, w.platform, Sound::gas_gauge);
 }

@@ -49,9 +49,9 @@ void draw_item_blink(const FieldState& field, const ItemState& items, GameSurfac
 void freeze_step(GameWorld& w) {
     w.items.countdown += 1;
     if (w.items.countdown <= 14) {
-        play_sound(w.panel, w.platform, "COUNTDOWN");
+        play_sound(w.panel, w.platform, Sound::countdown);
     } else if (w.items.countdown <= 19) {
-        play_sound(w.panel, w.platform, "TIMELIMIT");
+        play_sound(w.panel, w.platform, Sound::time_limit);
     } else {
         w.items.freeze_active = 0;
         w.items.countdown = 0;
@@ -68,11 +68,11 @@ StepThen colour_fill_step(GameWorld& w) {
         return StepThen::look_for_groups;
     }
     w.items.fill_step += 1;
-    if (w.items.fill_step == 0) play_sound(w.panel, w.platform, "GAS");
+    if (w.items.fill_step == 0) play_sound(w.panel, w.platform, Sound::gas);
     if (w.items.fill_step != 12) return StepThen::nothing;
     w.items.fill_step = -1;
     if (!inflate_fill_colour(w.field, w.items)) w.items.fill_done = 1;
-    play_sound(w.panel, w.platform, "EXPANSION");
+    play_sound(w.panel, w.platform, Sound::expansion);
     w.field.redraw_whole = 1;
     return StepThen::redraw_field;
 }

@@ -22,7 +22,7 @@ void start_item_use(GameWorld& w, int32_t k) {
     w.items.item_active = k;
     hold_tasks_for_item(w.tasks, w.items);
     switch_task(w.tasks, Task::item_interlude, true);
-    play_sound(w.panel, w.platform, "ITEM");
+    play_sound(w.panel, w.platform, Sound::item);
 }
 
 void draw_item_stock(GameSurfaces& surfaces, const int32_t (&item_stock)[4]) {

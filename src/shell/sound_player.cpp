@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int sound_count = 13;
-
 // What play() tells.
 constexpr int32_t played = 0;
 constexpr int32_t no_device = 1;

@@ -257,26 +257,23 @@ TEST_F(SoundPlayerTest, NoDeviceSilencesEverySound) {
     EXPECT_EQ(player.play(click), 0);
 }
 
-TEST(PlaySound, PlaysOnlyTheExactNameWhileSeIsChecked) {
+TEST(PlaySound, PlaysItsFileWhileSeIsChecked) {
     struct Case {
         bool se_checked;
-        std::string name;
+        Sound sound;
         std::vector<std::string> played;
     };
     const Case cases[] = {
-        {true, "CLICK", {"CLICK"}},       {true, "GAMEOVER", {"GAMEOVER"}}, {true, "PAN2", {"PAN2"}},
-        {true, "click", {}},              {true, "Click", {}},              {true, "CLICK ", {}},
-        {true, "", {}},                   {true, "BOOM", {}},               {false, "CLICK", {}},
-        {false, "GASGAGE", {}},
+        {true, Sound::click, {"CLICK"}},       {true, Sound::game_over, {"GAMEOVER"}}, {true, Sound::pan2, {"PAN2"}},
+        {true, Sound::gas_gauge, {"GASGAGE"}}, {false, Sound::click, {}},              {false, Sound::gas_gauge, {}},
     };
     for (const auto& c : cases) {
         TestPlatform platform;
         GameWorld w;
         w.platform = &platform;
         w.panel.menu_sound_checked = c.se_checked;
-        play_sound(w.panel, w.platform, c.name);
-        EXPECT_EQ(platform.sounds, c.played) << c.name << " with SE " << c.se_checked;
-    }
-}
+        play_sound(w.panel, w.platform, c.sound);
+        EXPECT_EQ(platform.sounds, c.played) << int(c.sound) << " with SE " << c.se_checked;
+    }}
 
 }  // namespace

@@ -89,10 +89,11 @@ RecordedMoves read_moves(Reader& in, uint32_t last_frame) {
     const uint64_t inputs = in.count(in.left());  // each takes a byte at least
     PackedInputState state;
     for (uint64_t i = 0; i < inputs && in.ok(); ++i) {
+        const uint32_t frame_before = state.frame;
         const RecordedInput input = read_packed_input(in, state);
+        const bool in_order = input.frame >= frame_before && input.frame <= last_frame;  // no wait past the 32 bits
         const bool on_the_panel = !panel_command(input.command) || (input.x < play_width && input.y < play_height);
-        if (in.check(input.frame <= last_frame && (input.kind == RecordedInput::Kind::keys || on_the_panel)))
-            moves.add_input(input);
+        if (in.check(in_order && (input.kind == RecordedInput::Kind::keys || on_the_panel))) moves.add_input(input);
     }
     // Runs may be long, but no frame draws a hundred times.
     const uint64_t most_readings = std::min<uint64_t>(100 * (uint64_t(last_frame) + 1), 1 << 24);

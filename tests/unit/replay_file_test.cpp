@@ -96,6 +96,12 @@ TEST(ReplayFile, FieldsNoGameCanMakeAreRefused) {
              inputs.back().frame = f.record.result.frames + 1;
              f.record.moves = moves_of(inputs, clocks_of(f.record.moves));
          }},
+        {"an input before the one before it",
+         [](ReplayFile& f) {
+             auto inputs = inputs_of(f.record.moves);
+             inputs.push_back({inputs.back().frame - 1, RecordedInput::Kind::command, Command::repaint, 0, 0});
+             f.record.moves = moves_of(inputs, clocks_of(f.record.moves));
+         }},
         {"a click outside the window",
          [](ReplayFile& f) {
              auto inputs = inputs_of(f.record.moves);

@@ -33,6 +33,8 @@ struct GameStart {
 // panel, the Stop button raised by its timer, and a picture the window asks for again (composed
 // out of turn, it moves the picture's counters and may draw).
 enum class Command : uint8_t { menu_start, menu_pause, menu_stop, panel_down, panel_up, stop_raised, repaint };
+// The commands that carry a point of the panel.
+constexpr bool panel_command(Command c) { return c == Command::panel_down || c == Command::panel_up; }
 
 struct RecordedInput {
     uint32_t frame = 0;  // frames of the game run before it
@@ -75,7 +77,7 @@ private:
     std::string inputs_, clocks_;
     uint64_t input_count_ = 0, clock_count_ = 0;
     uint32_t last_frame_ = 0;  // the next input's wait is counted from here
-    int32_t last_keys_ = 0;    // and its keys from these, as packed_keys gives them
+    int32_t last_keys_ = 0;    // and its keys from these, interleaved
     uint32_t last_clock_ = 0, run_step_ = 0;
     uint64_t run_length_ = 0;
     size_t run_at_ = 0;  // where the last run starts in clocks_, which it ends

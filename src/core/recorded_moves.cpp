@@ -26,8 +26,6 @@ void split_keys(int32_t bits, int32_t* down, int32_t* pressed) {
         *pressed |= (bits >> (2 * key + 1) & 1) << key;
     }
 }
-
-bool panel_command(Command c) { return c == Command::panel_down || c == Command::panel_up; }
 }  // namespace
 
 void RecordedMoves::add_input(const RecordedInput& input) {

@@ -12,9 +12,6 @@ namespace {
 constexpr std::string_view magic = "KVREPLAY";
 constexpr uint16_t format_version = 1;
 
-using Writer = PackedWriter;
-using Reader = PackedReader;
-
 // UTF-8 with no control characters: a name or a date as a window or a terminal may show it.
 bool plain_utf8(std::string_view t) {
     for (size_t i = 0; i < t.size();) {
@@ -25,12 +22,12 @@ bool plain_utf8(std::string_view t) {
     return true;
 }
 
-void write_cloud(Writer& out, const Cloud& c) {
+void write_cloud(PackedWriter& out, const Cloud& c) {
     for (int32_t v : {c.cloud_x, c.cloud_lane, c.cloud_dy, c.cloud_speed, c.cloud_src_left, c.cloud_src_top, c.cloud_height})
         out.signed_number(v);
 }
 
-Cloud read_cloud(Reader& in) {
+Cloud read_cloud(PackedReader& in) {
     Cloud c;
     for (int32_t* v : {&c.cloud_x, &c.cloud_lane, &c.cloud_dy, &c.cloud_speed, &c.cloud_src_left, &c.cloud_src_top,
                        &c.cloud_height})
@@ -39,11 +36,11 @@ Cloud read_cloud(Reader& in) {
     return c;
 }
 
-void write_result(Writer& out, const GameResult& r) {
+void write_result(PackedWriter& out, const GameResult& r) {
     for (int64_t v : {int64_t(r.score), int64_t(r.balloons), int64_t(r.fly_max), int64_t(r.frames)}) out.signed_number(v);
 }
 
-GameResult read_result(Reader& in) {
+GameResult read_result(PackedReader& in) {
     GameResult r;
     r.score = int32_t(in.in_range(0, score_cap));
     r.balloons = int32_t(in.in_range(0, 1 << 30));
@@ -52,7 +49,7 @@ GameResult read_result(Reader& in) {
     return r;
 }
 
-void write_start(Writer& out, const GameStart& s) {
+void write_start(PackedWriter& out, const GameStart& s) {
     for (int shift = 0; shift < 64; shift += 16) out.u16(uint16_t(s.random_state >> shift));
     for (int i = 1; i <= 5; ++i) write_cloud(out, s.clouds[i]);
     out.signed_number(s.sky_counter);
@@ -61,7 +58,7 @@ void write_start(Writer& out, const GameStart& s) {
     out.number(s.switch_looks_pressed);
 }
 
-GameStart read_start(Reader& in) {
+GameStart read_start(PackedReader& in) {
     GameStart s;
     for (int shift = 0; shift < 64; shift += 16) s.random_state |= uint64_t(in.u16()) << shift;
     for (int i = 1; i <= 5; ++i) s.clouds[i] = read_cloud(in);
@@ -72,19 +69,17 @@ GameStart read_start(Reader& in) {
     return s;
 }
 
-void write_moves(Writer& out, const RecordedMoves& moves) {
+void write_moves(PackedWriter& out, const RecordedMoves& moves) {
     out.number(moves.input_count());
     out.bytes(moves.packed_inputs());
     out.number(moves.clock_count());
     out.bytes(moves.packed_clocks());
 }
 
-bool panel_command(Command c) { return c == Command::panel_down || c == Command::panel_up; }
-
 // The inputs at frames up to the game's last, clicks within the play area, and readings that
 // never go back (but for the first, from 0): read as they come, so that what a file claims
 // costs nothing before its bytes show it.
-RecordedMoves read_moves(Reader& in, uint32_t last_frame) {
+RecordedMoves read_moves(PackedReader& in, uint32_t last_frame) {
     RecordedMoves moves;
     const uint64_t inputs = in.count(in.left());  // each takes a byte at least
     PackedInputState state;
@@ -107,26 +102,9 @@ RecordedMoves read_moves(Reader& in, uint32_t last_frame) {
     }
     return moves;
 }
-}  // namespace
 
-std::string encode_replay(const ReplayFile& file) {
-    Writer out;
-    out.bytes(magic);
-    out.u16(format_version);
-    out.u16(replay_rules_version);
-    out.text(file.game_version);
-    out.text(file.date);
-    out.text(file.name);
-    const GameRecord& record = file.record;
-    write_result(out, record.result);
-    write_start(out, record.start);
-    write_moves(out, record.moves);
-    return out.take();
-}
-
-namespace {
 // The head: what the file is, who played it and when, how it ended. The fault when it is none.
-std::optional<ReplayFault> read_head(Reader& in, ReplayFile& file) {
+std::optional<ReplayFault> read_head(PackedReader& in, ReplayFile& file) {
     if (in.bytes(magic.size()) != magic) return ReplayFault::not_a_replay;
     if (in.u16() != format_version) return in.ok() ? ReplayFault::newer_format : ReplayFault::damaged;
     if (in.u16() != replay_rules_version) return in.ok() ? ReplayFault::other_rules : ReplayFault::damaged;
@@ -141,9 +119,24 @@ std::optional<ReplayFault> read_head(Reader& in, ReplayFile& file) {
 }
 }  // namespace
 
+std::string encode_replay(const ReplayFile& file) {
+    PackedWriter out;
+    out.bytes(magic);
+    out.u16(format_version);
+    out.u16(replay_rules_version);
+    out.text(file.game_version);
+    out.text(file.date);
+    out.text(file.name);
+    const GameRecord& record = file.record;
+    write_result(out, record.result);
+    write_start(out, record.start);
+    write_moves(out, record.moves);
+    return out.take();
+}
+
 ReplayRead decode_replay(std::string_view bytes) {
     if (bytes.size() > max_replay_file_bytes) return {std::nullopt, ReplayFault::too_large};
-    Reader in(bytes);
+    PackedReader in(bytes);
     ReplayFile file;
     if (const auto fault = read_head(in, file)) return {std::nullopt, *fault};
     GameRecord& record = file.record;
@@ -154,7 +147,7 @@ ReplayRead decode_replay(std::string_view bytes) {
 }
 
 ReplayRead decode_replay_head(std::string_view bytes) {
-    Reader in(bytes);
+    PackedReader in(bytes);
     ReplayFile file;
     if (const auto fault = read_head(in, file)) return {std::nullopt, *fault};
     return {std::move(file), ReplayFault::damaged};

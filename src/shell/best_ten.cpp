@@ -33,8 +33,7 @@ std::optional<BestGame> game_in(const QString& line) {
     const auto score = count_in(fields[0]), balloons = count_in(fields[1]), fly_max = count_in(fields[2]);
     if (!score || !balloons || !fly_max || *score == 0) return std::nullopt;
     const QString date = fields[3] == "-" ? QString() : fields[3];
-    // The date exactly as the table writes it: anything glued to it would grow with every write.
-    if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) return std::nullopt;
+    if (!date.isEmpty() && !is_table_date(date)) return std::nullopt;
     return BestGame{*score, *balloons, *fly_max, date, clean_name(fields.mid(4).join(' '))};
 }
 
@@ -61,6 +60,8 @@ size_t add_to_best_ten(BestTen& table, BestGame game) {
 }
 
 QString today() { return QString::fromStdString(local_time("%Y-%m-%d")); }
+
+bool is_table_date(const QString& text) { return QDate::fromString(text, "yyyy-MM-dd").isValid(); }
 
 QString player_name() {
     if (const passwd* login = getpwuid(getuid())) {

@@ -22,6 +22,9 @@ size_t add_to_best_ten(BestTen& table, BestGame game);
 
 // Today's date as a table keeps it, "2026-12-13", by the C library's clock.
 QString today();
+// Whether the text is a date exactly as the table writes it: anything glued to one would grow
+// with every write, and a file named by it could lead out of its folder.
+bool is_table_date(const QString& text);
 
 // The name a new entry starts with: the login's real name, or its user name.
 QString player_name();

@@ -240,7 +240,7 @@ void MainWindow::keep_on_screen() {
     if (isVisible() && !isFullScreen()) {
         const QRect frame = frameGeometry();
         const int scale = scale_in_use();
-        const bool fit_changed = scale == fit_scale && frame.size() != framed_size(fit_zoom(), menu_bar_height(), frame_margins());
+        const bool fit_changed = scale == fit_scale && frame.size() != framed_size(zoom_of(scale), menu_bar_height(), frame_margins());
         if (scale != shown_scale_ || fit_changed || within(frame, screen()->availableGeometry()) != frame)
             resize_keeping_centre(scale);
         mirror_preferences();
@@ -250,12 +250,13 @@ void MainWindow::keep_on_screen() {
 
 void MainWindow::show_scale(int scale) {
     shown_scale_ = scale;
-    setFixedSize(framed_size(scale == fit_scale ? fit_zoom() : scale, menu_bar_height(), QMargins()));
+    setFixedSize(framed_size(zoom_of(scale), menu_bar_height(), QMargins()));
     play_area_->set_scale(scale, scale == fit_scale);
 }
 
-// The zoom of Fit on the window's screen, its frame counted.
-double MainWindow::fit_zoom() const {
+// Screen pixels a play-area pixel at a scale in use: for Fit, on the window's screen, its frame counted.
+double MainWindow::zoom_of(int scale) const {
+    if (scale != fit_scale) return scale;
     return zoom_for(fit_scale, screen()->availableGeometry().size(), menu_bar_height(), frame_margins());
 }
 
@@ -287,7 +288,7 @@ void MainWindow::set_full_screen(bool full) {
         showFullScreen();
     } else {
         const int scale = scale_in_use();
-        const QSize size = framed_size(scale == fit_scale ? fit_zoom() : scale, menu_bar_height(), QMargins());
+        const QSize size = framed_size(zoom_of(scale), menu_bar_height(), QMargins());
         // Fixed in size before the window manager frames it again: a window framed as resizable
         // may keep the resize grip (openbox) after it became fixed.
         windowHandle()->setMinimumSize(size);

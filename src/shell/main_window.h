@@ -79,7 +79,7 @@ private:
     int menu_bar_height() const;
     int fitting_scale() const;  // the largest scale the window's screen shows whole
     int scale_in_use() const;   // the chosen scale where the screen shows it, or fit_scale
-    double fit_zoom() const;
+    double zoom_of(int scale) const;
     void follow_screen(QScreen* on);
     void keep_on_screen();
     void show_scale(int scale);

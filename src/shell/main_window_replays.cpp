@@ -1,5 +1,4 @@
 // The main window's replays: the games it keeps, and a kept game watched in a world of its own.
-#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -150,8 +149,9 @@ void MainWindow::end_watch() {
 QString replay_caption_text(const ReplayFile& file, const WatchControls& controls) {
     // The name cleaned as the best ten cleans names; a date that is no date is not shown as one.
     const QString date = QString::fromStdString(file.date);
-    const bool dated = date.size() == 10 && QDate::fromString(date, Qt::ISODate).isValid();
-    QString text = MainWindow::tr("リプレイ: %1 さん %2").arg(clean_name(QString::fromStdString(file.name)), dated ? date : QString()).trimmed();
+    QString text = MainWindow::tr("リプレイ: %1 さん %2")
+                       .arg(clean_name(QString::fromStdString(file.name)), is_table_date(date) ? date : QString())
+                       .trimmed();
     // The state on a line of its own, so that no word of it is broken.
     QStringList state;
     if (controls.speed > 1) state << QString("×%1").arg(controls.speed);

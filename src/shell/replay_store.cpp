@@ -72,11 +72,7 @@ std::string last_game_replay_path() {
 
 std::string best_game_replay_path(const BestGame& game) {
     const std::string folder = replays_folder();
-    // The date is the table's own "YYYY-MM-DD": nothing of it can lead out of the folder.
-    const bool dated = game.date.size() == 10 && std::all_of(game.date.begin(), game.date.end(), [](QChar c) {
-                           return c.isDigit() || c == '-';
-                       });
-    return folder.empty() || !dated ? std::string() : folder + best_game_name(game);
+    return folder.empty() || !is_table_date(game.date) ? std::string() : folder + best_game_name(game);
 }
 
 std::string keep_replay(const std::string& path, const ReplayFile& file) {

@@ -4,7 +4,6 @@
 // write takes where it runs.
 //
 // settings_save [N]
-#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,8 +16,9 @@
 
 #include <unistd.h>
 
-#include "shell/settings.h"
-#include "shell/settings_saver.h"
+#include "desktop_home.h"
+#include "records/settings.h"
+#include "files/settings_saver.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -26,7 +26,6 @@ using Clock = std::chrono::steady_clock;
 double ms_since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
     const int saves = argc > 1 ? std::atoi(argv[1]) : 40;
     const fs::path dir = fs::temp_directory_path() / ("korvane_bench_save_" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -36,7 +35,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 524'200; ++i) file << "x\n";
     }
     GameWorld w;
-    SettingsHome home{dir.string() + "/"};
+    DesktopHome home_files{dir.string() + "/"};
+    SettingsHome& home = home_files.home;
     Preferences preferences;
     read_settings(w.launch, w.panel, home, &preferences);
 

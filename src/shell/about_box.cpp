@@ -65,10 +65,6 @@ QLabel* centred_label(const QString& text, QRect place, QWidget* form) {
 }
 }  // namespace
 
-std::string game_version() {
-    return std::to_string(version_major) + '.' + std::to_string(version_minor) + '.' + std::to_string(version_revision);
-}
-
 std::string version_label(int major, int minor, int revision) {
     return "Korvane v" + std::to_string(major) + "." + std::to_string(minor) + std::to_string(revision);
 }

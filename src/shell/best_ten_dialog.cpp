@@ -2,6 +2,9 @@
 #include "shell/window_place.h"
 #include "shell/best_ten_dialog.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -48,6 +51,15 @@ void place_beside(QDialog& box, const QWidget& main_window) {
 }
 }  // namespace
 
+QString player_name() {
+    const auto cleaned = [](const QString& name) { return QString::fromStdString(clean_name(name.toStdString())); };
+    if (const passwd* login = getpwuid(getuid())) {
+        const QString real = cleaned(QString::fromLocal8Bit(login->pw_gecos).section(',', 0, 0));
+        return real.isEmpty() ? cleaned(QString::fromLocal8Bit(login->pw_name)) : real;
+    }
+    return cleaned(qEnvironmentVariable("USER"));
+}
+
 QString ask_name(QWidget* main_window, const QString& suggested) {
     QInputDialog box(main_window);
     box.setWindowTitle(Texts::title());
@@ -65,7 +77,7 @@ QString ask_name(QWidget* main_window, const QString& suggested) {
     make_fixed_dialog(box);
     place_beside(box, *main_window);
     if (box.exec() != QDialog::Accepted) return suggested;
-    const QString name = clean_name(box.textValue());
+    const QString name = QString::fromStdString(clean_name(box.textValue().toStdString()));
     return name.isEmpty() ? suggested : name;
 }
 
@@ -86,11 +98,11 @@ std::optional<BestTenChoice> show_best_ten(QWidget* main_window, const BestTen& 
         const BestGame& game = table[place];
         const int row = int(place);
         const auto right = Qt::AlignRight;
-        grid->setItem(row, 0, cell(game.name, Qt::AlignLeft));
+        grid->setItem(row, 0, cell(QString::fromStdString(game.name), Qt::AlignLeft));
         grid->setItem(row, 1, cell(locale.toString(game.score), right));
         grid->setItem(row, 2, cell(locale.toString(game.balloons), right));
         grid->setItem(row, 3, cell(locale.toString(game.fly_max), right));
-        grid->setItem(row, 4, cell(game.date, Qt::AlignHCenter));
+        grid->setItem(row, 4, cell(QString::fromStdString(game.date), Qt::AlignHCenter));
         if (place >= kept.size() || !kept[place]) continue;
         int column = 5;
         for (const auto action : {BestTenChoice::Action::watch, BestTenChoice::Action::save}) {

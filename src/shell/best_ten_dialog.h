@@ -3,9 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "shell/best_ten.h"
+#include "records/best_ten.h"
 
 class QWidget;
+
+// The name a new entry starts with: the login's real name, or its user name.
+QString player_name();
 
 // The name typed, or `suggested` when the player types none or closes the box.
 QString ask_name(QWidget* main_window, const QString& suggested);

@@ -10,7 +10,8 @@
 #include "core/utf8.h"
 #include "game/replay.h"
 #include "shell/about_box.h"
-#include "shell/replay_store.h"
+#include "files/desktop_storage.h"
+#include "records/replay_store.h"
 #include "shell/translation.h"
 
 QString shown_on_terminal(std::string_view bytes) {
@@ -64,9 +65,10 @@ QString result_line(const GameResult& r) {
 // Plays the file with no window as fast as the machine goes: 0 when it ends as it says, 1 when
 // it does not, 2 when it cannot be read.
 int verify(const std::string& path) {
-    ReplayLoad load = load_replay(path);
+    DesktopStorage files{{}};
+    ReplayLoad load = load_replay(files, path);
     if (!load.file) {
-        print(stderr, QString("korvane: %1: %2\n").arg(shown_on_terminal(path), load.refusal));
+        print(stderr, QString("korvane: %1: %2\n").arg(shown_on_terminal(path), QString::fromStdString(load.refusal)));
         return 2;
     }
     const GameResult told = load.file->record.result;

@@ -45,6 +45,7 @@ uint32_t DesktopPlatform::clock_ms() {
 void DesktopPlatform::sleep_ms(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void DesktopPlatform::deliver_events() {
+    main_window_.keep_records(clock_ms());
     sound_.rest_when_silent(clock_ms());
     // The pads before the window: once the window is unloaded nothing may reach the game.
     gamepads_.deliver_events(clock_ms());

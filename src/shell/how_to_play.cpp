@@ -24,6 +24,7 @@
 
 #include "gfx/layout.h"
 #include "gfx/sheet.h"
+#include "shell/key_names.h"
 
 namespace {
 constexpr int page_width = 500;

@@ -2,7 +2,7 @@
 // The rules at hand, opened from the Options menu or with F1 and shown modally like the About
 // box, so a game stands still while the player reads, on three pages: how to start and the keys
 // as the player bound them, the rules, and a picture of the screen with every part named.
-#include "shell/key_bindings.h"
+#include "records/key_bindings.h"
 
 class QDialog;
 class QImage;

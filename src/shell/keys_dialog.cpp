@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/key_names.h"
+
 KeysDialog::KeysDialog(QWidget* parent, const KeyBindings& keys)
     : QDialog(parent), keys_(keys), message_(new QLabel(this)) {
     setWindowTitle(tr("キー設定"));
@@ -76,7 +78,7 @@ bool KeysDialog::eventFilter(QObject* watched, QEvent* event) {
     if (press->isAutoRepeat()) return true;
     if (press->key() != Qt::Key_Escape) {
         const auto refused = bind(keys_, choosing_, press->key());
-        message_->setText(refused.value_or(QString()));
+        message_->setText(refused ? refusal_text(*refused) : QString());
         if (refused) return true;  // it listens on for another key
     }
     stop_choosing();

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/key_bindings.h"
+#include "records/key_bindings.h"
 
 class QLabel;
 class QPushButton;

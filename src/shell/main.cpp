@@ -19,9 +19,12 @@
 #include "shell/gamepads.h"
 #include "shell/instance_lock.h"
 #include "shell/main_window.h"
-#include "shell/regular_file.h"
-#include "shell/settings.h"
-#include "shell/settings_place.h"
+#include "files/desktop_storage.h"
+#include "files/regular_file.h"
+#include "files/settings_place.h"
+#include "files/settings_saver.h"
+#include "records/session.h"
+#include "shell/best_ten_dialog.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
 
@@ -109,9 +112,9 @@ private:
 // the window is up; a normal end has written them already.
 class SaveOnExit {
 public:
-    SaveOnExit(GameWorld& w, MainWindow& main_window) {
+    SaveOnExit(GameWorld& w, Session& session) {
         world = &w;
-        window = &main_window;
+        session_ending = &session;
         static const bool registered = std::atexit(save) == 0;
         (void)registered;
     }
@@ -121,10 +124,10 @@ public:
 
 private:
     static void save() {
-        if (world && world->quit_requested == 0) window->write_final_settings();
+        if (world && world->quit_requested == 0) session_ending->end();
     }
     static inline GameWorld* world = nullptr;
-    static inline MainWindow* window = nullptr;
+    static inline Session* session_ending = nullptr;
 };
 
 // Another copy runs: its window comes forward, with the replay this launch was given, and this
@@ -171,24 +174,27 @@ int main(int argc, char** argv) {
                 .arg(QString::fromStdString(lock.refusal())));
 
     GameWorld w;
-    SettingsHome settings{program_dir()};
+    DesktopStorage storage{program_dir()};
+    SettingsHome settings{storage};
     Preferences preferences;
-    const bool first_start = !any_settings_file(settings.app_dir);
+    const bool first_start = !any_settings_file(storage.app_dir());
     read_settings(w.launch, w.panel, settings, &preferences);
-    MediaLoad media(settings.app_dir, preferences.colour_marks);
+    MediaLoad media(storage.app_dir(), preferences.colour_marks);
     SoundPlayer sound;
-    MainWindow main_window(w, settings, sound, preferences);
+    SettingsSaver saver;
+    Session session(w, settings, preferences, saver, player_name().toStdString());
+    MainWindow main_window(w, session, sound, preferences);
     Gamepads gamepads(w);
     gamepads.send_commands_to([&main_window](Command c) { main_window.take_pad_command(c); });
     DesktopPlatform platform(main_window, sound, gamepads);
     w.platform = &platform;
-    if (!set_up_media(w, sound, main_window, media, settings.app_dir)) return 1;
+    if (!set_up_media(w, sound, main_window, media, storage.app_dir())) return 1;
     sound.set_volume(preferences.volume);
     gamepads.open();
     enter_idle_at_start_up(w);
     main_window.show_as_chosen();
     if (first_start && command.request != CommandLineRequest::replay) main_window.show_first_start_tip();  // not over a friend's replay
-    const SaveOnExit save_on_exit(w, main_window);
+    const SaveOnExit save_on_exit(w, session);
     const auto signal_watch = watch_signals(main_window);
     const auto launches = lock.answer_launches([&main_window](const std::string& replay) {
         main_window.come_forward();

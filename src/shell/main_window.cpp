@@ -5,30 +5,21 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
-#include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
-#include <filesystem>
-#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "game/game_states.h"
 #include "core/keys.h"
 #include "game/surfaces.h"
-#include "game/replay.h"
-#include "shell/about_box.h"
 #include "shell/best_ten_dialog.h"
-#include "shell/how_to_play.h"
-#include "shell/keys_dialog.h"
-#include "shell/menu_style.h"
-#include "shell/replay_store.h"
+#include "shell/key_names.h"
 #include "game/panel.h"
-#include "shell/settings.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
 #include "shell/window_place.h"
@@ -36,41 +27,10 @@
 namespace {
 constexpr Rect icon_balloon = sheet::cell_sprite(3);  // the red full balloon
 
-// Watches every event of the application for the first key or click.
-class FirstKeyOrClick : public QObject {
-public:
-    FirstKeyOrClick(QObject* owner, std::function<void()> seen) : QObject(owner), seen_(std::move(seen)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        // A key that is a menu's shortcut comes as a shortcut override, never as a key press.
-        const auto type = event->type();
-        if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress) seen_();
-        return false;
-    }
-
-private:
-    std::function<void()> seen_;
-};
-
-QImage to_image(const Surface& surface, Rect rect) {
-    QImage image(rect.width(), rect.height(), QImage::Format_RGB32);
-    read_opaque(surface, rect, image);
-    return image;
-}
 }  // namespace
 
-MainWindow::MainWindow(GameWorld& w, SettingsHome& settings, SoundPlayer& sound, Preferences& preferences)
-    : w_(w),
-      settings_(settings),
-      sound_(sound),
-      preferences_(preferences),
-      play_area_(new PlayArea(w, this)),
-      saved_se_(w.panel.menu_sound_checked),
-      saved_record_(w.launch.best_score),
-      saved_preferences_(preferences) {
-    std::error_code error;
-    last_game_kept_ = std::filesystem::is_regular_file(last_game_replay_path(), error);
+MainWindow::MainWindow(GameWorld& w, Session& session, SoundPlayer& sound, Preferences& preferences)
+    : w_(w), session_(session), sound_(sound), preferences_(preferences), play_area_(new PlayArea(w, this)) {
     setWindowTitle("Korvane");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -94,85 +54,6 @@ MainWindow::MainWindow(GameWorld& w, SettingsHome& settings, SoundPlayer& sound,
     });
     mirror_menu_state();
     mirror_preferences();
-}
-
-void MainWindow::build_menus() {
-    QMenu* game = menuBar()->addMenu(tr("ｹﾞｰﾑ(&G)"));
-    start_item_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { take_command(w_, Command::menu_start); });
-    start_item_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    pause_item_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { watching_ ? watch_key(Qt::Key_P) : take_command(w_, Command::menu_pause); });
-    pause_item_->setCheckable(true);
-    stop_item_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { watching_ ? end_watch() : take_command(w_, Command::menu_stop); });
-    add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten_table(); });
-    watch_last_ = add_item(game, tr("前回のｹﾞｰﾑを見る(&W)"), [this] { watch_file(last_game_replay_path()); });
-    open_replay_ = add_item(game, tr("ﾘﾌﾟﾚｲを開く(&O)…"), [this] { open_replay(); });
-    save_last_ = add_item(game, tr("前回のｹﾞｰﾑを保存(&A)…"), [this] { save_replay_as(last_game_replay_path()); });
-    game->addSeparator();
-    add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_.panel, w_.platform, w_.surfaces); });
-
-    QMenu* option = menuBar()->addMenu(tr("ｵﾌﾟｼｮﾝ(&O)"));
-    sound_item_ = add_item(option, tr("効果音(&S)"), [this] { on_se_menu(w_.panel); });
-    sound_item_->setCheckable(true);
-    pause_when_inactive_ = add_item(option, tr("他のｳｨﾝﾄﾞｳに移ったらﾎﾟｰｽﾞ(&I)"),
-                                    [this] { preferences_.pause_when_inactive = !preferences_.pause_when_inactive; });
-    pause_when_inactive_->setCheckable(true);
-    colour_marks_ = add_item(option, tr("色の印(&C)"), [this] {
-        preferences_.colour_marks = !preferences_.colour_marks;
-        set_colour_marks(w_, preferences_.colour_marks);
-    });
-    colour_marks_->setCheckable(true);
-    QMenu* volume = add_volume_menu(option);
-    QMenu* size = add_size_menu(option);
-    add_item(option, tr("ｷｰ設定(&K)"), [this] {
-        if (const auto keys = choose_keys(this, preferences_.keys)) preferences_.keys = *keys;
-    });
-    option->addSeparator();
-    QAction* rules = add_item(option, tr("遊び方(&H)"), [this] {
-        show_how_to_play(this, preferences_.keys, to_image(w_.surfaces.sheet_picture, {0, 0, sheet_width, sheet_height}));
-    });
-    rules->setShortcut(QKeySequence(Qt::Key_F1));
-    add_item(option, tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"), [this] { show_about_box(this); });
-
-    auto* menu_style = new MenuStyle;  // on the application's style: check marks without boxes
-    menu_style->setParent(this);
-    for (QMenu* menu : {game, option, volume, size}) menu->setStyle(menu_style);
-}
-
-QMenu* MainWindow::add_volume_menu(QMenu* option) {
-    QMenu* volume = option->addMenu(tr("音量(&V)"));
-    auto* volumes = new QActionGroup(volume);
-    for (const int32_t percent : volume_steps) {
-        QAction* item = add_item(volume, QString("&%1%").arg(percent), [this, percent] {
-            preferences_.volume = percent;
-            sound_.set_volume(percent);
-        });
-        item->setCheckable(true);
-        volumes->addAction(item);
-        volume_items_.push_back(item);
-    }
-    return volume;
-}
-
-QMenu* MainWindow::add_size_menu(QMenu* option) {
-    QMenu* size = option->addMenu(tr("ｳｨﾝﾄﾞｳｻｲｽﾞ(&W)"));
-    for (int scale = 1; scale <= max_scale; ++scale)
-        scale_items_[scale] = add_item(size, tr("×%1(&%1)").arg(scale), [this, scale] { set_scale(scale); });
-    scale_items_[fit_scale] = add_item(size, tr("ﾌｨｯﾄ(&T)"), [this] { set_scale(fit_scale); });
-    size->addSeparator();
-    full_screen_ = add_item(size, tr("全画面表示(&F)"), [this] { set_full_screen(!isFullScreen()); });
-    full_screen_->setShortcut(QKeySequence(Qt::Key_F11));
-    for (QAction* item : size->actions()) item->setCheckable(true);
-    return size;
-}
-
-QAction* MainWindow::add_item(QMenu* menu, const QString& caption, std::function<void()> handler) {
-    QAction* action = menu->addAction(caption);
-    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
-        handler();
-        mirror_menu_state();
-        mirror_preferences();
-    });
-    return action;
 }
 
 QMargins MainWindow::frame_margins() const {
@@ -225,7 +106,7 @@ void MainWindow::show_as_chosen() {
     // The window manager's frame is known once the window is shown.
     QTimer::singleShot(200, this, &MainWindow::keep_on_screen);
     // A record of 0 on the panel would look like the record itself.
-    if (!settings_.unread.empty())
+    if (session_.record_unread())
         show_notice(tr("設定ファイルが長すぎて読み切れないため、記録を読めませんでした。ファイルはそのまま残します。"));
 }
 
@@ -330,53 +211,16 @@ void MainWindow::pause_while_away() {
 }
 
 void MainWindow::show_first_start_tip() {
-    // A window of its own beside the main window, pointing at the Start button: the play area
-    // stays as the game draws it.
-    first_start_tip_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
-    first_start_tip_->setAttribute(Qt::WA_ShowWithoutActivating);
-    first_start_tip_->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click reaches what is under it
-    first_start_tip_->setFocusPolicy(Qt::NoFocus);
-    first_start_tip_->setTextFormat(Qt::RichText);
-    first_start_tip_->setWordWrap(true);
-    first_start_tip_->setAlignment(Qt::AlignCenter);
-    first_start_tip_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
     // Shown once the window manager has placed and framed the window (keep_on_screen).
-    // The first key or click anywhere in the game ends it.
-    qApp->installEventFilter(new FirstKeyOrClick(first_start_tip_, [this] { end_first_start_tip(); }));
-    QTimer::singleShot(10000, this, &MainWindow::end_first_start_tip);
+    first_start_tip_ = new FirstStartTip(this);
 }
 
-// Below the window's frame, title bar and all; beside it where the screen has no room below.
-// It never covers the window.
 void MainWindow::place_first_start_tip() {
     if (!first_start_tip_) return;
-    const QString text = tr("▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。");
-    const QRect frame = geometry().marginsAdded(frame_margins()), area = screen()->availableGeometry();
     const QRect picture = play_area_->picture_rect();
     const double scale = double(picture.width()) / play_width;
     const QPoint button = play_area_->mapToGlobal(QPoint(picture.left() + int(132 * scale), picture.top() + int(470 * scale)));
-    const int width = std::max(240, int(180 * scale));
-    const auto height_of = [&](const QString& shown) {
-        first_start_tip_->setText(shown);
-        return first_start_tip_->heightForWidth(width);
-    };
-    const int below = height_of("▲<br>" + text), beside = height_of("◀ " + text);
-    const std::pair<QString, QRect> places[] = {
-        {"▲<br>" + text, QRect(button.x() - width / 2, frame.bottom() + 2, width, below)},
-        {"◀ " + text, QRect(frame.right() + 2, button.y() - beside / 2, width, beside)},
-        {text + " ▶", QRect(frame.left() - 2 - width, button.y() - beside / 2, width, beside)},
-    };
-    const auto* place = std::find_if(std::begin(places), std::end(places), [&](const auto& p) { return area.contains(p.second); });
-    if (place == std::end(places)) place = &places[0];  // no room anywhere: below, as far as the screen goes
-    first_start_tip_->setText(place->first);
-    first_start_tip_->setGeometry(within(place->second, area));
-    first_start_tip_->show();
-}
-
-void MainWindow::end_first_start_tip() {
-    if (!first_start_tip_) return;
-    first_start_tip_->deleteLater();
-    first_start_tip_ = nullptr;
+    first_start_tip_->place(geometry().marginsAdded(frame_margins()), screen()->availableGeometry(), button, scale);
 }
 
 void MainWindow::set_icon(const Surface& sheet) {
@@ -388,57 +232,11 @@ void MainWindow::set_icon(const Surface& sheet) {
 void MainWindow::present(RowSpan changed) {
     play_area_->show_frame(changed);
     mirror_menu_state();
-    keep_settings();
 }
 
-// The settings are never only in memory for long: a game's end and the sound switch are written
-// at once, a record still climbing and the window's choices within two seconds. A display or
-// compositor that dies, or a session killed outright, then costs nothing (Qt's Wayland plugin
-// ends the process without running any exit handler).
-void MainWindow::keep_settings() {
-    constexpr int frames_between_saves = 80;
-    if (const auto saved = saver_.take()) take_saved_settings(*saved);
-    ++frames_since_save_;
-    const bool idle = game_menus_.start_enabled;
-    const bool game_ended = idle && !was_idle_;
-    was_idle_ = idle;
-    std::optional<size_t> place;
-    if (game_ended && makes_best_ten(preferences_.best_ten, w_.launch.score)) {
-        const BestTen before = preferences_.best_ten;
-        place = put_in_best_ten(preferences_.best_ten);  // saved below, with the game's end
-        drop_replays_of_games_gone(before, preferences_.best_ten);
-        // Asked when the frame is over, as a menu's box is; the game is kept already.
-        QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(*place); });
-    }
-    if (auto record = take_finished_record(w_.tape)) keep_game_record(std::move(*record), place);
-    const bool now = game_ended || w_.panel.menu_sound_checked != saved_se_;
-    const bool table_game_climbs = !idle && w_.launch.score != saved_score_ && makes_best_ten(preferences_.best_ten, w_.launch.score);
-    const bool soon = w_.launch.best_score != saved_record_ || preferences_ != saved_preferences_ || table_game_climbs;
-    if (!now && !(soon && frames_since_save_ >= frames_between_saves)) return;
-    save_settings_now();
-}
-
-void MainWindow::save_settings_now() {
-    saved_se_ = w_.panel.menu_sound_checked;
-    saved_record_ = w_.launch.best_score;
-    saved_score_ = w_.launch.score;
-    saved_preferences_ = preferences_;
-    frames_since_save_ = 0;
-    // A game under way that makes the table is in the file's table as it stands, so that even
-    // an end that runs no code of the game's (a compositor gone, a kill) keeps it there.
-    Preferences kept = preferences_;
-    if (!game_menus_.start_enabled && makes_best_ten(kept.best_ten, w_.launch.score)) put_in_best_ten(kept.best_ten);
-    saver_.save(snapshot_for_writing(w_.launch, w_.panel, settings_, &kept));
-}
-
-// A record or a best-ten game that no place keeps is said in the window too, once for each loss.
-void MainWindow::take_saved_settings(const SettingsSaved& saved) {
-    take_saved(settings_, saved);
-    SettingsParts lost = saved.unkept;
-    std::erase(lost, SettingsPart::choices);
-    if (lost.empty() || lost == notice_said_) return;
-    notice_said_ = lost;
-    show_notice(tr("この%1は保存できません。理由はターミナルに出ています。").arg(names_of(lost)));
+void MainWindow::keep_records(uint32_t now_ms) {
+    if (const auto lost = session_.frame_done(now_ms))
+        show_notice(tr("この%1は保存できません。理由はターミナルに出ています。").arg(QString::fromStdString(names_of(*lost))));
 }
 
 // A line over the top of the picture for eight seconds.
@@ -457,25 +255,10 @@ void MainWindow::show_notice(const QString& text) {
     QTimer::singleShot(8000, notice_, &QWidget::hide);
 }
 
-// The game goes into the table under the name given last (the login's the first time), to be
-// saved before the player is asked for another, so that it is kept whatever becomes of the
-// question.
-size_t MainWindow::put_in_best_ten(BestTen& table) const {
-    const QString name = preferences_.last_name.isEmpty() ? player_name() : preferences_.last_name;
-    const BestGame game{w_.launch.score, w_.launch.balloons_flown[0], w_.launch.fly_max, today(), name};
-    return add_to_best_ten(table, game);
-}
-
 void MainWindow::ask_best_ten_name(size_t place) {
-    const QString name = ask_name(this, preferences_.best_ten[place].name);
+    const QString name = ask_name(this, QString::fromStdString(preferences_.best_ten[place].name));
     if (w_.quit_requested != 0) return;
-    preferences_.best_ten[place].name = name;
-    preferences_.last_name = name;
-    save_settings_now();
-    if (last_game_) {
-        last_game_->name = name.toStdString();
-        keep_replays(place);
-    }
+    session_.name_given(place, name.toStdString());
     show_best_ten_table(place);
 }
 
@@ -483,6 +266,9 @@ void MainWindow::start_timer(Timer timer) { (timer == Timer::quit ? quit_timer_ 
 
 void MainWindow::menus_changed(MenuChange change) {
     game_menus_.apply(change);
+    session_.menus_changed(change);
+    // Asked when the frame is over, as a menu's box is; the game is kept already.
+    if (const auto place = session_.take_new_place()) QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(*place); });
     // The pause picture is the game's; how to go on is said above it.
     if (change == MenuChange::paused)
         play_area_->set_caption(tr("一時停止中: %1 キーか ❚❚ のボタンで再開します").arg(key_name(preferences_.keys.keys[pause_action])));
@@ -497,9 +283,9 @@ void MainWindow::mirror_menu_state() {
     pause_item_->setEnabled(watching || game_menus_.pause_enabled);
     pause_item_->setChecked(watching ? watching_->controls.paused : game_menus_.pause_checked);
     stop_item_->setEnabled(watching || game_menus_.stop_enabled);
-    watch_last_->setEnabled(!watching && game_menus_.start_enabled && last_game_kept_);
+    watch_last_->setEnabled(!watching && game_menus_.start_enabled && session_.last_game_kept());
     open_replay_->setEnabled(!watching && game_menus_.start_enabled);
-    save_last_->setEnabled(last_game_kept_);
+    save_last_->setEnabled(session_.last_game_kept());
     sound_item_->setChecked(w_.panel.menu_sound_checked);
 }
 
@@ -578,18 +364,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::write_final_settings() {
-    // Left by Exit, a signal or a dying display: the game counts as it stands.
-    if (!game_menus_.start_enabled && makes_best_ten(preferences_.best_ten, w_.launch.score)) put_in_best_ten(preferences_.best_ten);
-    saver_.finish();
-    saver_.take();
-    write_settings(w_.launch, w_.panel, settings_, &preferences_);
-}
-
 void MainWindow::unload() {
     end_watch();
     if (!isFullScreen()) preferences_.position = {{pos().x(), pos().y()}};
-    write_final_settings();
+    session_.end();
     w_.quit_requested = 1;
     quit_timer_.stop();
     stop_button_timer_.stop();

@@ -2,9 +2,9 @@
 // MainWindow: the main window with its menu bar and the play area PlayArea (shell/play_area.h). Its
 // handlers run only while the frame loop delivers window events.
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
-#include <set>
 #include <optional>
 #include <vector>
 
@@ -12,9 +12,9 @@
 #include "core/world.h"
 #include "game/frame_loop.h"
 #include "game/replay_file.h"
+#include "shell/first_start_tip.h"
 #include "shell/play_area.h"
-#include "shell/settings.h"
-#include "shell/settings_saver.h"
+#include "records/session.h"
 
 class QAction;
 class QLabel;
@@ -32,7 +32,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    MainWindow(GameWorld& w, SettingsHome& settings, SoundPlayer& sound, Preferences& preferences);
+    MainWindow(GameWorld& w, Session& session, SoundPlayer& sound, Preferences& preferences);
 
     // Sized for the chosen scale (the largest that fits the screen on a first start, and never
     // larger than fits) and put where it was last, within the screen, or centred on it.
@@ -43,15 +43,15 @@ public:
     void show_first_start_tip();
     void set_icon(const Surface& sheet);
     void present(RowSpan changed);
+    // Once a frame, before its window events: the session's writes that are due, and a loss of
+    // the records said in the window.
+    void keep_records(uint32_t now_ms);
     void start_timer(Timer timer);
     void menus_changed(MenuChange change);  // by the player's game: its Game menu as the rules leave it
     void come_forward();  // another launch asked for this window
     bool picture_seen() const;  // exposed and not minimised
     // Minimised or not exposed, with no game in play (idle, paused, the game-over sequence over).
     bool hidden_at_rest();
-    // The last write of a run, on the frame's own thread and without the window system, which
-    // may be gone: a game still under way that makes the best ten goes in first.
-    void write_final_settings();
     // Plays a kept game in the window, in a world of its own, until the watcher ends it: the
     // player's game, record, best ten and settings stay as they are. Only with no game in play.
     void watch(ReplayFile file);
@@ -88,14 +88,7 @@ private:
     void set_full_screen(bool full);
     void pause_while_away();
     void place_first_start_tip();
-    void end_first_start_tip();
-    void keep_settings();
-    void save_settings_now();
-    void take_saved_settings(const SettingsSaved& saved);
-    size_t put_in_best_ten(BestTen& table) const;
     void ask_best_ten_name(size_t place);
-    void keep_game_record(GameRecord record, std::optional<size_t> place);
-    void keep_replays(std::optional<size_t> place);
     void show_best_ten_table(std::optional<size_t> new_place = std::nullopt);
     void save_replay_as(const std::string& kept);
     void play_replay(const ReplayFile& file);
@@ -106,7 +99,7 @@ private:
     void unload();
 
     GameWorld& w_;
-    SettingsHome& settings_;
+    Session& session_;
     SoundPlayer& sound_;
     Preferences& preferences_;
     PlayArea* play_area_;
@@ -127,25 +120,14 @@ private:
     QMetaObject::Connection screen_watch_;
     GameMenus game_menus_;  // as the player's game switched them
     std::string tooltip_;   // the panel's, for the mouse where it last moved; UTF-8
-    bool was_idle_ = true;
-    bool saved_se_;             // as last written
-    int32_t saved_record_;
-    int32_t saved_score_ = 0;
-    Preferences saved_preferences_;
-    int frames_since_save_ = 0;
-    SettingsSaver saver_;
     QLabel* notice_ = nullptr;  // says what of this run cannot be kept, once for each loss
-    std::optional<ReplayFile> last_game_;  // kept again under the name the player then gives
-    bool last_game_kept_ = false;          // a file of it is there to watch
-    std::set<std::string> links_said_;  // replays' places found to be symbolic links
     struct Watching {
         GameWorld& world;
         const ReplayFile& file;
         WatchControls controls;
     };
     Watching* watching_ = nullptr;
-    QLabel* first_start_tip_ = nullptr;
-    SettingsParts notice_said_;
+    QPointer<FirstStartTip> first_start_tip_;
     QTimer quit_timer_;  // delays the quit so the pressed Stop/Quit button can be seen
     QTimer stop_button_timer_;  // gives the Stop/Quit button its raised look back
 };

@@ -13,36 +13,13 @@
 #include "shell/best_ten_dialog.h"
 #include "shell/desktop_platform.h"
 #include "shell/main_window.h"
-#include "shell/regular_file.h"
-#include "shell/replay_store.h"
+#include "files/regular_file.h"
+#include "records/replay_store.h"
 #include "shell/translation.h"
 
 namespace {
 QString replay_file_filter() { return MainWindow::tr("Korvane のリプレイ (*.kvreplay)"); }
 }  // namespace
-
-// The game that ended is kept as the last game, and as its place's game when it made the table.
-void MainWindow::keep_game_record(GameRecord record, std::optional<size_t> place) {
-    const QString name = place                                 ? preferences_.best_ten[*place].name
-                         : preferences_.last_name.isEmpty() ? player_name()
-                                                              : preferences_.last_name;
-    const QString date = place ? preferences_.best_ten[*place].date : today();
-    last_game_ = ReplayFile{game_version(), date.toStdString(), name.toStdString(), std::move(record)};
-    keep_replays(place);
-}
-
-void MainWindow::keep_replays(std::optional<size_t> place) {
-    std::vector<std::string> paths{last_game_replay_path()};
-    if (place) paths.push_back(best_game_replay_path(preferences_.best_ten[*place]));
-    for (const std::string& path : paths) {
-        const std::string why = keep_replay(path, *last_game_);
-        if (path == paths.front()) last_game_kept_ = why.empty();
-        if (why.empty()) continue;
-        // A link in a replay's place is said once; it stays a link.
-        if (why == symbolic_link_refusal && !links_said_.insert(path).second) continue;
-        say(tr("Korvane: ゲームのリプレイを保存できません: %1").arg(QString::fromStdString(path + " (" + why + ")")));
-    }
-}
 
 void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
     const BestTen& table = preferences_.best_ten;
@@ -50,10 +27,10 @@ void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
     // for the game that is watched.
     std::vector<bool> watchable(table.size(), false);
     if (game_menus_.start_enabled && !watching_)
-        for (size_t i = 0; i < table.size(); ++i) watchable[i] = has_best_game_replay(table[i]);
+        for (size_t i = 0; i < table.size(); ++i) watchable[i] = has_best_game_replay(session_.storage(), table[i]);
     const auto chosen = show_best_ten(this, table, new_place, watchable);
     if (!chosen) return;
-    const std::string path = best_game_replay_path(table[chosen->place]);
+    const std::string path = best_game_replay_path(session_.storage(), table[chosen->place]);
     chosen->action == BestTenChoice::Action::watch ? watch_file(path) : save_replay_as(path);
 }
 
@@ -66,8 +43,8 @@ void MainWindow::open_replay() {
 // A kept game into a file of the player's choosing, to send to a friend: checked as any replay
 // is read, and written whole, never through a link.
 void MainWindow::save_replay_as(const std::string& kept) {
-    ReplayLoad load = load_replay(kept);
-    if (!load.file) return show_notice(load.refusal);
+    ReplayLoad load = load_replay(session_.storage(), kept);
+    if (!load.file) return show_notice(QString::fromStdString(load.refusal));
     const ReplayFile& file = *load.file;
     const QString suggested = QString("korvane-%1-%2.kvreplay").arg(QString::fromStdString(file.date)).arg(file.record.result.score);
     const QString path = QFileDialog::getSaveFileName(this, tr("リプレイを保存"), QDir::home().filePath(suggested), replay_file_filter());
@@ -81,10 +58,11 @@ void MainWindow::save_replay_as(const std::string& kept) {
 }
 
 void MainWindow::watch_file(const std::string& path) {
-    ReplayLoad load = load_replay(path);
+    ReplayLoad load = load_replay(session_.storage(), path);
     if (load.file) return watch(std::move(*load.file));
-    say("Korvane: " + load.refusal);
-    show_notice(load.refusal);
+    const QString refusal = QString::fromStdString(load.refusal);
+    say("Korvane: " + refusal);
+    show_notice(refusal);
 }
 
 void MainWindow::watch(ReplayFile file) {
@@ -148,9 +126,9 @@ void MainWindow::end_watch() {
 
 QString replay_caption_text(const ReplayFile& file, const WatchControls& controls) {
     // The name cleaned as the best ten cleans names; a date that is no date is not shown as one.
-    const QString date = QString::fromStdString(file.date);
     QString text = MainWindow::tr("リプレイ: %1 さん %2")
-                       .arg(clean_name(QString::fromStdString(file.name)), is_table_date(date) ? date : QString())
+                       .arg(QString::fromStdString(clean_name(file.name)),
+                            is_table_date(file.date) ? QString::fromStdString(file.date) : QString())
                        .trimmed();
     // The state on a line of its own, so that no word of it is broken.
     QStringList state;

@@ -18,6 +18,12 @@ void read_opaque(const Surface& surface, Rect r, QImage& image) {
         for (int x = 0; x < r.width(); ++x) first[size_t(y) * stride + size_t(x)] |= 0xFF000000u;
 }
 
+QImage to_image(const Surface& surface, Rect r) {
+    QImage image(r.width(), r.height(), QImage::Format_RGB32);
+    read_opaque(surface, r, image);
+    return image;
+}
+
 PlayArea::PlayArea(GameWorld& w, QWidget* parent)
     : QWidget(parent), w_(&w), strip_(play_width, 32, QImage::Format_RGB32) {
     setMinimumSize(play_width, play_height);

@@ -11,6 +11,8 @@
 // The pixels of `r` of a surface into the top-left corner of `image` (Format_RGB32, at least as
 // large), made opaque: the surfaces leave the alpha byte 0, and a Wayland compositor would blend by it.
 void read_opaque(const Surface& surface, Rect r, QImage& image);
+// The pixels of `r` as an image of their own.
+QImage to_image(const Surface& surface, Rect r);
 
 // The play area shows the screen surface, repainting only the rows a frame changed. A paint
 // request of the window system composes a fresh frame first, as the game does on a repaint.

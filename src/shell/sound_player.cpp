@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/sound.h"
-#include "shell/regular_file.h"
+#include "files/regular_file.h"
 #include "shell/sdl_subsystem.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "game/panel_texts.h"
+#include "records/words.h"
 
 namespace {
 QString translate(const char* context, std::string_view text) {
@@ -22,6 +23,9 @@ Language choose_language(const QStringList& ui_languages) {
 }
 
 void install_translation(Language language) {
+    words::set_translator([](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
     if (language == Language::japanese) return;
     static QTranslator english;  // lives as long as the application's texts need it
     if (english.load(":/i18n/korvane_en.qm")) QCoreApplication::installTranslator(&english);
@@ -38,4 +42,4 @@ QString translated_tooltip(std::string_view tip) {
     return translate("Panel", tip);
 }
 
-void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); }
+void say(const QString& line) { say(std::string_view(line.toStdString())); }

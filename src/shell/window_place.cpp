@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "gfx/layout.h"
-#include "shell/settings.h"
+#include "records/settings.h"
 
 int picture_length(int play_pixels, double zoom) { return int(std::floor(play_pixels * zoom + 1e-9)); }
 

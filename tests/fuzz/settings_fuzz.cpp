@@ -4,7 +4,6 @@
 //
 // In the suite for a few seconds from the committed corpus (tests/fuzz/corpus/settings); by hand:
 //     build/fuzzers/tests/fuzz/settings_fuzz -max_total_time=600 NEW_DIR tests/fuzz/corpus/settings
-#include <QCoreApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +13,8 @@
 
 #include <unistd.h>
 
-#include "shell/settings.h"
+#include "desktop_home.h"
+#include "records/settings.h"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +29,7 @@ void expect(bool holds, const char* what) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication app(*argc, *argv);
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     folder = fs::temp_directory_path() / ("korvane_settings_fuzz_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);  // the player's own place is the fuzzer's too
@@ -42,13 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(folder / "config");
     std::ofstream(folder / "Korvane.ini", std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
     GameWorld w;
-    SettingsHome home{folder.string() + "/"};
+    DesktopHome home_files{folder.string() + "/"};
+    SettingsHome& home = home_files.home;
     Preferences preferences;
     read_settings(w.launch, w.panel, home, &preferences);
     expect(write_settings(w.launch, w.panel, home, &preferences), "no write");
     expect(fs::file_size(home.ini_path) <= (1u << 20), "over the bound");
     GameWorld again;
-    SettingsHome again_home{home.app_dir};
+    DesktopHome again_home_files{home_files.storage.app_dir()};
+    SettingsHome& again_home = again_home_files.home;
     Preferences read_back;
     read_settings(again.launch, again.panel, again_home, &read_back);
     expect(again.launch.best_score == w.launch.best_score && again.launch.best_balloons == w.launch.best_balloons &&

@@ -8,7 +8,7 @@ committed=$source_dir/src/shell/translations/korvane_en.ts
 work=$(mktemp -d /tmp/korvane-ts.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp "$committed" "$work/korvane_en.ts"
-if ! "$lupdate" -silent -locations none "$source_dir/src/shell" "$source_dir/src/game/panel_texts.h" -ts "$work/korvane_en.ts" >"$work/lupdate.log" 2>&1; then
+if ! "$lupdate" -silent -locations none "$source_dir/src/shell" "$source_dir/src/records" "$source_dir/src/game/panel_texts.h" -ts "$work/korvane_en.ts" >"$work/lupdate.log" 2>&1; then
     cat "$work/lupdate.log"
     echo "FAIL lupdate"
     exit 1

@@ -8,7 +8,9 @@ declare -A allowed=(
     [sky]="core gfx"
     [items]="core gfx"
     [game]="core gfx field sky items"
-    [shell]="core gfx field sky items game"
+    [records]="core gfx field sky items game"
+    [files]="core gfx field sky items game records"
+    [shell]="core gfx field sky items game records files"
 )
 wrong=0
 for folder in "${!allowed[@]}"; do

@@ -20,6 +20,7 @@ struct TestPlatform : Platform {
     int presented = 0;
     Surface last_frame;
     std::function<void()> on_events;  // runs as step 1 of a frame
+    std::function<void(MenuChange)> on_menus;  // hears the game's menus as the window would
 
     uint32_t clock_ms() override {
         uint32_t t = now;
@@ -39,7 +40,10 @@ struct TestPlatform : Platform {
         last_frame = primary;
     }
     void start_timer(Timer timer) override { timers.push_back(timer); }
-    void menus_changed(MenuChange change) override { menus.apply(change); }
+    void menus_changed(MenuChange change) override {
+        menus.apply(change);
+        if (on_menus) on_menus(change);
+    }
 };
 
 // A world that plays through a test platform, its sound switch on, nothing drawn yet.

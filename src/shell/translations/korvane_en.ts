@@ -136,6 +136,13 @@ Options -&gt; How to Play (F1) and in man korvane.
     </message>
 </context>
 <context>
+    <name>FirstStartTip</name>
+    <message>
+        <source>▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。</source>
+        <translation>Click ▶ or press F2 to start a game; F1 shows how to play.</translation>
+    </message>
+</context>
+<context>
     <name>HowToPlay</name>
     <message>
         <source>遊び方</source>
@@ -486,16 +493,8 @@ Options -&gt; How to Play (F1) and in man korvane.
         <translation>This %1 cannot be saved; the terminal says why.</translation>
     </message>
     <message>
-        <source>▶ をクリックするか F2 キーを押すとゲームが始まります。F1 キーで遊び方を表示します。</source>
-        <translation>Click ▶ or press F2 to start a game; F1 shows how to play.</translation>
-    </message>
-    <message>
         <source>前回のｹﾞｰﾑを見る(&amp;W)</source>
         <translation>&amp;Watch Last Game</translation>
-    </message>
-    <message>
-        <source>Korvane: ゲームのリプレイを保存できません: %1</source>
-        <translation>Korvane: the replay of the game cannot be kept: %1</translation>
     </message>
     <message>
         <source>リプレイ: %1 さん %2</source>
@@ -654,6 +653,13 @@ Options -&gt; How to Play (F1) and in man korvane.
     <message>
         <source>リプレイファイルを読めません。</source>
         <translation>The replay file cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Korvane: ゲームのリプレイを保存できません: %1</source>
+        <translation>Korvane: the replay of the game cannot be kept: %1</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,17 @@
 #pragma once
 // What the game asks of the machine it runs on. The desktop shell provides the real one;
-// tests provide one whose clock they set and whose sounds and frames they read back.
+// tests provide one whose clock they set and whose sounds and frames they read back, and a
+// world made without one has the null machine (core/null_platform.h).
 #include <cstdint>
 #include <functional>
 
 class Surface;
 struct RowSpan;
 
-enum class Timer { quit, stop_button };  // the main window's two timers
+// The main window's two timers, counted by the game from the clock its loop is handed: the
+// quit, and the Stop/Quit button's raised look given back.
+enum class Timer { quit, stop_button };
+constexpr uint32_t button_timer_ms = 500;
 
 constexpr uint32_t frame_ms = 25;  // a frame takes this long at least: 40 frames a second
 
@@ -40,7 +44,8 @@ struct Platform {
     virtual void play_buffer(int sound) = 0;  // sound index in load order
     // `changed`: the rows that differ from the frame presented before.
     virtual void present(const Surface& primary, RowSpan changed) = 0;
-    virtual void start_timer(Timer timer) = 0;
+    // A timer's half second is over: the window quits, or raises the Stop/Quit button again.
+    virtual void timer_ran_out(Timer /*timer*/) {}
     virtual void menus_changed(MenuChange /*change*/) {}
     // Whether the player can see the picture now; an unseen frame is not drawn.
     virtual bool picture_seen() { return true; }

@@ -43,7 +43,7 @@ uint32_t draw_clock(GameTape& tape, Platform* platform) {
         else if (!real_loop_gives(tape.clock_course, *clock, tape.frame)) tape.clock_impossible = true;
         return clock.value_or(0);
     }
-    const uint32_t clock = platform ? platform->clock_ms() : 0;
+    const uint32_t clock = platform->clock_ms();
     if (tape.mode == GameTape::Mode::recording) tape.record.moves.add_clock(clock);
     return clock;
 }
@@ -56,11 +56,9 @@ double Random::next() {
     return double(mix(state) >> 11) * 0x1.0p-53;
 }
 
-double random_draw(Random& random, GameTape& tape, Platform* platform) {
-    random.reseed(draw_clock(tape, platform));
-    return random.next();
+double random_draw(Draws draws) {
+    draws.random.reseed(draw_clock(draws.tape, draws.platform));
+    return draws.random.next();
 }
 
-int32_t draw_below(Random& random, GameTape& tape, Platform* platform, int32_t n) {
-    return int32_t(n * random_draw(random, tape, platform));
-}
+int32_t draw_below(Draws draws, int32_t n) { return int32_t(n * random_draw(draws)); }

@@ -12,8 +12,15 @@ struct Random {
     double next();  // uniform in [0, 1)
 };
 
-// Every random decision of the game: reseed from the millisecond clock, then draw. A recorded
-// game keeps each clock reading on its tape, a replayed one takes them from there.
-double random_draw(Random& random, GameTape& tape, Platform* platform);
+// What a random draw needs: the state, the tape that keeps its clock reading (or, replaying,
+// gives it back), and the machine whose clock it reads.
+struct Draws {
+    Random& random;
+    GameTape& tape;
+    Platform* platform;
+};
+
+// Every random decision of the game: reseed from the millisecond clock, then draw.
+double random_draw(Draws draws);
 // A whole number from 0 to n - 1 by one draw.
-int32_t draw_below(Random& random, GameTape& tape, Platform* platform, int32_t n);
+int32_t draw_below(Draws draws, int32_t n);

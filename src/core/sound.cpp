@@ -3,6 +3,6 @@
 #include "core/platform.h"
 #include "core/world.h"
 
-void play_sound(const PanelState& panel, Platform* platform, Sound sound) {
-    if (panel.menu_sound_checked && platform) platform->play_buffer(int(sound));
+void play_sound(SoundOut out, Sound sound) {
+    if (out.panel.menu_sound_checked) out.platform->play_buffer(int(sound));
 }

@@ -15,5 +15,11 @@ constexpr std::string_view sound_names[sound_count] = {"CLICK",  "GAS",       "E
                                                        "COMPLETE", "ITEMGET", "ITEM",      "COUNTDOWN", "TIMELIMIT",
                                                        "GASGAGE", "ALERT",    "GAMEOVER"};
 
+// What a sound needs: the SE menu item's check mark and the machine that plays it.
+struct SoundOut {
+    const PanelState& panel;
+    Platform* platform;
+};
+
 // Plays one sound, only while the SE menu item bears its check mark.
-void play_sound(const PanelState& panel, Platform* platform, Sound sound);
+void play_sound(SoundOut out, Sound sound);

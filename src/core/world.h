@@ -1,13 +1,17 @@
 #pragma once
 // GameWorld: the one record of game state. Every field starts at zero, empty or without
 // content; arrays are indexed as the game counts them, mostly from 1 (index 0 unused).
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game_record.h"
 #include "core/keys.h"
+#include "core/null_platform.h"
 #include "core/random.h"
+#include "core/sound.h"
 #include "core/surface.h"
 #include "core/task_table.h"
 
@@ -79,7 +83,6 @@ struct FieldState {
     int32_t grid[12][9] = {};
     int32_t item_grid[12][8] = {};  // columns 1..7
     int32_t sign_grid[12][8] = {};
-    int32_t cell_args[4] = {};      // 1 column, 2 row, 3 cell code
     int32_t redraw_whole = 0;
 
     int32_t cursor_col = 0, cursor_row = 0;
@@ -123,7 +126,6 @@ struct SkyState {
 
     // Flyers: records 1..flyer_count at [0..flyer_count-1]; one all-zero record when empty
     std::vector<Flyer> flyers;
-    std::vector<Flyer> flyers_tmp;
     int32_t flyer_count = 0, flyer_low = 0, flight_phase = 0;
 };
 
@@ -180,8 +182,21 @@ struct PlayState {
     GameState game_state = GameState::none;
 };
 
+// The main window's two timers, counted on the machine's clock.
+struct ButtonTimers {
+    std::array<std::optional<uint32_t>, 2> ends;  // by Timer: when it runs out
+    void start(Timer timer, uint32_t now) { ends[size_t(timer)] = now + button_timer_ms; }
+    bool running(Timer timer) const { return ends[size_t(timer)].has_value(); }
+    std::optional<uint32_t> first_end() const {
+        std::optional<uint32_t> first;
+        for (const auto& end : ends)
+            if (end && (!first || int32_t(*end - *first) < 0)) first = end;  // across the clock's wrap
+        return first;
+    }
+};
+
 struct GameWorld {
-    Platform* platform = nullptr;
+    Platform* platform = &null_platform();
     Random random;
     GameTape tape;
     GameKeys keys{};
@@ -189,6 +204,7 @@ struct GameWorld {
     GameSurfaces surfaces;
 
     int32_t quit_requested = 0;
+    ButtonTimers timers;
 
     PlayState play;
     FieldState field;
@@ -199,6 +215,9 @@ struct GameWorld {
     KeyboardState keyboard;
     GameOverState over;
     ComposeState compose;
+
+    Draws draws() { return {random, tape, platform}; }
+    SoundOut sound_out() const { return {panel, platform}; }
 };
 
 // A number of the world by its part and name, for tables of numbers.

@@ -11,9 +11,7 @@ void copy_cell(GameSurfaces& surfaces, int32_t c, int32_t r, int32_t code) {
 }
 }  // namespace
 
-void draw_cell(const FieldState& field, GameSurfaces& surfaces) {
-    copy_cell(surfaces, field.cell_args[1], field.cell_args[2], field.cell_args[3]);
-}
+void draw_cell(GameSurfaces& surfaces, int32_t col, int32_t row, int32_t code) { copy_cell(surfaces, col, row, code); }
 
 void redraw_cells(const FieldState& field, GameSurfaces& surfaces) {
     // The whole field leaves the incoming row 0 alone; the next new row draws it.

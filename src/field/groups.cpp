@@ -69,32 +69,32 @@ void mark_groups(const FieldState& field, LaunchState& launch) {
 }
 
 // The stock as it stood before this check decides between a won item and a bonus.
-void take_item(GameWorld& w, int32_t r, int32_t c) {
-    int32_t i = item_kind(w.field.item_grid[r][c]);
+void take_item(FieldState& field, LaunchState& launch, ItemState& items, TaskTable& tasks, int32_t r, int32_t c) {
+    int32_t i = item_kind(field.item_grid[r][c]);
     if (i == 0) return;
-    if (w.items.item_stock[i] <= 2) {
-        w.launch.item_new[i] += 1;
+    if (items.item_stock[i] <= 2) {
+        launch.item_new[i] += 1;
     } else {
-        w.field.sign_grid[r][c] = bonus_mark;
-        w.launch.bonus_items += 1;
+        field.sign_grid[r][c] = bonus_mark;
+        launch.bonus_items += 1;
     }
-    w.launch.item_got = 1;
-    w.field.item_grid[r][c] = 0;
-    w.field.item_balloons -= 1;
-    if (w.field.item_balloons == 0) {
-        w.items.item_blink = 0;
-        switch_task(w.tasks, Task::item_blink, false);
+    launch.item_got = 1;
+    field.item_grid[r][c] = 0;
+    field.item_balloons -= 1;
+    if (field.item_balloons == 0) {
+        items.item_blink = 0;
+        switch_task(tasks, Task::item_blink, false);
     }
 }
 
-void remove_marked(GameWorld& w, int32_t (&per_colour)[6]) {
+void remove_marked(FieldState& field, LaunchState& launch, ItemState& items, TaskTable& tasks, int32_t (&per_colour)[6]) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
-            w.launch.grid_snapshot[r][c] = w.field.grid[r][c];
-            if (w.launch.launch_marks[r][c] != 1) continue;
-            per_colour[w.field.grid[r][c] / 10 + 1] += 1;
-            w.field.grid[r][c] = cell_empty;
-            take_item(w, r, c);
+            launch.grid_snapshot[r][c] = field.grid[r][c];
+            if (launch.launch_marks[r][c] != 1) continue;
+            per_colour[field.grid[r][c] / 10 + 1] += 1;
+            field.grid[r][c] = cell_empty;
+            take_item(field, launch, items, tasks, r, c);
         }
 }
 
@@ -105,35 +105,35 @@ int32_t flyer_multiplier(int32_t f) {
     return f / d + 1;
 }
 
-void score_colours(GameWorld& w, const int32_t (&per_colour)[6]) {
-    int32_t f = w.sky.flyer_count;
+void score_colours(FieldState& field, LaunchState& launch, ItemState& items, int32_t flyer_count, const int32_t (&per_colour)[6]) {
+    int32_t f = flyer_count;
     for (int32_t h = 1; h <= 5; ++h) {
         int32_t n = per_colour[h];
         if (n == 0) continue;
         int32_t b = flyer_multiplier(f) * (n - 3) * 100;
-        w.launch.launch_points += b * n * w.launch.chain_count;
+        launch.launch_points += b * n * launch.chain_count;
         // The bonus of full-stock items is paid once for every colour launched.
-        w.launch.launch_points += 5000 * w.launch.bonus_items;
-        if (f >= 17) w.launch.launch_points += b * (f - 16);
-        w.items.gas += (3 * n - 4) * w.launch.chain_count;
-        w.field.launched_by_colour[h] += n;
-        w.launch.launch_balloons += n;
+        launch.launch_points += 5000 * launch.bonus_items;
+        if (f >= 17) launch.launch_points += b * (f - 16);
+        items.gas += (3 * n - 4) * launch.chain_count;
+        field.launched_by_colour[h] += n;
+        launch.launch_balloons += n;
     }
 }
 
 }  // namespace
 
-bool check_groups(GameWorld& w) {
+bool check_groups(FieldState& field, LaunchState& launch, ItemState& items, TaskTable& tasks, int32_t flyer_count) {
     for (int32_t r = 1; r <= 10; ++r)
-        for (int32_t c = 1; c <= 7; ++c) w.launch.launch_marks[r][c] = 0;
-    for (int32_t i = 1; i <= 3; ++i) w.launch.item_new[i] = 0;
-    w.launch.launch_points = w.launch.launch_balloons = w.launch.bonus_items = w.launch.launch_found = 0;
+        for (int32_t c = 1; c <= 7; ++c) launch.launch_marks[r][c] = 0;
+    for (int32_t i = 1; i <= 3; ++i) launch.item_new[i] = 0;
+    launch.launch_points = launch.launch_balloons = launch.bonus_items = launch.launch_found = 0;
 
-    mark_groups(w.field, w.launch);
-    if (w.launch.launch_found != 1) return false;
+    mark_groups(field, launch);
+    if (launch.launch_found != 1) return false;
 
     int32_t per_colour[6] = {};  // marked balloons by colour, 1..5
-    remove_marked(w, per_colour);
-    score_colours(w, per_colour);
+    remove_marked(field, launch, items, tasks, per_colour);
+    score_colours(field, launch, items, flyer_count, per_colour);
     return true;
 }

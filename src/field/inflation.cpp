@@ -20,11 +20,8 @@ void spend_gas(ItemState& items, TaskTable& tasks, int32_t units) {
     if (items.gas != items.gauge_gas) switch_task(tasks, Task::gauge, true);
 }
 
-void draw_code_at_cursor(FieldState& field, GameSurfaces& surfaces, int32_t code) {
-    field.cell_args[1] = field.cursor_col;
-    field.cell_args[2] = field.cursor_row;
-    field.cell_args[3] = code;
-    draw_cell(field, surfaces);
+void draw_code_at_cursor(const FieldState& field, GameSurfaces& surfaces, int32_t code) {
+    draw_cell(surfaces, field.cursor_col, field.cursor_row, code);
 }
 
 void redraw_around_cursor(FieldState& field, GameSurfaces& surfaces) {
@@ -37,31 +34,31 @@ void draw_burst(const FieldState& field, GameSurfaces& surfaces, int32_t stage) 
     blt_fast(surfaces.field, p.x, p.y, surfaces.sprites, p.src, stage < 3 ? Copy::opaque : Copy::keyed);
 }
 
-void grow_or_release(GameWorld& w) {
-    int32_t& cell = w.field.grid[w.field.cursor_row][w.field.cursor_col];
+void grow_or_release(FieldState& field, ItemState& items, TaskTable& tasks, GameSurfaces& surfaces, SoundOut sound) {
+    int32_t& cell = field.grid[field.cursor_row][field.cursor_col];
     if (!is_full(cell)) {
-        play_sound(w.panel, w.platform, Sound::expansion);
-        draw_code_at_cursor(w.field, w.surfaces, cell + 1);
+        play_sound(sound, Sound::expansion);
+        draw_code_at_cursor(field, surfaces, cell + 1);
         cell += 1;
-        w.field.inflate_step = 16;
-        spend_gas(w.items, w.tasks, 1);
+        field.inflate_step = 16;
+        spend_gas(items, tasks, 1);
         return;
     }
-    w.field.released_code = cell;
+    field.released_code = cell;
     cell = cell_empty;
     // A released item balloon loses its item; its sign stays but is never shown.
-    int32_t& item = w.field.item_grid[w.field.cursor_row][w.field.cursor_col];
+    int32_t& item = field.item_grid[field.cursor_row][field.cursor_col];
     if (item != 0) {
         item = 0;
-        w.field.item_balloons -= 1;
-        if (w.field.item_balloons == 0) {
-            w.items.item_blink = 0;
-            switch_task(w.tasks, Task::item_blink, false);
+        field.item_balloons -= 1;
+        if (field.item_balloons == 0) {
+            items.item_blink = 0;
+            switch_task(tasks, Task::item_blink, false);
         }
     }
-    w.field.fall_pending = 1;
-    draw_burst(w.field, w.surfaces, 1);
-    w.tasks[Task::inflation].period = burst_wait_frames;
+    field.fall_pending = 1;
+    draw_burst(field, surfaces, 1);
+    tasks[Task::inflation].period = burst_wait_frames;
 }
 
 StepThen end_inflation(FieldState& field, TaskTable& tasks) {
@@ -99,35 +96,35 @@ void close_gap(FieldState& field, int c, int gap) {
 }
 }  // namespace
 
-StepThen inflate_task_step(GameWorld& w) {
-    w.field.inflate_step += 1;
-    if (w.field.inflate_step == 12) w.field.nozzle_visible = 0;
-    switch (w.field.inflate_step) {
+StepThen inflate_task_step(FieldState& field, ItemState& items, TaskTable& tasks, GameSurfaces& surfaces, SoundOut sound) {
+    field.inflate_step += 1;
+    if (field.inflate_step == 12) field.nozzle_visible = 0;
+    switch (field.inflate_step) {
         case 0:
-            w.field.nozzle_visible = 1;
+            field.nozzle_visible = 1;
             break;
         case 12:
-            grow_or_release(w);
+            grow_or_release(field, items, tasks, surfaces, sound);
             break;
         case 13:
-            play_sound(w.panel, w.platform, Sound::pan);
-            redraw_around_cursor(w.field, w.surfaces);
-            draw_burst(w.field, w.surfaces, 2);
-            w.tasks[Task::inflation].period = 1;
+            play_sound(sound, Sound::pan);
+            redraw_around_cursor(field, surfaces);
+            draw_burst(field, surfaces, 2);
+            tasks[Task::inflation].period = 1;
             break;
         case 14:
-            redraw_around_cursor(w.field, w.surfaces);
-            draw_burst(w.field, w.surfaces, 3);
+            redraw_around_cursor(field, surfaces);
+            draw_burst(field, surfaces, 3);
             break;
         case 15:
-            redraw_around_cursor(w.field, w.surfaces);
-            w.field.inflate_step = 17;
-            spend_gas(w.items, w.tasks, 3);
+            redraw_around_cursor(field, surfaces);
+            field.inflate_step = 17;
+            spend_gas(items, tasks, 3);
             break;
         default:
             break;  // 1..11: the hose shows the gas flowing; 16: the inflated balloon rests a frame
     }
-    return w.field.inflate_step == 17 ? end_inflation(w.field, w.tasks) : StepThen::nothing;
+    return field.inflate_step == 17 ? end_inflation(field, tasks) : StepThen::nothing;
 }
 
 StepThen fall_task_step(FieldState& field, GameSurfaces& surfaces, TaskTable& tasks) {

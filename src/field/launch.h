@@ -3,5 +3,6 @@
 
 constexpr int32_t score_cap = 9'999'900;  // the score stops there
 
-// The launch blink task: the launched cells blink seven times, then the launch is booked.
-void launch_blink_step(GameWorld& w);
+// The launch blink task: the launched cells blink seven times; true at the seventh, when the
+// launch is to be booked.
+bool launch_blink_step(LaunchState& launch, TaskTable& tasks, GameSurfaces& surfaces);

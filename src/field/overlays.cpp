@@ -29,21 +29,21 @@ bool fill_target(const ItemState& items, int32_t code) {
 }
 }  // namespace
 
-void draw_cursor(GameWorld& w) {
-    int32_t c = w.field.cursor_col, r = w.field.cursor_row;
-    draw_cylinder(w.field, w.surfaces, c, r);
-    if (!task_on(w.tasks, Task::colour_fill)) {
-        if (w.field.nozzle_visible == 1) draw_hose(w.field, w.surfaces, c, r, w.field.inflate_step);
+void draw_cursor(const FieldState& field, const ItemState& items, const TaskTable& tasks, GameSurfaces& surfaces) {
+    int32_t c = field.cursor_col, r = field.cursor_row;
+    draw_cylinder(field, surfaces, c, r);
+    if (!task_on(tasks, Task::colour_fill)) {
+        if (field.nozzle_visible == 1) draw_hose(field, surfaces, c, r, field.inflate_step);
         return;
     }
-    if (fill_target(w.items, w.field.grid[r][c])) draw_hose(w.field, w.surfaces, c, r, w.items.fill_step);
+    if (fill_target(items, field.grid[r][c])) draw_hose(field, surfaces, c, r, items.fill_step);
     // The fill colour's cylinders blink in step with the fill.
-    if (w.items.fill_step < 0 || w.items.fill_step > 10 || w.items.fill_step % 2 != 0) return;
+    if (items.fill_step < 0 || items.fill_step > 10 || items.fill_step % 2 != 0) return;
     for (int32_t col = 1; col <= 7; ++col)
         for (int32_t row = 1; row <= 10; ++row)
-            if (fill_target(w.items, w.field.grid[row][col])) {
-                draw_cylinder(w.field, w.surfaces, col, row);
-                draw_hose(w.field, w.surfaces, col, row, w.items.fill_step);
+            if (fill_target(items, field.grid[row][col])) {
+                draw_cylinder(field, surfaces, col, row);
+                draw_hose(field, surfaces, col, row, items.fill_step);
             }
 }
 

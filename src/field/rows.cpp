@@ -43,70 +43,64 @@ bool overflow_row_taken(const FieldState& field) {
 
 }  // namespace
 
-void row_timer_step(GameWorld& w) {
-    if (w.field.row_timer != w.field.row_interval) {
-        w.field.row_timer += 1;
-        return;
+int32_t row_timer_step(FieldState& field, TaskTable& tasks, GameSurfaces& surfaces, Draws draws, int32_t score) {
+    if (field.row_timer != field.row_interval) {
+        field.row_timer += 1;
+        return 0;
     }
     // A due row waits for a fall, a launch blink or a colour fill to end.
-    if (task_on(w.tasks, Task::fall) || task_on(w.tasks, Task::launch_blink) || task_on(w.tasks, Task::colour_fill)) return;
-    switch_task(w.tasks, Task::row_timer, false);
-    new_row(w);
+    if (task_on(tasks, Task::fall) || task_on(tasks, Task::launch_blink) || task_on(tasks, Task::colour_fill)) return 0;
+    switch_task(tasks, Task::row_timer, false);
+    new_row(field, tasks, surfaces, draws, score);
     // A balloon on row 10 cannot ride: it goes to the overflow row and the game ends.
-    if (task_on(w.tasks, Task::inflation) && w.field.cursor_row <= 9) w.field.cursor_rides = 1;
-    switch_task(w.tasks, Task::rise, true);
-    w.field.row_timer = 0;
-    int32_t column = 1 + draw_below(w.random, w.tape, w.platform, 7);
-    w.sky.timer_balloon_x = 33 * column - 16;
+    if (task_on(tasks, Task::inflation) && field.cursor_row <= 9) field.cursor_rides = 1;
+    switch_task(tasks, Task::rise, true);
+    field.row_timer = 0;
+    return 1 + draw_below(draws, 7);
 }
 
-void new_row(GameWorld& w) {
+void new_row(FieldState& field, TaskTable& tasks, GameSurfaces& surfaces, Draws draws, int32_t score) {
     for (int c = 1; c <= 7; ++c) {
-        int32_t colour = draw_below(w.random, w.tape, w.platform, 10) % 5;
-        w.field.item_grid[0][c] = w.field.sign_grid[0][c] = 0;
-        if (w.field.launched_by_colour[colour + 1] >= w.field.item_quota) {
-            int32_t mark = item_by_draw[draw_below(w.random, w.tape, w.platform, 10)];
-            w.field.item_grid[0][c] = w.field.sign_grid[0][c] = mark;
-            w.field.item_balloons += 1;
+        int32_t colour = draw_below(draws, 10) % 5;
+        field.item_grid[0][c] = field.sign_grid[0][c] = 0;
+        if (field.launched_by_colour[colour + 1] >= field.item_quota) {
+            int32_t mark = item_by_draw[draw_below(draws, 10)];
+            field.item_grid[0][c] = field.sign_grid[0][c] = mark;
+            field.item_balloons += 1;
             // Every colour counts again from 0, so a row carries one item balloon at most.
-            for (int k = 1; k <= 5; ++k) w.field.launched_by_colour[k] = 0;
+            for (int k = 1; k <= 5; ++k) field.launched_by_colour[k] = 0;
         }
-        w.field.grid[0][c] = 10 * colour + stage_by_draw[score_band(w.launch.score)][draw_below(w.random, w.tape, w.platform, 10)];
+        field.grid[0][c] = 10 * colour + stage_by_draw[score_band(score)][draw_below(draws, 10)];
     }
-    for (int c = 1; c <= 7; ++c) {
-        w.field.cell_args[1] = c;
-        w.field.cell_args[2] = 0;
-        w.field.cell_args[3] = w.field.grid[0][c];
-        draw_cell(w.field, w.surfaces);
-    }
-    if (w.field.item_balloons != 0) switch_task(w.tasks, Task::item_blink, true);
+    for (int c = 1; c <= 7; ++c) draw_cell(surfaces, c, 0, field.grid[0][c]);
+    if (field.item_balloons != 0) switch_task(tasks, Task::item_blink, true);
 }
 
-StepThen rise_task_step(GameWorld& w) {
-    w.field.rise_step += 1;
-    if (w.field.cursor_rides == 1) w.field.cursor_lift = cursor_lift_per_step * w.field.rise_step;
-    if (w.field.rise_step != 3) return StepThen::nothing;
+StepThen rise_task_step(FieldState& field, ItemState& items, PlayState& play, TaskTable& tasks, GameSurfaces& surfaces) {
+    field.rise_step += 1;
+    if (field.cursor_rides == 1) field.cursor_lift = cursor_lift_per_step * field.rise_step;
+    if (field.rise_step != 3) return StepThen::nothing;
 
-    switch_task(w.tasks, Task::rise, false);
-    w.field.rise_step = 0;
-    shift_rows_up(w.field);
-    if (w.field.cursor_rides == 1) {
-        w.field.cursor_row += 1;
-        w.field.cursor_rides = 0;
-        w.field.cursor_lift = 0;
+    switch_task(tasks, Task::rise, false);
+    field.rise_step = 0;
+    shift_rows_up(field);
+    if (field.cursor_rides == 1) {
+        field.cursor_row += 1;
+        field.cursor_rides = 0;
+        field.cursor_lift = 0;
     }
-    w.field.redraw_whole = 1;
-    redraw_cells(w.field, w.surfaces);
-    if (w.items.gas <= 99) {
-        w.items.gas += 1;
-        if (w.items.gas != w.items.gauge_gas) switch_task(w.tasks, Task::gauge, true);
+    field.redraw_whole = 1;
+    redraw_cells(field, surfaces);
+    if (items.gas <= 99) {
+        items.gas += 1;
+        if (items.gas != items.gauge_gas) switch_task(tasks, Task::gauge, true);
     }
-    if (overflow_row_taken(w.field)) {
-        lose_game(w.tasks, w.items, w.play);
+    if (overflow_row_taken(field)) {
+        lose_game(tasks, items, play);
         return StepThen::nothing;
     }
     // An inflation in progress owes the check and runs it when it ends.
-    if (!task_on(w.tasks, Task::inflation)) return StepThen::look_for_groups;
-    w.field.check_pending = 1;
+    if (!task_on(tasks, Task::inflation)) return StepThen::look_for_groups;
+    field.check_pending = 1;
     return StepThen::nothing;
 }

@@ -40,7 +40,7 @@ void draw_danger_warning(GameWorld& w) {
     copy_to_back(w.surfaces, w.surfaces.sprites, w.compose.alert_blink <= 1 ? sheet::danger_unlit : sheet::danger_lit, sheet::danger_place.left,
                  sheet::danger_place.top, Copy::keyed);
     w.compose.alert_blink = (w.compose.alert_blink + 1) % 4;
-    if (w.compose.alert_timer == 0) play_sound(w.panel, w.platform, Sound::alert);
+    if (w.compose.alert_timer == 0) play_sound(w.sound_out(), Sound::alert);
     w.compose.alert_timer = (w.compose.alert_timer + 1) % 61;
 }
 
@@ -54,7 +54,7 @@ bool row_9_holds_a_balloon(const FieldState& field) {
 constexpr int32_t sway_calls_per_jump = 4;
 void sway_step(GameWorld& w) {
     int32_t& step = w.compose.string_balloon.step;
-    if (step == 0) w.compose.string_balloon.phase += draw_below(w.random, w.tape, w.platform, 10) == 0 ? 100 : 50;
+    if (step == 0) w.compose.string_balloon.phase += draw_below(w.draws(), 10) == 0 ? 100 : 50;
     step = (step + 1) % sway_calls_per_jump;
 }
 int32_t sway_quiet_frames(const ComposeState& compose) {
@@ -77,16 +77,15 @@ Place string_balloon_place(const ComposeState& compose, double sway_scale) {
 
 void launch_celebration_balloon(GameWorld& w) {
     Flyer f;
-    f.flyer_x = 33 * (1 + draw_below(w.random, w.tape, w.platform, 7)) - 33;
-    int32_t colour = draw_below(w.random, w.tape, w.platform, 5);
-    f.sway_dir = draw_below(w.random, w.tape, w.platform, 100) % 2 == 0 ? 1 : -1;
+    f.flyer_x = 33 * (1 + draw_below(w.draws(), 7)) - 33;
+    int32_t colour = draw_below(w.draws(), 5);
+    f.sway_dir = draw_below(w.draws(), 100) % 2 == 0 ? 1 : -1;
     f.flyer_y = 330;  // just below the sky
     f.flyer_code = 10 * colour + 3;
     f.flying = 1;
     add_flyer(w.sky, f);
     switch_task(w.tasks, Task::flight, true);
 }
-}  // namespace
 
 void draw_pause_picture(GameWorld& w) {
     draw_sign(w.surfaces, sheet::word_pause);
@@ -109,10 +108,12 @@ void draw_result_picture(GameWorld& w) {
         int32_t c = w.compose.string_balloon.code / 10;
         copy_to_back(w.surfaces, w.surfaces.sprites, sheet::drooping_balloon(c), p.x, p.y, Copy::keyed);
     } else if (w.launch.score >= 3'000'000) {
-        int32_t n = 1 + draw_below(w.random, w.tape, w.platform, 20);
+        int32_t n = 1 + draw_below(w.draws(), 20);
         if (n == 7 || n == 17) launch_celebration_balloon(w);
     }
 }
+
+}  // namespace
 
 void compose_frame(GameWorld& w, bool seen) {
     if (!w.surfaces.graphics_ready) return;
@@ -128,8 +129,8 @@ void compose_frame(GameWorld& w, bool seen) {
         copy_to_back(w.surfaces, w.surfaces.field, Rect{0, top, sky_width, top + sky_height}, sky_left, sky_top, Copy::keyed);
     }
     bool running = w.play.stopped + w.play.paused == 0;
-    if (running) draw_cursor(w);
-    draw_score_panel(w);
+    if (running) draw_cursor(w.field, w.items, w.tasks, w.surfaces);
+    draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
     draw_gauge(w.surfaces, w.items.gauge_gas);
     if (running && row_9_holds_a_balloon(w.field)) draw_danger_warning(w);  // only row 9 is looked at
     if (w.launch.item_got == 1) draw_launch_marks(w.field, w.launch, w.surfaces);
@@ -143,7 +144,7 @@ void compose_frame(GameWorld& w, bool seen) {
     } else {
         discard_frame(w.surfaces.back);  // the counters above moved on all the same
     }
-    if (w.platform) w.platform->present(w.surfaces.primary, changed);
+    w.platform->present(w.surfaces.primary, changed);
 }
 
 int32_t quiet_frames_ahead(const GameWorld& w) {

@@ -8,5 +8,3 @@ void compose_frame(GameWorld& w, bool seen = true);
 // How many of the frames after this one cannot change the picture: at rest only the sky's
 // step, the second row of the score panel and the jumps of the swaying balloon can. 0 in play.
 int32_t quiet_frames_ahead(const GameWorld& w);
-void draw_pause_picture(GameWorld& w);
-void draw_result_picture(GameWorld& w);

@@ -11,7 +11,7 @@
 #include "sky/sky.h"
 
 void enter_idle_at_start_up(GameWorld& w) {
-    seed_clouds(w);
+    seed_clouds(w.sky, w.draws());
     for (auto& row : w.field.grid)
         for (int32_t& cell : row) cell = cell_empty;
     w.tasks[Task::sky].period = 4;
@@ -38,45 +38,75 @@ void run_frame(GameWorld& w, bool seen) {
     end_tape_frame(w.tape, w.keys);
 }
 
-namespace {
-// The frame's remaining milliseconds are slept away; at rest also those of the frames after it
-// that cannot change the picture, which run unseen when their time has come.
-void wait_for_next_frame(GameWorld& w, uint32_t frame_start) {
-    const int32_t quiet = quiet_frames_ahead(w);
-    int32_t passed = 0;
-    auto run_frames_gone_by = [&] {
-        const uint32_t since = w.platform->clock_ms() - frame_start;
-        while (passed < quiet && since > uint32_t(passed + 1) * frame_ms) {
-            run_frame(w, false);
-            ++passed;
-        }
-    };
-    if (quiet > 0) w.platform->rest_until(frame_start + uint32_t(quiet + 1) * frame_ms, run_frames_gone_by);
-    // An event that ended the rest was answered at once; the next frame still keeps its time.
-    const uint32_t next_frame = uint32_t(passed + 1) * frame_ms;
-    uint32_t elapsed = w.platform->clock_ms() - frame_start;  // modulo 2^32 across the wrap
-    if (elapsed < next_frame) w.platform->sleep_ms(next_frame - elapsed);
-}
-}  // namespace
-
-void frame_loop(GameWorld& w) {
-    for (;;) {
-        w.platform->deliver_events();
-        if (w.quit_requested == 1) return;
-        uint32_t frame_start = w.platform->clock_ms();
-        run_frame(w, w.platform->picture_seen());
-        wait_for_next_frame(w, frame_start);
+void ring_button_timers(ButtonTimers& timers, Platform& platform, uint32_t now) {
+    for (size_t i = 0; i < timers.ends.size(); ++i) {
+        auto& end = timers.ends[i];
+        if (!end || int32_t(now - *end) < 0) continue;
+        end.reset();
+        platform.timer_ran_out(Timer(i));
     }
 }
 
-void watch_loop(GameWorld& w, const WatchControls& controls) {
+uint32_t FrameLoop::rest_end() const {
+    const uint32_t end = frame_start_ + uint32_t(quiet_ + 1) * frame_ms;
+    const auto timer_end = w_.timers.first_end();  // it may change the picture
+    return timer_end && int32_t(*timer_end - end) < 0 ? *timer_end : end;
+}
+
+void FrameLoop::catch_up(uint32_t now) {
+    if (!begun_) return;
+    while (passed_ < quiet_ && now - frame_start_ > uint32_t(passed_ + 1) * frame_ms) {
+        run_frame(w_, false);
+        ++passed_;
+    }
+}
+
+
+bool FrameLoop::step(uint32_t now) {
+    catch_up(now);
+    ring_button_timers(w_.timers, *w_.platform, now);
+    const uint32_t due = next_frame_due();
+    if (begun_ && int32_t(now - due) < 0) return w_.quit_requested != 1;
+    w_.platform->deliver_events();
+    if (w_.quit_requested == 1) return false;
+    // On schedule, a step a little late keeps the frames to their times; after a long stall the
+    // game goes on from now rather than running the lost frames at once.
+    const bool keeps_schedule = begun_ && pacing_ == Pacing::on_schedule && now - due < frame_ms;
+    frame_start_ = keeps_schedule ? due : now;
+    begun_ = true;
+    passed_ = 0;
+    run_frame(w_, w_.platform->picture_seen());
+    quiet_ = quiet_frames_ahead(w_);
+    return true;
+}
+
+void FrameLoop::run() {
+    Platform& platform = *w_.platform;
+    while (step(platform.clock_ms())) {
+        // At rest the frames that cannot change the picture are slept through; an event that ends
+        // the rest is answered at once, and the next frame still keeps its time.
+        if (int32_t(rest_end() - next_frame_due()) > 0)
+            platform.rest_until(rest_end(), [&] { catch_up(platform.clock_ms()); });
+        const auto left = int32_t(next_frame_due() - platform.clock_ms());  // modulo 2^32 across the wrap
+        if (left > 0) platform.sleep_ms(uint32_t(left));
+    }
+}
+
+bool FrameLoop::watch_step(const WatchControls& controls, uint32_t now) {
+    ring_button_timers(w_.timers, *w_.platform, now);
+    w_.platform->deliver_events();
+    if (controls.ended) return false;
+    if (!controls.paused)
+        for (int32_t i = 1; i <= controls.speed; ++i) run_frame(w_, i == controls.speed && w_.platform->picture_seen());
+    return true;
+}
+
+void FrameLoop::watch(const WatchControls& controls) {
+    Platform& platform = *w_.platform;
     for (;;) {
-        w.platform->deliver_events();
-        if (controls.ended) return;
-        const uint32_t frame_start = w.platform->clock_ms();
-        if (!controls.paused)
-            for (int32_t i = 1; i <= controls.speed; ++i) run_frame(w, i == controls.speed && w.platform->picture_seen());
-        const uint32_t elapsed = w.platform->clock_ms() - frame_start;
-        if (elapsed < frame_ms) w.platform->sleep_ms(frame_ms - elapsed);
+        const uint32_t frame_start = platform.clock_ms();
+        if (!watch_step(controls, frame_start)) return;
+        const uint32_t elapsed = platform.clock_ms() - frame_start;
+        if (elapsed < frame_ms) platform.sleep_ms(frame_ms - elapsed);
     }
 }

@@ -27,7 +27,7 @@ void collect_full_balloons(GameWorld& w) {
         }
     w.over.over_list.clear();
     while (!pool.empty()) {
-        auto i = size_t(draw_below(w.random, w.tape, w.platform, int32_t(pool.size())));
+        auto i = size_t(draw_below(w.draws(), int32_t(pool.size())));
         w.over.over_list.push_back(pool[i]);
         pool.erase(pool.begin() + std::ptrdiff_t(i));
     }
@@ -40,7 +40,7 @@ void end_bursting(GameWorld& w) {
     redraw_field(w.field, w.surfaces);
     w.over.over_step = 0;
     w.over.over_mode = OverMode::sliding;
-    play_sound(w.panel, w.platform, Sound::game_over);
+    play_sound(w.sound_out(), Sound::game_over);
 }
 
 void burst_step(GameWorld& w) {
@@ -57,7 +57,7 @@ void burst_step(GameWorld& w) {
         }
         w.over.over_step = 1;
     } else {
-        advance_burst_pipeline(w);
+        advance_burst_pipeline(w.over, w.field, w.surfaces, w.sound_out());
         w.over.over_step = 0;
     }
 }
@@ -78,19 +78,19 @@ void draw_burst_picture(GameSurfaces& surfaces, int32_t slot, const BurstRecord&
 }
 }  // namespace
 
-void advance_burst_pipeline(GameWorld& w) {
-    if (w.over.over_step != 1) return;
+void advance_burst_pipeline(GameOverState& over, FieldState& field, GameSurfaces& surfaces, SoundOut sound) {
+    if (over.over_step != 1) return;
     // Balloons already taken show as empty cells.
-    redraw_field(w.field, w.surfaces);
+    redraw_field(field, surfaces);
     for (int32_t slot = 1; slot <= 3; ++slot)
-        if (w.over.over_pipe[slot].code != 0) draw_burst_picture(w.surfaces, slot, w.over.over_pipe[slot]);
-    if (w.over.over_pipe[3].code != 0) {
-        w.over.over_released += 1;
-        play_sound(w.panel, w.platform, w.over.over_released == w.over.over_count ? Sound::pan : Sound::pan2);
+        if (over.over_pipe[slot].code != 0) draw_burst_picture(surfaces, slot, over.over_pipe[slot]);
+    if (over.over_pipe[3].code != 0) {
+        over.over_released += 1;
+        play_sound(sound, over.over_released == over.over_count ? Sound::pan : Sound::pan2);
     }
-    w.over.over_pipe[3] = w.over.over_pipe[2];
-    w.over.over_pipe[2] = w.over.over_pipe[1];
-    w.over.over_pipe[1] = BurstRecord{};
+    over.over_pipe[3] = over.over_pipe[2];
+    over.over_pipe[2] = over.over_pipe[1];
+    over.over_pipe[1] = BurstRecord{};
 }
 
 void game_over_step(GameWorld& w) {

@@ -24,7 +24,7 @@ constexpr int32_t period_of(Task t) {
 }
 
 void switch_menus(Platform* platform, MenuChange change) {
-    if (platform) platform->menus_changed(change);
+    platform->menus_changed(change);
 }
 
 bool game_runs_or_paused(const PlayState& play) {
@@ -93,10 +93,37 @@ void set_up_tasks(TaskTable& tasks, const ItemState& items) {
     // The gauge climbs to the full cylinder from wherever it stood.
     if (items.gauge_gas != 100) switch_task(tasks, Task::gauge, true);
 }
+
+void apply_pause(GameWorld& w) {
+    play_sound(w.sound_out(), Sound::click);
+    if (w.play.paused == 1) {
+        switch_menus(w.platform, MenuChange::paused);
+        suspend_tasks(w.tasks);
+        paint_panel(w.surfaces, pause_pressed, pause_x, row_y);
+    } else {
+        switch_menus(w.platform, MenuChange::resumed);
+        resume_tasks(w.tasks);
+        paint_panel(w.surfaces, pause_available, pause_x, row_y);
+    }
+}
+
+void stop_game(GameWorld& w) {
+    // Resume first, so the suspended flags come back before they are cleared.
+    if (w.play.paused == 1) {
+        w.play.paused = 0;
+        apply_pause(w);
+    }
+    clear_play_tasks(w.tasks, w.items);
+    w.play.stopped = 1;
+    return_to_idle(w);
+    show_result_picture(w.over, w.compose);
+    switch_task(w.tasks, Task::game_over, true);
+    w.timers.start(Timer::stop_button, w.platform->clock_ms());
+}
 }  // namespace
 
 void press_stop_button(PanelState& panel, Platform* platform, GameSurfaces& surfaces) {
-    play_sound(panel, platform, Sound::click);
+    play_sound({panel, platform}, Sound::click);
     paint_panel(surfaces, stop_pressed, stop_x, row_y);
     panel.stop_looks_pressed = true;
 }
@@ -112,7 +139,7 @@ void update_game_state(PlayState& play) {
 
 void start_new_game(GameWorld& w) {
     begin_recording(w);
-    play_sound(w.panel, w.platform, Sound::click);
+    play_sound(w.sound_out(), Sound::click);
     switch_menus(w.platform, MenuChange::game_started);
     reset_keyboard_repeat(w.keyboard);
     w.field.cursor_col = 7;
@@ -120,17 +147,16 @@ void start_new_game(GameWorld& w) {
     w.field.cursor_rides = w.field.cursor_lift = 0;
     reset_play_values(w);
     w.sky.flyers.assign(1, Flyer{});
-    w.sky.flyers_tmp.assign(1, Flyer{});
     clear_field(w.field, w.items, w.launch);
 
-    int32_t column = 1 + draw_below(w.random, w.tape, w.platform, 7);
+    int32_t column = 1 + draw_below(w.draws(), 7);
     w.sky.timer_balloon_x = 33 * column - 16;
     w.compose.string_balloon.x = 69;
     w.compose.string_balloon.y = 80;
     w.compose.string_balloon.phase = 0;
     w.compose.string_balloon.sway_dir = -1;
     w.compose.string_balloon.step = 0;
-    int32_t d = draw_below(w.random, w.tape, w.platform, 10);
+    int32_t d = draw_below(w.draws(), 10);
     w.compose.string_balloon.code = 10 * (d % 5) + 3;  // a full balloon in the pause picture
 
     set_up_tasks(w.tasks, w.items);
@@ -142,22 +168,10 @@ void start_new_game(GameWorld& w) {
     w.play.stopped = 0;
 }
 
-void apply_pause(GameWorld& w) {
-    play_sound(w.panel, w.platform, Sound::click);
-    if (w.play.paused == 1) {
-        switch_menus(w.platform, MenuChange::paused);
-        suspend_tasks(w.tasks);
-        paint_panel(w.surfaces, pause_pressed, pause_x, row_y);
-    } else {
-        switch_menus(w.platform, MenuChange::resumed);
-        resume_tasks(w.tasks);
-        paint_panel(w.surfaces, pause_available, pause_x, row_y);
-    }
-}
 
 void return_to_idle(GameWorld& w) {
     end_of_game_on_tape(w.launch, w.tape);
-    play_sound(w.panel, w.platform, Sound::click);
+    play_sound(w.sound_out(), Sound::click);
     w.play.game_over = 0;
     w.panel.show_best = 0;
     switch_menus(w.platform, MenuChange::game_ended);
@@ -175,19 +189,6 @@ void show_result_picture(GameOverState& over, ComposeState& compose) {
     over.over_mode = OverMode::finished;
 }
 
-void stop_game(GameWorld& w) {
-    // Resume first, so the suspended flags come back before they are cleared.
-    if (w.play.paused == 1) {
-        w.play.paused = 0;
-        apply_pause(w);
-    }
-    clear_play_tasks(w.tasks, w.items);
-    w.play.stopped = 1;
-    return_to_idle(w);
-    show_result_picture(w.over, w.compose);
-    switch_task(w.tasks, Task::game_over, true);
-    w.platform->start_timer(Timer::stop_button);
-}
 
 void on_menu_start(GameWorld& w) {
     update_game_state(w.play);
@@ -208,6 +209,6 @@ void on_menu_stop(GameWorld& w) {
         stop_game(w);
     } else if (w.play.game_state == GameState::ending) {
         // Nothing to stop while the lost game plays out, but the button still springs back.
-        w.platform->start_timer(Timer::stop_button);
+        w.timers.start(Timer::stop_button, w.platform->clock_ms());
     }
 }

@@ -5,8 +5,6 @@
 
 void update_game_state(PlayState& play);
 void start_new_game(GameWorld& w);
-void apply_pause(GameWorld& w);
-void stop_game(GameWorld& w);
 // The result picture shows in the sky from the next frame: the game-over sequence finished.
 void show_result_picture(GameOverState& over, ComposeState& compose);
 void return_to_idle(GameWorld& w);

@@ -59,7 +59,7 @@ void space_key(GameWorld& w) {
     // Nothing inflates during an item's interlude: the held tasks would cut it off halfway.
     if (poll_key(w.keys, key_space).fresh_press() && game_runs(w.play) && w.items.gas >= 1 && !any_task_on(w.tasks, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
         cursor_on_balloon(w.field)) {
-        play_sound(w.panel, w.platform, Sound::gas);
+        play_sound(w.sound_out(), Sound::gas);
         switch_task(w.tasks, Task::inflation, true);
     }
 }
@@ -78,7 +78,7 @@ void enter_key(GameWorld& w) {
 
 void item_key(GameWorld& w, Key key, int32_t item, bool allowed) {
     if (poll_key(w.keys, key).held_press() && game_runs(w.play) && allowed && w.items.item_stock[item] != 0)
-        start_item_use(w, item);
+        start_item_use(w.items, w.tasks, w.sound_out(), item);
 }
 }  // namespace
 

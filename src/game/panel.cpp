@@ -41,7 +41,7 @@ std::string gas_tip(const ItemState& items, const PlayState& play) {
 void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     update_game_state(w.play);
     if (score_switch.contains(x, y)) {
-        play_sound(w.panel, w.platform, Sound::click);
+        play_sound(w.sound_out(), Sound::click);
         paint_panel(w.surfaces, button::switch_pressed, button::switch_x, button::switch_y);
         w.panel.switch_looks_pressed = true;
         w.panel.show_best = 1 - w.panel.show_best;
@@ -49,7 +49,7 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     if (stop_button.contains(x, y)) {
         // In idle the same button quits, as the QUIT menu item does.
         if (w.play.game_state == GameState::idle)
-            on_quit_menu(w.panel, w.platform, w.surfaces);
+            on_quit_menu(w.panel, w.platform, w.timers, w.surfaces);
         else
             on_menu_stop(w);
     }
@@ -99,9 +99,9 @@ void take_command(GameWorld& w, Command command, int32_t x, int32_t y) {
     }
 }
 
-void on_quit_menu(PanelState& panel, Platform* platform, GameSurfaces& surfaces) {
+void on_quit_menu(PanelState& panel, Platform* platform, ButtonTimers& timers, GameSurfaces& surfaces) {
     press_stop_button(panel, platform, surfaces);
-    platform->start_timer(Timer::quit);
+    timers.start(Timer::quit, platform->clock_ms());
 }
 
 void on_se_menu(PanelState& panel) { panel.menu_sound_checked = !panel.menu_sound_checked; }

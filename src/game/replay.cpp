@@ -69,17 +69,6 @@ void begin_at(GameWorld& w, const GameStart& s) {
     paint_panel(w.surfaces, s.stop_looks_pressed ? stop_pressed : stop_raised, stop_x, row_y);
     paint_panel(w.surfaces, s.switch_looks_pressed ? switch_pressed : switch_raised, switch_x, switch_y);
 }
-
-// Frames are run unseen, so nothing is shown and no time passes.
-struct UnseenPlatform : Platform {
-    uint32_t clock_ms() override { return 0; }
-    void sleep_ms(uint32_t) override {}
-    void deliver_events() override {}
-    void play_buffer(int) override {}
-    void present(const Surface&, RowSpan) override {}
-    void start_timer(Timer) override {}
-    bool picture_seen() override { return false; }
-};
 }  // namespace
 
 void begin_recording(GameWorld& w) {
@@ -148,9 +137,7 @@ bool replay_matches(const GameTape& tape) {
 }
 
 std::optional<GameResult> replay_unseen(GameRecord record, ReplayFailure* failure) {
-    UnseenPlatform platform;
-    GameWorld w;
-    w.platform = &platform;
+    GameWorld w;  // on the null machine: nothing is shown and no time passes
     start_up_world(w, make_surface(sheet_width, sheet_height));
     const uint32_t last_frame = record.result.frames;
     start_replay(w, std::move(record));

@@ -46,25 +46,25 @@ void draw_rows(const LaunchState& launch, PanelState& panel, GameSurfaces& surfa
     draw_in_row(surfaces, second_row, std::to_string(flown_half ? launch.best_balloons : launch.best_fly_max), sheet::digit_balloon_red);
 }
 
-void draw_badge(GameWorld& w) {
-    int64_t angle = int64_t(w.panel.badge_phase) * 100;
-    int32_t x = 101 + (w.sky.flyer_low > 16 ? sway_offset(angle, 2000) : 0);  // circles only above 16 flyers
+void draw_badge(PanelState& panel, GameSurfaces& surfaces, const LaunchState& launch, int32_t flyer_low) {
+    int64_t angle = int64_t(panel.badge_phase) * 100;
+    int32_t x = 101 + (flyer_low > 16 ? sway_offset(angle, 2000) : 0);  // circles only above 16 flyers
     int32_t y = 35 + sway_offset_cos(angle, 2000);
     Rect shadow = sheet::navy_balloon;
     if (y + 1 >= 39) shadow.bottom = 236 - (y + 1);  // the shadow stops at the top of the sky
-    blt_fast(w.surfaces.back, x + 1, y + 1, w.surfaces.sprites, shadow, Copy::keyed);
-    blt_fast(w.surfaces.back, x, y, w.surfaces.sprites, sheet::badge_balloon, Copy::keyed);
+    blt_fast(surfaces.back, x + 1, y + 1, surfaces.sprites, shadow, Copy::keyed);
+    blt_fast(surfaces.back, x, y, surfaces.sprites, sheet::badge_balloon, Copy::keyed);
 
-    std::string digits = std::to_string(w.sky.flyer_low);
+    std::string digits = std::to_string(flyer_low);
     constexpr int32_t indent[] = {0, 13, 8, 3};  // by the number of digits
     int32_t start = x + (digits.size() <= 3 ? indent[digits.size()] : 0);
-    draw_digits(w.surfaces, digits, start, 9, y + 8, w.launch.fly_max_new == 1 ? sheet::small_digit_red : sheet::small_digit_blue);
+    draw_digits(surfaces, digits, start, 9, y + 8, launch.fly_max_new == 1 ? sheet::small_digit_red : sheet::small_digit_blue);
 
-    if (w.panel.badge_divider == 0) {
-        w.panel.badge_phase = w.panel.badge_phase == std::numeric_limits<int32_t>::max() ? 0 : w.panel.badge_phase + 1;
-        w.panel.badge_divider = 1;
+    if (panel.badge_divider == 0) {
+        panel.badge_phase = panel.badge_phase == std::numeric_limits<int32_t>::max() ? 0 : panel.badge_phase + 1;
+        panel.badge_divider = 1;
     } else {
-        w.panel.badge_divider = (w.panel.badge_divider + 1) % 4;
+        panel.badge_divider = (panel.badge_divider + 1) % 4;
     }
 }
 
@@ -77,21 +77,21 @@ void draw_points(GameSurfaces& surfaces, int32_t points) {
     draw_digits(surfaces, digits, x0 + 16, 16, y, sheet::large_digit);
 }
 
-void draw_launch_points(GameWorld& w) {
-    if (task_on(w.tasks, Task::launch_blink)) {  // steady while the group blinks
-        draw_points(w.surfaces, w.launch.launch_points);
+void draw_launch_points(PanelState& panel, GameSurfaces& surfaces, const LaunchState& launch, const TaskTable& tasks) {
+    if (task_on(tasks, Task::launch_blink)) {  // steady while the group blinks
+        draw_points(surfaces, launch.launch_points);
         return;
     }
-    if (w.panel.points_blink > 41) return;
-    if (w.panel.points_blink % 4 <= 1) draw_points(w.surfaces, w.panel.last_launch_points);
-    w.panel.points_blink += 1;
+    if (panel.points_blink > 41) return;
+    if (panel.points_blink % 4 <= 1) draw_points(surfaces, panel.last_launch_points);
+    panel.points_blink += 1;
 }
 }  // namespace
 
-void draw_score_panel(GameWorld& w) {
-    draw_rows(w.launch, w.panel, w.surfaces);
-    if (w.play.stopped == 0 && task_on(w.tasks, Task::flight)) draw_badge(w);
-    if (w.play.stopped + w.play.paused == 0) draw_launch_points(w);
+void draw_score_panel(PanelState& panel, GameSurfaces& surfaces, const LaunchState& launch, const TaskTable& tasks, const PlayState& play, int32_t flyer_low) {
+    draw_rows(launch, panel, surfaces);
+    if (play.stopped == 0 && task_on(tasks, Task::flight)) draw_badge(panel, surfaces, launch, flyer_low);
+    if (play.stopped + play.paused == 0) draw_launch_points(panel, surfaces, launch, tasks);
 }
 
 int32_t score_rows_quiet_frames(const LaunchState& launch, const PanelState& panel) {

@@ -8,15 +8,15 @@ void cap_gas(ItemState& items, TaskTable& tasks) {
     if (items.gas != items.gauge_gas) switch_task(tasks, Task::gauge, true);
 }
 
-void gauge_step(GameWorld& w) {
-    int32_t d = w.items.gas - w.items.gauge_gas;
+void gauge_step(ItemState& items, TaskTable& tasks, SoundOut sound) {
+    int32_t d = items.gas - items.gauge_gas;
     if (d == 0) {
-        switch_task(w.tasks, Task::gauge, false);
-        if (w.items.item_active == item_refilling) w.items.item_active = 0;
+        switch_task(tasks, Task::gauge, false);
+        if (items.item_active == item_refilling) items.item_active = 0;
         return;
     }
-    w.items.gauge_dir = d < 0 ? -1 : 1;
-    w.items.gauge_gas += w.items.gauge_dir;
+    items.gauge_dir = d < 0 ? -1 : 1;
+    items.gauge_gas += items.gauge_dir;
     // Requested every step; a request while the sound still plays lets it play on.
-    if (w.items.item_active == item_refilling) play_sound(w.panel, w.platform, Sound::gas_gauge);
+    if (items.item_active == item_refilling) play_sound(sound, Sound::gas_gauge);
 }

@@ -4,4 +4,4 @@
 // Gas past the full cylinder is lost; the gauge sets off towards what is left.
 void cap_gas(ItemState& items, TaskTable& tasks);
 // The gauge task: the gauge follows gas one unit per frame.
-void gauge_step(GameWorld& w);
+void gauge_step(ItemState& items, TaskTable& tasks, SoundOut sound);

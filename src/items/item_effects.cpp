@@ -46,33 +46,33 @@ void draw_item_blink(const FieldState& field, const ItemState& items, GameSurfac
     }
 }
 
-void freeze_step(GameWorld& w) {
-    w.items.countdown += 1;
-    if (w.items.countdown <= 14) {
-        play_sound(w.panel, w.platform, Sound::countdown);
-    } else if (w.items.countdown <= 19) {
-        play_sound(w.panel, w.platform, Sound::time_limit);
+void freeze_step(ItemState& items, TaskTable& tasks, SoundOut sound) {
+    items.countdown += 1;
+    if (items.countdown <= 14) {
+        play_sound(sound, Sound::countdown);
+    } else if (items.countdown <= 19) {
+        play_sound(sound, Sound::time_limit);
     } else {
-        w.items.freeze_active = 0;
-        w.items.countdown = 0;
-        w.items.countdown_blink = 0;
-        switch_task(w.tasks, Task::freeze, false);
+        items.freeze_active = 0;
+        items.countdown = 0;
+        items.countdown_blink = 0;
+        switch_task(tasks, Task::freeze, false);
     }
 }
 
-StepThen colour_fill_step(GameWorld& w) {
+StepThen colour_fill_step(ItemState& items, FieldState& field, TaskTable& tasks, SoundOut sound) {
     // The frame after the last pass ends the fill and looks for groups.
-    if (w.items.fill_done == 1) {
-        w.items.fill_done = 0;
-        switch_task(w.tasks, Task::colour_fill, false);
+    if (items.fill_done == 1) {
+        items.fill_done = 0;
+        switch_task(tasks, Task::colour_fill, false);
         return StepThen::look_for_groups;
     }
-    w.items.fill_step += 1;
-    if (w.items.fill_step == 0) play_sound(w.panel, w.platform, Sound::gas);
-    if (w.items.fill_step != 12) return StepThen::nothing;
-    w.items.fill_step = -1;
-    if (!inflate_fill_colour(w.field, w.items)) w.items.fill_done = 1;
-    play_sound(w.panel, w.platform, Sound::expansion);
-    w.field.redraw_whole = 1;
+    items.fill_step += 1;
+    if (items.fill_step == 0) play_sound(sound, Sound::gas);
+    if (items.fill_step != 12) return StepThen::nothing;
+    items.fill_step = -1;
+    if (!inflate_fill_colour(field, items)) items.fill_done = 1;
+    play_sound(sound, Sound::expansion);
+    field.redraw_whole = 1;
     return StepThen::redraw_field;
 }

@@ -6,30 +6,30 @@
 #include "gfx/sheet.h"
 #include "items/item_stock.h"
 
-void item_interlude_step(GameWorld& w) {
-    w.items.item_anim += 1;
-    if (w.items.item_anim != 20) return;
-    w.items.item_anim = 0;
-    switch_task(w.tasks, Task::item_interlude, false);
+void item_interlude_step(ItemState& items, TaskTable& tasks, GameSurfaces& surfaces, const FieldState& field) {
+    items.item_anim += 1;
+    if (items.item_anim != 20) return;
+    items.item_anim = 0;
+    switch_task(tasks, Task::item_interlude, false);
 
-    int32_t item = w.items.item_active;
+    int32_t item = items.item_active;
     if (item < 1 || item > 3) return;
-    w.items.item_active = 0;
-    hold_tasks_for_item(w.tasks, w.items);  // item_active 0: the held play tasks come back
+    items.item_active = 0;
+    hold_tasks_for_item(tasks, items);  // item_active 0: the held play tasks come back
     // The item is spent only now that its interlude has run to the end.
-    w.items.item_stock[item] -= 1;
-    draw_item_stock(w.surfaces, w.items.item_stock);
+    items.item_stock[item] -= 1;
+    draw_item_stock(surfaces, items.item_stock);
     if (item == 1) {
-        w.items.freeze_active = 1;
-        switch_task(w.tasks, Task::freeze, true);
+        items.freeze_active = 1;
+        switch_task(tasks, Task::freeze, true);
     } else if (item == 2) {
         // The cursor may have moved during the interlude; an empty cell gives colour 5, which fills nothing.
-        w.items.fill_colour = w.field.grid[w.field.cursor_row][w.field.cursor_col] / 10;
-        switch_task(w.tasks, Task::colour_fill, true);
+        items.fill_colour = field.grid[field.cursor_row][field.cursor_col] / 10;
+        switch_task(tasks, Task::colour_fill, true);
     } else {
-        w.items.item_active = item_refilling;  // until the gauge has climbed to the refill
-        w.items.gas = 100;
-        switch_task(w.tasks, Task::gauge, true);
+        items.item_active = item_refilling;  // until the gauge has climbed to the refill
+        items.gas = 100;
+        switch_task(tasks, Task::gauge, true);
     }
 }
 

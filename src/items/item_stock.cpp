@@ -17,12 +17,12 @@ void stock_won_items(ItemState& items, const LaunchState& launch, GameSurfaces& 
     if (added) draw_item_stock(surfaces, items.item_stock);
 }
 
-void start_item_use(GameWorld& w, int32_t k) {
+void start_item_use(ItemState& items, TaskTable& tasks, SoundOut sound, int32_t k) {
     // The stock goes down only when the interlude has run to its end.
-    w.items.item_active = k;
-    hold_tasks_for_item(w.tasks, w.items);
-    switch_task(w.tasks, Task::item_interlude, true);
-    play_sound(w.panel, w.platform, Sound::item);
+    items.item_active = k;
+    hold_tasks_for_item(tasks, items);
+    switch_task(tasks, Task::item_interlude, true);
+    play_sound(sound, Sound::item);
 }
 
 void draw_item_stock(GameSurfaces& surfaces, const int32_t (&item_stock)[4]) {

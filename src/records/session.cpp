@@ -7,15 +7,17 @@
 #include "records/version.h"
 #include "records/words.h"
 
-Session::Session(GameWorld& w, SettingsHome& home, Preferences& preferences, SettingsWriter& writer,
+Session::Session(PlayersGame game, SettingsHome& home, Preferences& preferences, SettingsWriter& writer,
                  std::string login_name)
-    : w_(w),
+    : launch_(game.launch),
+      panel_(game.panel),
+      tape_(game.tape),
       home_(home),
       preferences_(preferences),
       writer_(writer),
       login_name_(std::move(login_name)),
-      saved_se_(w.panel.menu_sound_checked),
-      saved_record_(w.launch.best_score),
+      saved_se_(panel_.menu_sound_checked),
+      saved_record_(launch_.best_score),
       saved_preferences_(preferences) {
     const std::string last = last_game_replay_path(storage());
     last_game_kept_ = !last.empty() && storage().read_start(last, 0).has_value();
@@ -33,13 +35,13 @@ void Session::menus_changed(MenuChange change) {
 // question.
 void Session::game_ended() {
     std::optional<size_t> place;
-    if (makes_best_ten(preferences_.best_ten, w_.launch.score)) {
+    if (makes_best_ten(preferences_.best_ten, launch_.score)) {
         const BestTen before = preferences_.best_ten;
         place = put_in_best_ten(preferences_.best_ten);
         drop_replays_of_games_gone(storage(), before, preferences_.best_ten);
         new_place_ = place;
     }
-    if (auto record = take_finished_record(w_.tape)) {
+    if (auto record = take_finished_record(tape_)) {
         const std::string& name = place ? preferences_.best_ten[*place].name
                                   : preferences_.last_name.empty() ? login_name_
                                                                    : preferences_.last_name;
@@ -65,23 +67,23 @@ std::optional<SettingsParts> Session::frame_done(uint32_t now_ms) {
         if (!lost.empty() && lost != loss_said_) loss = loss_said_ = lost;
     }
     const bool table_game_climbs =
-        in_play_ && w_.launch.score != saved_score_ && makes_best_ten(preferences_.best_ten, w_.launch.score);
-    const bool soon = w_.launch.best_score != saved_record_ || preferences_ != saved_preferences_ || table_game_climbs;
-    if (w_.panel.menu_sound_checked != saved_se_ || (soon && now_ms - *saved_ms_ >= ms_between_saves)) save_now();
+        in_play_ && launch_.score != saved_score_ && makes_best_ten(preferences_.best_ten, launch_.score);
+    const bool soon = launch_.best_score != saved_record_ || preferences_ != saved_preferences_ || table_game_climbs;
+    if (panel_.menu_sound_checked != saved_se_ || (soon && now_ms - *saved_ms_ >= ms_between_saves)) save_now();
     return loss;
 }
 
 void Session::save_now() {
-    saved_se_ = w_.panel.menu_sound_checked;
-    saved_record_ = w_.launch.best_score;
-    saved_score_ = w_.launch.score;
+    saved_se_ = panel_.menu_sound_checked;
+    saved_record_ = launch_.best_score;
+    saved_score_ = launch_.score;
     saved_preferences_ = preferences_;
     saved_ms_ = now_ms_;
     // A game under way that makes the table is in the file's table as it stands, so that even
     // an end that runs no code of the game's (a compositor gone, a kill) keeps it there.
     Preferences kept = preferences_;
-    if (in_play_ && makes_best_ten(kept.best_ten, w_.launch.score)) put_in_best_ten(kept.best_ten);
-    writer_.save(snapshot_for_writing(w_.launch, w_.panel, home_, &kept));
+    if (in_play_ && makes_best_ten(kept.best_ten, launch_.score)) put_in_best_ten(kept.best_ten);
+    writer_.save(snapshot_for_writing(launch_, panel_, home_, &kept));
 }
 
 void Session::name_given(size_t place, const std::string& name) {
@@ -95,15 +97,15 @@ void Session::name_given(size_t place, const std::string& name) {
 }
 
 void Session::end() {
-    if (in_play_ && makes_best_ten(preferences_.best_ten, w_.launch.score)) put_in_best_ten(preferences_.best_ten);
+    if (in_play_ && makes_best_ten(preferences_.best_ten, launch_.score)) put_in_best_ten(preferences_.best_ten);
     writer_.finish();
     writer_.take();
-    write_settings(w_.launch, w_.panel, home_, &preferences_);
+    write_settings(launch_, panel_, home_, &preferences_);
 }
 
 size_t Session::put_in_best_ten(BestTen& table) const {
     const std::string& name = preferences_.last_name.empty() ? login_name_ : preferences_.last_name;
-    return add_to_best_ten(table, BestGame{w_.launch.score, w_.launch.balloons_flown[0], w_.launch.fly_max, today(), name});
+    return add_to_best_ten(table, BestGame{launch_.score, launch_.balloons_flown[0], launch_.fly_max, today(), name});
 }
 
 // The game that ended is kept as the last game, and as its place's game when it made the table.

@@ -33,10 +33,19 @@ private:
     std::optional<SettingsSaved> done_;
 };
 
+// What of the player's game a session reads: the score and the record, the sound switch, and
+// the tape its record comes off.
+struct PlayersGame {
+    LaunchState& launch;
+    const PanelState& panel;
+    GameTape& tape;
+};
+
 class Session {
 public:
     // `login_name`: the name a first best-ten game goes in under, before the player gives one.
-    Session(GameWorld& w, SettingsHome& home, Preferences& preferences, SettingsWriter& writer, std::string login_name);
+    Session(PlayersGame game, SettingsHome& home, Preferences& preferences, SettingsWriter& writer,
+            std::string login_name);
 
     // The player's game switched its menus: a game that ended is kept at once.
     void menus_changed(MenuChange change);
@@ -60,7 +69,9 @@ private:
     size_t put_in_best_ten(BestTen& table) const;
     void keep_replays(std::optional<size_t> place);
 
-    GameWorld& w_;
+    LaunchState& launch_;
+    const PanelState& panel_;
+    GameTape& tape_;
     SettingsHome& home_;
     Preferences& preferences_;
     SettingsWriter& writer_;

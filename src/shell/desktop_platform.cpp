@@ -50,6 +50,7 @@ void DesktopPlatform::deliver_events() {
     // The pads before the window: once the window is unloaded nothing may reach the game.
     gamepads_.deliver_events(clock_ms());
     QApplication::processEvents();
+    main_window_.arm_button_timers();
     // While a menu is pulled down no frame runs: the game stands still until it closes.
     while (QApplication::activePopupWidget()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // Hidden with no game in play, nothing the game would draw can be seen: it sleeps until an
@@ -66,7 +67,7 @@ void DesktopPlatform::play_buffer(int sound) { sound_.play(sound); }
 
 void DesktopPlatform::present(const Surface&, RowSpan changed) { main_window_.present(changed); }
 
-void DesktopPlatform::start_timer(Timer timer) { main_window_.start_timer(timer); }
+void DesktopPlatform::timer_ran_out(Timer timer) { main_window_.timer_ran_out(timer); }
 
 void DesktopPlatform::menus_changed(MenuChange change) { main_window_.menus_changed(change); }
 
@@ -85,12 +86,6 @@ void DesktopPlatform::rest_until(uint32_t wake_ms, const std::function<void()>& 
     watch.fire();
 }
 
-WatchPlatform::WatchPlatform(Platform& desktop, GameWorld& replay) : desktop_(desktop), replay_(replay) {
-    stop_button_timer_.setSingleShot(true);
-    stop_button_timer_.setInterval(button_timer_ms);
-    QObject::connect(&stop_button_timer_, &QTimer::timeout, [this] { take_command(replay_, Command::stop_raised); });
-}
-
-void WatchPlatform::start_timer(Timer timer) {
-    if (timer == Timer::stop_button && replay_.tape.mode != GameTape::Mode::replaying) stop_button_timer_.start();
+void WatchPlatform::timer_ran_out(Timer timer) {
+    if (timer == Timer::stop_button && tape_.mode != GameTape::Mode::replaying) raise_stop_button_();
 }

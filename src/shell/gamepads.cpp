@@ -56,10 +56,10 @@ struct Pad {
 };
 
 // Keys follow the pad: what it took up is held, what it let go of is let go.
-void steer(GameWorld& w, Pad& pad, KeySet now) {
+void steer(GameKeys& keys, Pad& pad, KeySet now) {
     for (int key = 0; key < key_count; ++key) {
-        if (now[key] && !pad.held[key]) key_held(w.keys, Key(key), pad.holder);
-        if (!now[key] && pad.held[key]) key_let_go(w.keys, Key(key), pad.holder);
+        if (now[key] && !pad.held[key]) key_held(keys, Key(key), pad.holder);
+        if (!now[key] && pad.held[key]) key_let_go(keys, Key(key), pad.holder);
     }
     pad.held = now;
 }
@@ -68,7 +68,7 @@ void steer(GameWorld& w, Pad& pad, KeySet now) {
 
 struct Gamepads::Impl {
     std::unique_ptr<SdlSubsystem> controllers;  // goes last, after the pads are closed
-    GameWorld& w;
+    GameKeys& keys;
     const std::function<void(Command)>& command;
     std::vector<Pad> pads;
     std::optional<uint32_t> last_look_ms;  // without pads: when the game last looked for one
@@ -99,7 +99,7 @@ struct Gamepads::Impl {
 
     // An unplugged pad lets go of everything it held.
     void unplug(Pad& pad) {
-        steer(w, pad, KeySet());
+        steer(keys, pad, KeySet());
         pads.erase(pads.begin() + (&pad - pads.data()));
     }
 
@@ -111,7 +111,7 @@ struct Gamepads::Impl {
         // Start and Back press the panel's Pause and Start buttons.
         if (down && event.button == SDL_CONTROLLER_BUTTON_START) command(Command::menu_pause);
         if (down && event.button == SDL_CONTROLLER_BUTTON_BACK) command(Command::menu_start);
-        steer(w, *pad, pad->keys());
+        steer(keys, *pad, pad->keys());
     }
 
     void axis(const SDL_ControllerAxisEvent& event) {
@@ -119,13 +119,12 @@ struct Gamepads::Impl {
         if (!pad) return;
         if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) pad->stick_x = event.value;
         if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) pad->stick_y = event.value;
-        steer(w, *pad, pad->keys());
+        steer(keys, *pad, pad->keys());
     }
 };
 
-Gamepads::Gamepads(GameWorld& w) : w_(w), command_([&w](Command c) { take_command(w, c); }) {}
+Gamepads::Gamepads(GameKeys& keys, std::function<void(Command)> command) : keys_(keys), command_(std::move(command)) {}
 
-void Gamepads::send_commands_to(std::function<void(Command)> command) { command_ = std::move(command); }
 
 Gamepads::~Gamepads() { close(); }
 
@@ -134,7 +133,7 @@ void Gamepads::open() {
     // A subsystem of its own, apart from the sound's: either works without the other.
     auto controllers = std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER);
     if (!controllers->ready()) return;
-    impl_ = std::make_unique<Impl>(Impl{std::move(controllers), w_, command_, {}, std::nullopt});
+    impl_ = std::make_unique<Impl>(Impl{std::move(controllers), keys_, command_, {}, std::nullopt});
 }
 
 void Gamepads::deliver_events(uint32_t now_ms) {

@@ -9,7 +9,8 @@
 
 class Gamepads {
 public:
-    explicit Gamepads(GameWorld& w);
+    // The pads hold and let go of the game's keys; Start and Back give their commands.
+    Gamepads(GameKeys& keys, std::function<void(Command)> command);
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
     ~Gamepads();
@@ -18,8 +19,6 @@ public:
     // device is the dearest part of a frame at rest.
     static constexpr uint32_t look_interval_ms = 200;
 
-    // Start and Back go to the game's Pause and Start, or where the window sends them.
-    void send_commands_to(std::function<void(Command)> command);
     void open();
     void deliver_events(uint32_t now_ms);  // what the pads did since the last frame; window handlers' step
     void close();           // every pad lets go of its keys
@@ -28,7 +27,7 @@ public:
 
 private:
     struct Impl;
-    GameWorld& w_;
+    GameKeys& keys_;
     std::function<void(Command)> command_;
     std::unique_ptr<Impl> impl_;
 };

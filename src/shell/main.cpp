@@ -182,10 +182,9 @@ int main(int argc, char** argv) {
     MediaLoad media(storage.app_dir(), preferences.colour_marks);
     SoundPlayer sound;
     SettingsSaver saver;
-    Session session(w, settings, preferences, saver, player_name().toStdString());
+    Session session({w.launch, w.panel, w.tape}, settings, preferences, saver, player_name().toStdString());
     MainWindow main_window(w, session, sound, preferences);
-    Gamepads gamepads(w);
-    gamepads.send_commands_to([&main_window](Command c) { main_window.take_pad_command(c); });
+    Gamepads gamepads(w.keys, [&main_window](Command c) { main_window.take_pad_command(c); });
     DesktopPlatform platform(main_window, sound, gamepads);
     w.platform = &platform;
     if (!set_up_media(w, sound, main_window, media, storage.app_dir())) return 1;
@@ -201,6 +200,6 @@ int main(int argc, char** argv) {
         if (!replay.empty()) main_window.watch_file(replay);
     });
     if (command.request == CommandLineRequest::replay) main_window.watch_file(command.word);  // from the frame loop
-    frame_loop(w);
+    FrameLoop(w).run();
     return 0;
 }

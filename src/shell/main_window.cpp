@@ -30,7 +30,8 @@ constexpr Rect icon_balloon = sheet::cell_sprite(3);  // the red full balloon
 }  // namespace
 
 MainWindow::MainWindow(GameWorld& w, Session& session, SoundPlayer& sound, Preferences& preferences)
-    : w_(w), session_(session), sound_(sound), preferences_(preferences), play_area_(new PlayArea(w, this)) {
+    : w_(w), session_(session), sound_(sound), preferences_(preferences), play_area_(new PlayArea(this)) {
+    play_area_->show_world(w);
     setWindowTitle("Korvane");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -38,16 +39,13 @@ MainWindow::MainWindow(GameWorld& w, Session& session, SoundPlayer& sound, Prefe
     setCentralWidget(play_area_);
     play_area_->installEventFilter(this);
     build_menus();
-
-    for (QTimer* timer : {&quit_timer_, &stop_button_timer_}) {
-        timer->setSingleShot(true);  // a tick stops its timer
-        timer->setInterval(button_timer_ms);
-    }
-    connect(&quit_timer_, &QTimer::timeout, this, [this] { close(); });
-    connect(&stop_button_timer_, &QTimer::timeout, this, [this] {
-        take_command(w_, Command::stop_raised);
-        mirror_menu_state();
+    button_timers_.setSingleShot(true);
+    button_timers_.setTimerType(Qt::PreciseTimer);
+    connect(&button_timers_, &QTimer::timeout, this, [this] {
+        ring_button_timers(w_.timers, *w_.platform, w_.platform->clock_ms());
+        arm_button_timers();
     });
+
     // Only a change to another program counts: the game's own menus and boxes keep it active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive) pause_while_away();
@@ -262,7 +260,17 @@ void MainWindow::ask_best_ten_name(size_t place) {
     show_best_ten_table(place);
 }
 
-void MainWindow::start_timer(Timer timer) { (timer == Timer::quit ? quit_timer_ : stop_button_timer_).start(); }
+void MainWindow::arm_button_timers() {
+    const auto end = w_.timers.first_end();
+    if (!end) return button_timers_.stop();
+    button_timers_.start(std::max(int32_t(*end - w_.platform->clock_ms()), 0));
+}
+
+void MainWindow::timer_ran_out(Timer timer) {
+    if (timer == Timer::quit) return void(close());
+    take_command(w_, Command::stop_raised);
+    mirror_menu_state();
+}
 
 void MainWindow::menus_changed(MenuChange change) {
     game_menus_.apply(change);
@@ -277,6 +285,7 @@ void MainWindow::menus_changed(MenuChange change) {
 }
 
 void MainWindow::mirror_menu_state() {
+    arm_button_timers();
     // While a replay shows, Pause and Stop are the watcher's.
     const bool watching = watching_ != nullptr;
     start_item_->setEnabled(!watching && game_menus_.start_enabled);
@@ -369,8 +378,6 @@ void MainWindow::unload() {
     if (!isFullScreen()) preferences_.position = {{pos().x(), pos().y()}};
     session_.end();
     w_.quit_requested = 1;
-    quit_timer_.stop();
-    stop_button_timer_.stop();
     sound_.close();
     release_surfaces(w_.surfaces);
     setEnabled(false);  // events still queued in this delivery must not reach the game

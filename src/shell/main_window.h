@@ -22,9 +22,6 @@ class QMenu;
 class QScreen;
 class SoundPlayer;
 
-// The quit and the Stop button's raised look wait this long after a press.
-constexpr int button_timer_ms = 500;
-
 // What the caption over a replay says: whose game of which day, its state and its keys.
 QString replay_caption_text(const ReplayFile& file, const WatchControls& controls);
 
@@ -46,9 +43,11 @@ public:
     // Once a frame, before its window events: the session's writes that are due, and a loss of
     // the records said in the window.
     void keep_records(uint32_t now_ms);
-    void start_timer(Timer timer);
+    void timer_ran_out(Timer timer);  // the game counted its half second
     void menus_changed(MenuChange change);  // by the player's game: its Game menu as the rules leave it
     void come_forward();  // another launch asked for this window
+    // The game's timers ring at their end even while a menu or a modal box holds the loop.
+    void arm_button_timers();
     bool picture_seen() const;  // exposed and not minimised
     // Minimised or not exposed, with no game in play (idle, paused, the game-over sequence over).
     bool hidden_at_rest();
@@ -128,6 +127,5 @@ private:
     };
     Watching* watching_ = nullptr;
     QPointer<FirstStartTip> first_start_tip_;
-    QTimer quit_timer_;  // delays the quit so the pressed Stop/Quit button can be seen
-    QTimer stop_button_timer_;  // gives the Stop/Quit button its raised look back
+    QTimer button_timers_;  // wakes at the end of the game's timers while a menu or a box holds the loop
 };

@@ -26,7 +26,7 @@ void MainWindow::build_menus() {
     open_replay_ = add_item(game, tr("ﾘﾌﾟﾚｲを開く(&O)…"), [this] { open_replay(); });
     save_last_ = add_item(game, tr("前回のｹﾞｰﾑを保存(&A)…"), [this] { save_replay_as(last_game_replay_path(session_.storage())); });
     game->addSeparator();
-    add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_.panel, w_.platform, w_.surfaces); });
+    add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_.panel, w_.platform, w_.timers, w_.surfaces); });
 
     QMenu* option = menuBar()->addMenu(tr("ｵﾌﾟｼｮﾝ(&O)"));
     sound_item_ = add_item(option, tr("効果音(&S)"), [this] { on_se_menu(w_.panel); });

@@ -76,7 +76,7 @@ void MainWindow::play_replay(const ReplayFile& file) {
     if (w_.play.game_state != GameState::idle)  // a launch may hand one over in the middle of a game
         return show_notice(tr("ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。"));
     GameWorld replay;
-    WatchPlatform platform(*w_.platform, replay);
+    WatchPlatform platform(*w_.platform, replay.tape, [&replay] { take_command(replay, Command::stop_raised); });
     replay.platform = &platform;
     replay.surfaces.colour_marks = w_.surfaces.colour_marks;
     replay.panel.menu_sound_checked = w_.panel.menu_sound_checked;
@@ -91,7 +91,7 @@ void MainWindow::play_replay(const ReplayFile& file) {
     // keeps Escape for itself.
     stop_item_->setShortcut(QKeySequence(Qt::Key_Escape));
     mirror_menu_state();
-    watch_loop(replay, watching.controls);
+    FrameLoop(replay).watch(watching.controls);
     stop_item_->setShortcut(QKeySequence());
     watching_ = nullptr;
     play_area_->set_caption({});

@@ -24,8 +24,7 @@ QImage to_image(const Surface& surface, Rect r) {
     return image;
 }
 
-PlayArea::PlayArea(GameWorld& w, QWidget* parent)
-    : QWidget(parent), w_(&w), strip_(play_width, 32, QImage::Format_RGB32) {
+PlayArea::PlayArea(QWidget* parent) : QWidget(parent), strip_(play_width, 32, QImage::Format_RGB32) {
     setMinimumSize(play_width, play_height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

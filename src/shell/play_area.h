@@ -22,10 +22,11 @@ class PlayArea : public QWidget {
     Q_OBJECT
 
 public:
-    PlayArea(GameWorld& w, QWidget* parent);
-    void show_frame(RowSpan changed);  // the rows of w.surfaces.primary that differ from the last frame
-    // The world whose picture shows: the player's, or a replay's while it is watched.
+    explicit PlayArea(QWidget* parent);
+    // The world whose picture shows, given before the area is first shown: the player's, or a
+    // replay's while it is watched.
     void show_world(GameWorld& w);
+    void show_frame(RowSpan changed);  // the rows of the world's screen surface that differ from the last frame
 
     // The picture is shown at `scale`, or smaller where the widget is too small for it; with
     // fit, as large as the widget holds: sharp at the largest whole scale, then a smooth step to
@@ -45,7 +46,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    GameWorld* w_;
+    GameWorld* w_ = nullptr;
     int chosen_scale_ = 1;
     bool fit_ = false;
     bool painting_ = false;  // a paint is under way: neither compose nor repaint again

@@ -1,6 +1,8 @@
 #include "sky/flyers.h"
 
 
+#include <algorithm>
+
 #include "core/random.h"
 #include "core/rounding.h"
 #include "core/tasks.h"
@@ -12,16 +14,16 @@ constexpr int32_t sky_right = sky_left + sky_width, sky_bottom = sky_top + sky_h
 constexpr int32_t balloon_size = 33;
 
 
-void move_flyer(GameWorld& w, Flyer& f) {
-    if (w.sky.flight_phase == 1) {
+void move_flyer(int32_t flight_phase, Draws draws, Flyer& f) {
+    if (flight_phase == 1) {
         if (f.sway_begun == 0) {
             f.sway_phase += 50;
             f.sway_begun = 1;
         } else {
-            f.sway_phase += draw_below(w.random, w.tape, w.platform, 10) == 0 ? 100 : 50;
+            f.sway_phase += draw_below(draws, 10) == 0 ? 100 : 50;
         }
     }
-    int32_t r = draw_below(w.random, w.tape, w.platform, 10);
+    int32_t r = draw_below(draws, 10);
     if (r != 0 && r != 5) f.flyer_y -= 1;  // four steps in five rise a pixel
 }
 
@@ -53,30 +55,28 @@ void draw_flyer(const ItemState& items, GameSurfaces& surfaces, const Flyer& f) 
 }
 }  // namespace
 
-void flight_step(GameWorld& w) {
-    w.sky.flight_phase = 1 - w.sky.flight_phase;
-    if (w.items.freeze_active == 0)
-        for (int32_t i = 0; i < w.sky.flyer_count; ++i)
-            if (w.sky.flyers[i].flying == 1) move_flyer(w, w.sky.flyers[i]);
+FlightNews flight_step(SkyState& sky, TaskTable& tasks, bool frozen, Draws draws) {
+    sky.flight_phase = 1 - sky.flight_phase;
+    if (!frozen)
+        for (int32_t i = 0; i < sky.flyer_count; ++i)
+            if (sky.flyers[i].flying == 1) move_flyer(sky.flight_phase, draws, sky.flyers[i]);
 
-    // A balloon is kept until its top is 33 pixels above the sky, its last row just gone.
-    w.sky.flyers_tmp.resize(size_t(w.sky.flyer_count));
-    int32_t kept = 0;
-    for (int32_t i = 0; i < w.sky.flyer_count; ++i)
-        if (w.sky.flyers[i].flyer_y >= -32) w.sky.flyers_tmp[kept++] = w.sky.flyers[i];
-
-    w.sky.flyer_count = kept;
-    if (kept < w.sky.flyer_low) {
-        w.sky.flyer_low = kept;
-        w.launch.fly_max_new = 0;
+    // A balloon is kept until its top is 33 pixels above the sky, its last row just gone; the
+    // others keep their order.
+    const auto flying = sky.flyers.begin(), gone = std::remove_if(flying, flying + sky.flyer_count, [](const Flyer& f) {
+        return f.flyer_y < -32;
+    });
+    const auto kept = int32_t(gone - flying);
+    FlightNews news{kept < sky.flyer_low, kept == 0};
+    sky.flyer_count = kept;
+    if (news.fewer_than_ever) sky.flyer_low = kept;
+    if (news.none_left) {
+        sky.flyers.assign(1, Flyer{});  // the table never has zero records
+        switch_task(tasks, Task::flight, false);
+        return news;
     }
-    if (kept == 0) {
-        w.sky.flyers.assign(1, Flyer{});  // the table never has zero records
-        w.panel.badge_phase = 0;
-        switch_task(w.tasks, Task::flight, false);
-        return;
-    }
-    w.sky.flyers.assign(w.sky.flyers_tmp.begin(), w.sky.flyers_tmp.begin() + kept);
+    sky.flyers.resize(size_t(kept));
+    return news;
 }
 
 void draw_flyers(const SkyState& sky, ItemState& items, GameSurfaces& surfaces) {
@@ -91,14 +91,14 @@ void add_flyer(SkyState& sky, const Flyer& flyer) {
     sky.flyers.back() = flyer;
 }
 
-void launch_flyers(GameWorld& w) {
+void launch_flyers(SkyState& sky, const LaunchState& launch, Draws draws) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 10; r >= 1; --r) {
-            if (w.launch.launch_marks[r][c] != 1) continue;
-            int32_t v = draw_below(w.random, w.tape, w.platform, 100);
-            add_flyer(w.sky, Flyer{.flyer_x = 33 * c - 33,
-                                    .flyer_y = 330 - 33 * r,
-                                    .sway_dir = v % 2 == 0 ? 1 : -1,
-                                    .flyer_code = w.launch.grid_snapshot[r][c]});
+            if (launch.launch_marks[r][c] != 1) continue;
+            int32_t v = draw_below(draws, 100);
+            add_flyer(sky, Flyer{.flyer_x = 33 * c - 33,
+                                 .flyer_y = 330 - 33 * r,
+                                 .sway_dir = v % 2 == 0 ? 1 : -1,
+                                 .flyer_code = launch.grid_snapshot[r][c]});
         }
 }

@@ -46,13 +46,13 @@ void draw_cloud(GameSurfaces& surfaces, const Cloud& cloud) {
 }
 
 // Whether the cloud is still in the sky, to be drawn where it moved to.
-bool drift_cloud(Random& random, GameTape& tape, Platform* platform, Cloud& cloud) {
+bool drift_cloud(Draws draws, Cloud& cloud) {
     if (cloud.cloud_x == free_slot) {
         constexpr int32_t new_cloud_draws[] = {0, 1, 12, 23, 34, 45, 56, 67, 78, 89};  // one chance in ten
-        const int32_t draw = draw_below(random, tape, platform, 100);
+        const int32_t draw = draw_below(draws, 100);
         if (std::find(std::begin(new_cloud_draws), std::end(new_cloud_draws), draw) == std::end(new_cloud_draws)) return false;
         cloud.cloud_x = sky_width;
-        fill_slot(cloud, draw_below(random, tape, platform, 10));
+        fill_slot(cloud, draw_below(draws, 10));
     }
     if (cloud.cloud_x <= -sky_width) {
         cloud.cloud_x = free_slot;
@@ -85,27 +85,27 @@ bool cloud_the_sky_makes(const Cloud& cloud) {
     return false;
 }
 
-void seed_clouds(GameWorld& w) {
+void seed_clouds(SkyState& sky, Draws draws) {
     int32_t s = 0;  // each cloud starts from where the one before it started
     for (int k = 1; k <= 4; ++k) {
-        int32_t lane = draw_below(w.random, w.tape, w.platform, 10);
-        for (int b = 0; b < 8; ++b) s += (1 << b) * (draw_below(w.random, w.tape, w.platform, 10) % 2);
+        int32_t lane = draw_below(draws, 10);
+        for (int b = 0; b < 8; ++b) s += (1 << b) * (draw_below(draws, 10) % 2);
         s -= 100;
-        w.sky.clouds[k].cloud_x = s;
-        fill_slot(w.sky.clouds[k], lane);
+        sky.clouds[k].cloud_x = s;
+        fill_slot(sky.clouds[k], lane);
     }
-    w.sky.clouds[5].cloud_x = free_slot;
+    sky.clouds[5].cloud_x = free_slot;
 }
 
 // The sky is drawn as a frame of its own: only where the clouds and the timer balloon moved
 // is it wiped and drawn again.
-void sky_step(GameWorld& w) {
-    begin_frame(w.surfaces.sky);
-    blt_fast(w.surfaces.sky, 0, 0, w.surfaces.sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
+void sky_step(SkyState& sky, GameSurfaces& surfaces, Draws draws, const FieldState& field, bool game_runs) {
+    begin_frame(surfaces.sky);
+    blt_fast(surfaces.sky, 0, 0, surfaces.sky_clean, Rect{0, 0, sky_width, sky_height}, Copy::opaque);
     for (int k = 1; k <= 5; ++k)
-        if (drift_cloud(w.random, w.tape, w.platform, w.sky.clouds[k])) draw_cloud(w.surfaces, w.sky.clouds[k]);
-    if (w.play.stopped + w.play.paused == 0) draw_timer_balloon(w.field, w.sky, w.surfaces);
-    end_frame(w.surfaces.sky);
+        if (drift_cloud(draws, sky.clouds[k])) draw_cloud(surfaces, sky.clouds[k]);
+    if (game_runs) draw_timer_balloon(field, sky, surfaces);
+    end_frame(surfaces.sky);
 }
 
 void redraw_idle_sky(GameSurfaces& surfaces, const Cloud (&clouds)[6]) {

@@ -85,12 +85,12 @@ inline FieldPicture drawn_field(const Surface& field, int top = 10, int bottom =
 // The steps of the field's tasks: row timer, rise, inflation, fall, launch blink and gauge.
 inline TaskSteps field_task_steps() {
     TaskSteps s;
-    s[Task::row_timer] = row_timer_step;
-    s[Task::rise] = step_and_carry_out<rise_task_step>;
-    s[Task::inflation] = step_and_carry_out<inflate_task_step>;
+    s[Task::row_timer] = game_task_steps()[Task::row_timer];
+    s[Task::rise] = game_task_steps()[Task::rise];
+    s[Task::inflation] = game_task_steps()[Task::inflation];
     s[Task::fall] = [](GameWorld& w) { carry_out(w, fall_task_step(w.field, w.surfaces, w.tasks)); };
-    s[Task::launch_blink] = launch_blink_step;
-    s[Task::gauge] = gauge_step;
+    s[Task::launch_blink] = game_task_steps()[Task::launch_blink];
+    s[Task::gauge] = game_task_steps()[Task::gauge];
     return s;
 }
 

@@ -94,7 +94,7 @@ inline const std::vector<HeavyScene>& heavy_scenes() {
         {"item picture", 20,
          [](GameWorld& w) {
              set_up_crowded_game(w);
-             start_item_use(w, 2);
+             start_item_use(w.items, w.tasks, w.sound_out(), 2);
          }},
         {"pause picture", 200,
          [](GameWorld& w) {

@@ -45,6 +45,6 @@ inline void play_recorded_games(GameWorld& w, uint32_t seed, int games, int max_
         if (played == games || ++frame > max_frames) w.quit_requested = 1;
         random_hands(w, rng, down);
     };
-    frame_loop(w);
+    FrameLoop(w).run();
     platform->on_events = nullptr;
 }

@@ -15,7 +15,7 @@ struct TestPlatform : Platform {
     uint32_t advance_per_read = 0;  // ms the clock moves on at each read
     std::vector<uint32_t> sleeps;
     std::vector<std::string> sounds;
-    std::vector<Timer> timers;
+    std::vector<Timer> timers_ran_out;
     GameMenus menus;  // the Game menu as the window would show it
     int presented = 0;
     Surface last_frame;
@@ -39,7 +39,7 @@ struct TestPlatform : Platform {
         ++presented;
         last_frame = primary;
     }
-    void start_timer(Timer timer) override { timers.push_back(timer); }
+    void timer_ran_out(Timer timer) override { timers_ran_out.push_back(timer); }
     void menus_changed(MenuChange change) override {
         menus.apply(change);
         if (on_menus) on_menus(change);

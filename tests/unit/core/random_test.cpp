@@ -24,7 +24,7 @@ TEST(Random, DrawsWithAFrozenClockAreUniformAndIndependent) {
     std::vector<int> singles(10), pairs(100);
     int previous = -1;
     for (int i = 0; i < draws; ++i) {
-        double u = random_draw(w.random, w.tape, w.platform);
+        double u = random_draw(w.draws());
         ASSERT_GE(u, 0.0);
         ASSERT_LT(u, 1.0);
         int d = int(std::floor(10 * u));
@@ -50,7 +50,7 @@ TEST(Random, SameSeedAndClockGiveTheSameDraws) {
     a.platform = b.platform = &platform;
     for (int i = 0; i < 100; ++i) {
         platform.now = 1000 + i / 7;
-        ASSERT_EQ(random_draw(a.random, a.tape, a.platform), random_draw(b.random, b.tape, b.platform));
+        ASSERT_EQ(random_draw(a.draws()), random_draw(b.draws()));
     }
 }
 

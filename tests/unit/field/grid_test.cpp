@@ -69,10 +69,7 @@ TEST_F(Field, DrawCellPaintsTheGivenCodeAtItsCell) {
     const Case cases[] = {{3, 5, 22}, {1, 0, 40}, {7, 11, 13}, {4, 10, 50}};
     for (const Case& c : cases) {
         SetUp();
-        w.field.cell_args[1] = c.col;
-        w.field.cell_args[2] = c.row;
-        w.field.cell_args[3] = c.code;
-        draw_cell(w.field, w.surfaces);
+        draw_cell(w.surfaces, c.col, c.row, c.code);
         EXPECT_EQ(cell_colour(c.col, c.row), code_colour(c.code)) << c.col << "," << c.row;
         int changed = 0;
         for (uint32_t p : w.surfaces.field.pixels()) changed += p != untouched;

@@ -162,7 +162,7 @@ TEST_F(Inflation, BurstPiecesAreCutToTheSurfaceInTheOuterColumns) {
         v.field.cursor_row = 5;
         v.field.released_code = c.code;
         v.field.inflate_step = 13;
-        inflate_task_step(v);
+        inflate_task_step(v.field, v.items, v.tasks, v.surfaces, v.sound_out());
         EXPECT_EQ(sheet_point(v.surfaces.field.pixel(c.x, y)), (SheetPoint{c.source_left, top}));
         EXPECT_EQ(sheet_point(v.surfaces.field.pixel(c.x + c.width - 1, y + 42)),
                   (SheetPoint{c.source_left + c.width - 1, top + 42}));
@@ -233,7 +233,7 @@ TEST_F(Inflation, SequenceCountsNoFrameWhileFieldRisesFallsOrBlinks) {
             GameWorld& v = g.w;
             g.set({"R3 .. .. .. .. .. .."});
             g.steps = TaskSteps{};
-            g.steps[Task::inflation] = step_and_carry_out<inflate_task_step>;
+            g.steps[Task::inflation] = game_task_steps()[Task::inflation];
             v.field.cursor_col = v.field.cursor_row = 1;
             v.field.released_code = 3;
             v.field.inflate_step = p.step;

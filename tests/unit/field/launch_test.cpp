@@ -27,7 +27,7 @@ struct LaunchBlink : ::testing::Test, FieldWorld {
         frame_no = fall_frame = 0;
         steps = TaskSteps{};
         steps[Task::fall] = note_fall;
-        steps[Task::launch_blink] = launch_blink_step;
+        steps[Task::launch_blink] = game_task_steps()[Task::launch_blink];
         steps[Task::game_over] = game_over_step;
         blank = w;
     }

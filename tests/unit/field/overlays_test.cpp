@@ -103,7 +103,7 @@ TEST_F(Overlays, CursorStandsBesideItsCellWithTheShadowThatApplies) {
         w.field.cursor_col = c.col;
         w.field.cursor_row = c.row;
         w.field.cursor_lift = c.lift;
-        draw_cursor(w);
+        draw_cursor(w.field, w.items, w.tasks, w.surfaces);
         EXPECT_EQ(placed(shadow_bottom), c.bottom);
         EXPECT_EQ(placed(shadow_right), c.right);
         EXPECT_EQ(placed(cylinder), c.cyl);
@@ -122,7 +122,7 @@ TEST_F(Overlays, HoseFollowsTheInflationWhileTheNozzleShows) {
         w.field.cursor_row = 3;
         w.field.nozzle_visible = c.nozzle_visible;
         w.field.inflate_step = c.inflate_step;
-        draw_cursor(w);
+        draw_cursor(w.field, w.items, w.tasks, w.surfaces);
         std::set<std::pair<int32_t, Points>> expected;
         if (c.frame >= 0) expected.insert({c.frame, {{129, 302}}});
         EXPECT_EQ(hoses(), expected) << "step " << c.inflate_step;
@@ -158,7 +158,7 @@ TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
         w.field.cursor_row = 3;
         w.field.nozzle_visible = 1;  // the inflation's hose is not the one shown during a fill
         w.field.inflate_step = 7;
-        draw_cursor(w);
+        draw_cursor(w.field, w.items, w.tasks, w.surfaces);
         EXPECT_EQ(placed(cylinder), c.cylinders);
         EXPECT_EQ(hoses(), c.hoses);
         EXPECT_EQ(placed(shadow_right), (c.fill_step == 4 ? Points{{244, 371}} : Points{}));
@@ -171,7 +171,7 @@ TEST_F(Overlays, FillOfTheEmptyColourMarksNoEmptyCell) {
     w.items.fill_step = 0;
     w.field.cursor_col = 3;
     w.field.cursor_row = 2;
-    draw_cursor(w);
+    draw_cursor(w.field, w.items, w.tasks, w.surfaces);
     EXPECT_EQ(placed(cylinder), (Points{{96, 335}}));
     EXPECT_TRUE(hoses().empty());
 }

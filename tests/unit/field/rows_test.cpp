@@ -5,6 +5,7 @@
 #include <string>
 
 #include "field_picture.h"
+#include "game/task_steps.h"
 
 namespace {
 // The row's draws as the game takes them: reseed from the clock, then one value.
@@ -44,7 +45,7 @@ struct Rows : ::testing::Test {
         for (int tries = 0; tries < 2000; ++tries) {
             ++f.platform.now;
             GameWorld trial = w;
-            new_row(trial);
+            new_row(trial.field, trial.tasks, trial.surfaces, trial.draws(), trial.launch.score);
             if (fits(trial)) {
                 w = trial;
                 return;
@@ -186,7 +187,7 @@ TEST_F(Rows, RiseAddsOneGasUpToAFullCylinder) {
         g.w.items.gas = c.gas;
         g.w.items.gauge_gas = c.gauge_gas;
         switch_task(g.w.tasks, Task::rise, true);
-        for (int i = 0; i < 3; ++i) rise_task_step(g.w);
+        for (int i = 0; i < 3; ++i) rise_task_step(g.w.field, g.w.items, g.w.play, g.w.tasks, g.w.surfaces);
         EXPECT_EQ(g.w.items.gas, c.gas_after);
         EXPECT_EQ(task_on(g.w.tasks, Task::gauge), c.gauge_on);
     }
@@ -277,7 +278,7 @@ TEST_F(Rows, NewRowTakesColourAndStageByScoreBandAndDrawsIt) {
         for (int row = 0; row < 30; ++row) {
             ++f.platform.now;
             DrawMirror draws = mirror();
-            new_row(w);
+            new_row(w.field, w.tasks, w.surfaces, w.draws(), w.launch.score);
             for (int col = 1; col <= 7; ++col) {
                 int dc = draws.digit(), ds = draws.digit();
                 colour_draws.insert(dc);
@@ -300,7 +301,7 @@ TEST_F(Rows, FirstQualifyingColumnGetsItemMarkByDraw) {
         int32_t items_before = w.field.item_balloons;
         ++f.platform.now;
         DrawMirror draws = mirror();
-        new_row(w);
+        new_row(w.field, w.tasks, w.surfaces, w.draws(), w.launch.score);
         draws.digit();
         int d = draws.digit();
         mark_draws.insert(d);
@@ -357,7 +358,7 @@ TEST_F(Rows, RowStartChoosesTheNextTimerBalloonColumn) {
         ++f.platform.now;
         DrawMirror draws = mirror();
         w.field.row_timer = w.field.row_interval;
-        row_timer_step(w);
+        game_task_steps()[Task::row_timer](w);
         for (int i = 0; i < 14; ++i) draws.digit();  // colour and stage of seven balloons
         int32_t k = 1 + int32_t(std::floor(7 * draws.value()));
         EXPECT_EQ(w.sky.timer_balloon_x, 33 * k - 16);

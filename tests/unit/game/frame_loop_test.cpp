@@ -9,11 +9,12 @@
 #include "core/tasks.h"
 #include "game/compose.h"
 #include "game/game_states.h"
+#include "game/panel.h"
 #include "sheet_world.h"
 #include "test_platform.h"
 
 namespace {
-struct FrameLoop : ::testing::Test {
+struct BlockingLoop : ::testing::Test {
     TestPlatform platform;
     GameWorld w;
     void SetUp() override { w.platform = &platform; }
@@ -26,7 +27,7 @@ struct FrameLoop : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(FrameLoop, SleepsTheRestOfTwentyFiveMilliseconds) {
+TEST_F(BlockingLoop, SleepsTheRestOfTwentyFiveMilliseconds) {
     struct Case {
         uint32_t work_ms;
         std::vector<uint32_t> sleeps;
@@ -36,29 +37,29 @@ TEST_F(FrameLoop, SleepsTheRestOfTwentyFiveMilliseconds) {
         platform.advance_per_read = c.work_ms;  // frame start read, then the end read
         quit_after(2);
         w.quit_requested = 0;
-        frame_loop(w);
+        FrameLoop(w).run();
         EXPECT_EQ(platform.sleeps, c.sleeps) << "work " << c.work_ms;
     }
 }
 
-TEST_F(FrameLoop, ElapsedTimeIsTakenModuloTheClockWrap) {
+TEST_F(BlockingLoop, ElapsedTimeIsTakenModuloTheClockWrap) {
     platform.now = 0xFFFFFFFEu;
     platform.advance_per_read = 4;
     quit_after(1);
-    frame_loop(w);
+    FrameLoop(w).run();
     EXPECT_EQ(platform.sleeps, (std::vector<uint32_t>{21}));
 }
 
-TEST_F(FrameLoop, QuitRequestedDuringEventsEndsTheFrameBeforeAnyDrawing) {
+TEST_F(BlockingLoop, QuitRequestedDuringEventsEndsTheFrameBeforeAnyDrawing) {
     enter_idle_at_start_up(w);
     w.surfaces.graphics_ready = true;
     quit_after(0);
-    frame_loop(w);
+    FrameLoop(w).run();
     EXPECT_EQ(platform.presented, 0);
     EXPECT_EQ(w.tasks[Task::sky].counter, 3);  // no task step ran
 }
 
-TEST_F(FrameLoop, StartUpLeavesTheGameIdleWithOnlyTheSkyTask) {
+TEST_F(BlockingLoop, StartUpLeavesTheGameIdleWithOnlyTheSkyTask) {
     enter_idle_at_start_up(w);
     EXPECT_EQ(w.play.stopped, 1);
     EXPECT_EQ(w.play.paused + w.play.game_over + w.items.gas + w.items.gauge_gas, 0);
@@ -162,8 +163,8 @@ struct RunOfStates : StartedWorld {
 TEST(RestingLoop, SleepsThroughQuietFramesYetShowsEveryPictureAtItsTime) {
     for (int shift = 0; shift < 4; ++shift) {
         RunOfStates every_frame(false, shift), resting(true, shift);
-        frame_loop(every_frame.w);
-        frame_loop(resting.w);
+        FrameLoop(every_frame.w).run();
+        FrameLoop(resting.w).run();
         EXPECT_EQ(resting.pictures_that_changed(), every_frame.pictures_that_changed()) << shift;
         const GameWorld &a = every_frame.w, &b = resting.w;
         for (int n = 1; n <= 13; ++n) EXPECT_EQ(b.tasks[Task(n)].counter, a.tasks[Task(n)].counter) << n;
@@ -195,7 +196,7 @@ TEST(RestingLoop, AnEventInTheMiddleOfARestIsAnsweredAtOnce) {
             on_menu_start(run.w);
         };
         run.timed.events[at_frame(60)] = [&] { run.w.quit_requested = 1; };
-        frame_loop(run.w);
+        FrameLoop(run.w).run();
         // Frames 0 to 50 have counted: the step of frame 0 set the counter to 0, 50 frames since.
         EXPECT_EQ(sky_counter_at_click, 50 % 4) << rests;
         // The game's first picture is out within a frame of the click, sooner when resting.
@@ -216,8 +217,8 @@ TEST(RestingLoop, AGameNobodySeesPlaysOnAndShowsTheSamePictureWhenSeenAgain) {
     }
     hidden.timed.events[at_frame(200)] = [&] { hidden.timed.seen = false; };
     hidden.timed.events[at_frame(400)] = [&] { hidden.timed.seen = true; };
-    frame_loop(seen.w);
-    frame_loop(hidden.w);
+    FrameLoop(seen.w).run();
+    FrameLoop(hidden.w).run();
     ASSERT_EQ(hidden.timed.shown.size(), seen.timed.shown.size());
     for (size_t i = 0; i < seen.timed.shown.size(); ++i) {
         const auto &h = hidden.timed.shown[i], &s = seen.timed.shown[i];
@@ -230,4 +231,48 @@ TEST(RestingLoop, AGameNobodySeesPlaysOnAndShowsTheSamePictureWhenSeenAgain) {
     }
     EXPECT_EQ(hidden.w.panel.score_toggle, seen.w.panel.score_toggle);
     EXPECT_EQ(hidden.w.random.state, seen.w.random.state);
+}
+
+// A front end that owns its loop (a browser's animation frames) calls in at its own pace: the
+// game keeps its own time, every frame shown within one call of its time, none twice.
+TEST(SteppedLoop, AHostAtItsOwnPaceKeepsTheFramesToTheirTimes) {
+    for (const uint32_t pace : {16u, 7u, 24u}) {
+        RunOfStates host(false, 0), desktop(false, 0);
+        FrameLoop(desktop.w).run();
+        FrameLoop loop(host.w, FrameLoop::Pacing::on_schedule);
+        uint32_t now = start_clock;
+        for (; loop.step(now); now += pace) {
+            host.timed.now = now + pace;  // the clock the next call will be handed
+            EXPECT_GT(int32_t(loop.next_frame_due() - now), 0) << "the next frame lies ahead";
+        }
+        ASSERT_EQ(host.timed.shown.size(), desktop.timed.shown.size()) << pace;
+        for (size_t i = 0; i < host.timed.shown.size(); ++i) {
+            const uint32_t late = host.timed.shown[i].time - desktop.timed.shown[i].time;
+            EXPECT_LT(late, pace) << pace << " picture " << i;
+        }
+    }
+}
+
+// The Stop/Quit button's half second is counted from the clock the loop is handed, and the
+// window hears of its end at the first step after it, resting or not.
+TEST(SteppedLoop, TheButtonTimersRingHalfASecondOnAtTheFirstStepAfter) {
+    RunOfStates run(true, 0);
+    run.timed.events.clear();
+    FrameLoop loop(run.w);
+    uint32_t now = start_clock;
+    const auto step_to = [&](uint32_t end) {
+        for (; now <= end; now += 10) {
+            run.timed.now = now;
+            loop.step(now);
+        }
+    };
+    step_to(at_frame(10));
+    run.timed.now = now;
+    on_quit_menu(run.w.panel, run.w.platform, run.w.timers, run.w.surfaces);
+    EXPECT_LE(int32_t(loop.rest_end() - (now + button_timer_ms)), 0) << "no rest past the timer's end";
+    step_to(now + button_timer_ms - 1);
+    EXPECT_TRUE(run.timed.timers_ran_out.empty());
+    step_to(now + 10);
+    EXPECT_EQ(run.timed.timers_ran_out, std::vector<Timer>{Timer::quit});
+    EXPECT_FALSE(run.w.timers.running(Timer::quit));
 }

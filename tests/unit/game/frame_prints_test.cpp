@@ -101,8 +101,7 @@ std::vector<uint64_t> recorded_game_prints(GameWorld& w, Story& story) {
         }
         if (++frame > 3000) w.quit_requested = 1;
     };
-    frame_loop(w);
-    w.platform = nullptr;
+    FrameLoop(w).run();
     return platform.prints;
 }
 

@@ -129,7 +129,7 @@ TEST_F(GameOver, EachBurstPictureLandsOnItsCellAndIsTrimmedAtTheWalls) {
         w.over.over_count = 5;
         w.over.over_released = 0;
         size_t sounds_before = platform.sounds.size();
-        advance_burst_pipeline(w);
+        advance_burst_pipeline(w.over, w.field, w.surfaces, w.sound_out());
         EXPECT_EQ(field_at(c.x, c.y), (SheetPoint{c.source.left, c.source.top})) << c.name;
         EXPECT_EQ(field_at(c.x + c.source.width() - 1, c.y + c.source.height() - 1),
                   (SheetPoint{c.source.right - 1, c.source.bottom - 1}))
@@ -149,7 +149,7 @@ TEST_F(GameOver, ThePipelineWaitsForItsTurn) {
     w.over.over_pipe[1] = {2, 2, 13};
     w.over.over_step = 0;
     const std::vector<uint32_t> before = w.surfaces.field.pixels();
-    advance_burst_pipeline(w);
+    advance_burst_pipeline(w.over, w.field, w.surfaces, w.sound_out());
     EXPECT_EQ(w.surfaces.field.pixels(), before);
     EXPECT_EQ(w.over.over_pipe[1].code, 13);
 }

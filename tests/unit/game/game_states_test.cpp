@@ -52,7 +52,7 @@ struct GameStates : PlatformFixture {
         if (state == 3) on_menu_pause(w);
         if (state == 4) lose_game();
         platform.sounds.clear();
-        platform.timers.clear();
+        w.timers = ButtonTimers{};
     }
 
     uint32_t start_look() const { return w.surfaces.sprites.pixel(72, 459); }
@@ -183,7 +183,7 @@ TEST_F(GameStates, StopWhilePausedResumesThenStops) {
     EXPECT_EQ(w.compose.string_balloon.step, 0);
     // STOPG, the resume and the return to idle each ask for a click.
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"CLICK", "CLICK", "CLICK"}));
-    EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
+    EXPECT_TRUE(w.timers.running(Timer::stop_button));
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed.colour);
 }
 
@@ -200,7 +200,7 @@ TEST_F(GameStates, StopDuringAnItemPictureLetsTheFlyersGoOn) {
         enter(2);
         switch_task(w.tasks, Task::flight, c.flying);
         w.items.item_stock[1] = 1;
-        start_item_use(w, 1);
+        start_item_use(w.items, w.tasks, w.sound_out(), 1);
         ASSERT_TRUE(!task_on(w.tasks, Task::flight));
         if (c.paused) on_menu_pause(w);
 
@@ -217,7 +217,7 @@ TEST_F(GameStates, StopDuringTheLostGameOnlyPressesTheButtonAndLetsItSpringBack)
     on_menu_stop(w);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed.colour);
-    EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::stop_button});
+    EXPECT_TRUE(w.timers.running(Timer::stop_button));
     EXPECT_EQ(w.play.game_over, 1);
     EXPECT_TRUE(task_on(w.tasks, Task::game_over));
     EXPECT_FALSE(platform.menus.start_enabled);
@@ -322,11 +322,9 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
     EXPECT_EQ(w.field.item_balloons, 0);
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(w.field.launched_by_colour[i] + w.launch.balloons_flown[i], 0) << i;
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.items.item_stock[i] + w.launch.item_new[i], 0) << i;
-    for (const auto* table : {&w.sky.flyers, &w.sky.flyers_tmp}) {
-        ASSERT_EQ(table->size(), 1u);
-        const Flyer& f = table->front();
-        EXPECT_EQ(f.flyer_x | f.flyer_y | f.sway_phase | f.sway_dir | f.flyer_code | f.sway_begun | f.flying, 0);
-    }
+    ASSERT_EQ(w.sky.flyers.size(), 1u);
+    const Flyer& f = w.sky.flyers.front();
+    EXPECT_EQ(f.flyer_x | f.flyer_y | f.sway_phase | f.sway_dir | f.flyer_code | f.sway_begun | f.flying, 0);
     EXPECT_EQ(w.compose.string_balloon.x, 69);
     EXPECT_EQ(w.compose.string_balloon.y, 80);
     EXPECT_EQ(w.compose.string_balloon.phase, 0);

@@ -39,7 +39,7 @@ struct Panel : PlatformFixture {
             switch_task(w.tasks, Task::game_over, true);
         }
         platform.sounds.clear();
-        platform.timers.clear();
+        w.timers = ButtonTimers{};
         paint(w.surfaces.sprites, {15, 459, 72, 480}, stop_raised);
     }
 
@@ -81,7 +81,8 @@ TEST_F(Panel, ButtonsActOnlyInTheStatesTheyFit) {
         panel_mouse_down(w, c.x, buttons_y);
         EXPECT_EQ(state_now(), c.state_after);
         EXPECT_EQ(platform.sounds, std::vector<std::string>(c.clicks, "CLICK"));
-        EXPECT_EQ(platform.timers, c.timers);
+        for (const Timer timer : {Timer::quit, Timer::stop_button})
+            EXPECT_EQ(w.timers.running(timer), std::find(c.timers.begin(), c.timers.end(), timer) != c.timers.end());
         EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), c.stop_look);
     }
 }
@@ -120,9 +121,10 @@ TEST_F(Panel, ScoreSwitchFlipsOnPressAndSpringsBackOnlyOverItself) {
 
 TEST_F(Panel, QuitMenuPressesTheButtonAndQuitsLaterEvenDuringAGame) {
     enter(2);
-    on_quit_menu(w.panel, w.platform, w.surfaces);
+    on_quit_menu(w.panel, w.platform, w.timers, w.surfaces);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"CLICK"});
-    EXPECT_EQ(platform.timers, std::vector<Timer>{Timer::quit});
+    EXPECT_TRUE(w.timers.running(Timer::quit));
+    EXPECT_FALSE(w.timers.running(Timer::stop_button));
     EXPECT_EQ(w.surfaces.sprites.pixel(15, 459), stop_pressed);
     EXPECT_EQ(state_now(), 2);
 }

@@ -205,7 +205,6 @@ Result random_play(uint32_t seed, long frames) {
             result.replayed += 1;
         }
         platform.sounds.clear();
-        platform.timers.clear();
         if (result.frames == frames) {
             w.quit_requested = 1;
             return;
@@ -217,7 +216,7 @@ Result random_play(uint32_t seed, long frames) {
         if (result.frames % 100'000 == 0)  // a long run tells how far it has come
             std::cout << "random play: " << result.frames << " frames, " << result.games << " games so far" << std::endl;
     };
-    frame_loop(w);
+    FrameLoop(w).run();
     return result;
 }
 }  // namespace

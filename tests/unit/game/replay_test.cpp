@@ -72,7 +72,7 @@ Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) 
         }
         if (++frame > frames) w.quit_requested = 1;
     };
-    frame_loop(w);
+    FrameLoop(w).run();
 
     std::ostringstream state;
     for (const std::string& line : field_picture(w, 11, 0)) state << line << "\n";

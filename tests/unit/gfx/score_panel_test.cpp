@@ -82,7 +82,7 @@ TEST_F(ScorePanel, RowsShowTheGameInBlueAndTheRecordInRed) {
         w.launch.fly_max = c.fly_max;
         w.launch.best_balloons = c.best_balloons;
         w.launch.best_fly_max = c.best_fly_max;
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         EXPECT_EQ(score_row(), c.first) << c.name;
         EXPECT_EQ(second_row(), c.second) << c.name;
     }
@@ -95,7 +95,7 @@ TEST_F(ScorePanel, SecondRowAlternatesEveryFortyFrames) {
     std::string shown;
     for (int frame = 0; frame < 160; ++frame) {
         wipe_back();
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         shown += second_row() == "-- -- -- b1" ? "f" : second_row() == "-- -- -- b2" ? "m" : "?";
     }
     std::string forty_f(40, 'f'), forty_m(40, 'm');
@@ -121,7 +121,7 @@ TEST_F(ScorePanel, BadgeOnlyWhileFlyersMoveInARunningGame) {
         switch_task(w.tasks, Task::flight, c.task7);
         w.sky.flyer_low = 3;
         w.panel.badge_phase = 0;  // y 46
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         EXPECT_EQ(back_at(101, 46) == (SheetPoint{298, 165}), c.badge) << c.name;
     }
 }
@@ -138,7 +138,7 @@ TEST_F(ScorePanel, BadgeBobsUpToSixteenFlyersAndCirclesAbove) {
         w.sky.flyer_low = c.flyer_low;
         w.panel.badge_phase = c.badge_phase;
         w.panel.badge_divider = 1;
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         int64_t angle = int64_t(c.badge_phase) * 100;
         int32_t x = 101 + (c.circles ? sway_offset(angle, 2000) : 0), y = 35 + sway_offset_cos(angle, 2000);
         ASSERT_NE(sway_offset(angle, 2000), 0) << "a phase that moves the badge sideways";
@@ -167,7 +167,7 @@ TEST_F(ScorePanel, BadgeDigitsStartByTheirCountAndTurnRedForARecord) {
         w.sky.flyer_low = c.flyer_low;
         w.launch.fly_max_new = c.fly_max_new;
         w.panel.badge_phase = 2;
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         int32_t x = 101 + (c.flyer_low > 16 ? sway_offset(200, 2000) : 0), y = 35 + sway_offset_cos(200, 2000);
         for (size_t k = 0; k < c.digits.size(); ++k)
             EXPECT_EQ(small_digit_at(x + c.first_offset + 9 * int32_t(k), y + 8), c.digits[k])
@@ -181,7 +181,7 @@ TEST_F(ScorePanel, BadgeShadowStopsAtTheTopOfTheSky) {
     switch_task(w.tasks, Task::flight, true);
     w.sky.flyer_low = 4;
     w.panel.badge_phase = 0;  // cosine 1: y = 46, the lowest place
-    draw_score_panel(w);
+    draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
     EXPECT_EQ(back_at(101, 78), (SheetPoint{298, 197})) << "the white balloon reaches y 78";
     EXPECT_EQ(back_at(134, 70), (SheetPoint{396, 188})) << "last shadow row";
     EXPECT_EQ(back_at(134, 71), (SheetPoint{134, 71})) << "no shadow from the sky down";
@@ -195,7 +195,7 @@ TEST_F(ScorePanel, BadgePhaseAdvancesEveryFourthCallAndWraps) {
     w.panel.badge_divider = 0;
     std::vector<int32_t> phases;
     for (int call = 0; call < 9; ++call) {
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         phases.push_back(w.panel.badge_phase);
     }
     const int32_t top = std::numeric_limits<int32_t>::max();
@@ -212,7 +212,7 @@ TEST_F(ScorePanel, LaunchPointsAreCentredOverTheField) {
     for (Case c : {Case{400, 100, "+400"}, Case{5, 116, "+5"}, Case{12300, 84, "+12300"}, Case{2400, 92, "+2400"}}) {
         wipe_back();
         w.launch.launch_points = c.points;
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         EXPECT_EQ(points_at(c.x0), c.text) << c.points;
         EXPECT_EQ(back_at(c.x0 - 1, 226), (SheetPoint{c.x0 - 1, 226})) << c.points << " starts at " << c.x0;
     }
@@ -226,7 +226,7 @@ TEST_F(ScorePanel, PointsBlinkAfterTheLaunchThenStop) {
     std::string shown;
     for (int frame = 0; frame < 46; ++frame) {
         wipe_back();
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         shown += points_at(100) == "+400" ? "#" : ".";
     }
     std::string expected;
@@ -243,7 +243,7 @@ TEST_F(ScorePanel, TheNextGroupShowsItsPointsSteadily) {
     switch_task(w.tasks, Task::launch_blink, true);  // the second group of the chain blinks
     for (int frame = 0; frame < 3; ++frame) {
         wipe_back();
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         EXPECT_EQ(points_at(92), "+1600") << "steady in frame " << frame;
     }
     EXPECT_EQ(w.panel.points_blink, 10);
@@ -260,7 +260,7 @@ TEST_F(ScorePanel, PointsHiddenAndHeldWhilePausedOrStopped) {
         w.panel.last_launch_points = 400;
         w.panel.points_blink = 0;
         switch_task(w.tasks, Task::launch_blink, false);
-        draw_score_panel(w);
+        draw_score_panel(w.panel, w.surfaces, w.launch, w.tasks, w.play, w.sky.flyer_low);
         EXPECT_EQ(points_at(100), "") << c.stopped << c.paused;
         EXPECT_EQ(w.panel.points_blink, 0);
     }

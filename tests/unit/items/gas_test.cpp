@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field_picture.h"
+#include "game/task_steps.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ struct GaugeStep : PlatformFixture {
 
     void SetUp() override {
         w.tasks[Task::gauge].period = 1;
-        steps[Task::gauge] = gauge_step;
+        steps[Task::gauge] = game_task_steps()[Task::gauge];
     }
     // Runs frames until task 8 switches itself off; returns the gauge after each frame.
     std::vector<int32_t> run_until_caught_up() {

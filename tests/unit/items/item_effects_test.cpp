@@ -31,7 +31,7 @@ struct Listener {
 
 // A fill of colour c just begun, with nothing else running.
 void start_fill(FieldWorld& g, int32_t c) {
-    g.steps[Task::colour_fill] = step_and_carry_out<colour_fill_step>;
+    g.steps[Task::colour_fill] = game_task_steps()[Task::colour_fill];
     switch_task(g.w.tasks, Task::row_timer, false);
     g.w.items.fill_colour = c;
     switch_task(g.w.tasks, Task::colour_fill, true);
@@ -44,7 +44,7 @@ uint32_t corner(const GameWorld& w, int c, int r, int dy = 0) { return w.surface
 TEST(Freeze, CountsDownTwentySecondsWithItsSounds) {
     FieldWorld g;
     GameWorld& w = g.w;
-    g.steps[Task::freeze] = freeze_step;
+    g.steps[Task::freeze] = game_task_steps()[Task::freeze];
     switch_task(w.tasks, Task::row_timer, false);
     w.items.freeze_active = 1;
     switch_task(w.tasks, Task::freeze, true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/keyboard.h"
+#include "game/task_steps.h"
 #include "core/tasks.h"
 #include "field/groups.h"
 #include "field_picture.h"
@@ -13,7 +14,7 @@ constexpr uint32_t back_colour = 0xFFFFFF;
 // A game on test surfaces whose task step also runs the item interlude.
 struct ItemGame : FieldWorld {
     ItemGame() {
-        steps[Task::item_interlude] = item_interlude_step;
+        steps[Task::item_interlude] = game_task_steps()[Task::item_interlude];
         w.surfaces.back = make_surface(265, 490, back_colour);
     }
     // The panel's stock icon of kind k, as the sheet surface now holds it.
@@ -45,7 +46,7 @@ TEST(Interlude, LastsFortyFramesThenSpendsTheItemAndStartsItsEffect) {
         int32_t icon_top = 198 + 31 * (c.item - 1);
         ASSERT_TRUE(task_on(w.tasks, Task::row_timer));
 
-        start_item_use(w, c.item);
+        start_item_use(w.items, w.tasks, w.sound_out(), c.item);
         g.frames(39);
         EXPECT_TRUE(task_on(w.tasks, Task::item_interlude));
         EXPECT_FALSE(task_on(w.tasks, Task::row_timer));
@@ -79,7 +80,7 @@ TEST(Interlude, ColourFillTakesTheColourUnderTheCursorAtTheEnd) {
         g.set({"R3 .. .. .. .. .. .."}, 5);
         w.field.cursor_col = 1, w.field.cursor_row = 5;
         w.items.item_stock[2] = 2;
-        start_item_use(w, 2);
+        start_item_use(w.items, w.tasks, w.sound_out(), 2);
         g.frames(20);
         w.field.grid[8][6] = code_of(c.cell_at_end);
         w.field.cursor_col = 6, w.field.cursor_row = 8;  // the cursor keys still work during the interlude
@@ -177,7 +178,7 @@ TEST(Groups, OnlyFullBalloonsOfTheFiveColoursMakeAGroup) {
         FieldWorld f;
         GameWorld& w = f.w;
         for (int c = 1; c <= 4; ++c) w.field.grid[1][c] = code;
-        check_groups(w);
+        check_groups(w.field, w.launch, w.items, w.tasks, w.sky.flyer_count);
         EXPECT_EQ(w.launch.launch_found, code <= 43 ? 1 : 0);
     }
 }

@@ -39,7 +39,7 @@ protected:
             if (played && !session.game_in_play()) w.quit_requested = 1;
             random_hands(w, rng, down);
         };
-        frame_loop(w);
+        FrameLoop(w).run();
         w.quit_requested = 0;
     }
     // A game of the player's that reaches `score`, played no further.
@@ -67,7 +67,7 @@ protected:
         return true;
     }();
     WriteAtOnce writer;
-    Session session{w, files.home, preferences, writer, "Login Name"};
+    Session session{{w.launch, w.panel, w.tape}, files.home, preferences, writer, "Login Name"};
     const bool hears_the_game = [this] {
         started_world.platform.on_menus = [this](MenuChange change) { session.menus_changed(change); };
         return true;
@@ -150,7 +150,7 @@ TEST(Session, ALossIsToldOnce) {
     Preferences preferences;
     DesktopHome files{"/proc/"};
     WriteAtOnce writer;
-    Session session{w, files.home, preferences, writer, "Login Name"};
+    Session session{{w.launch, w.panel, w.tape}, files.home, preferences, writer, "Login Name"};
     ::testing::internal::CaptureStderr();
     w.launch.best_score = 500;
     session.menus_changed(MenuChange::game_ended);

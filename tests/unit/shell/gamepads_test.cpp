@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/panel.h"
 #include "game/frame_loop.h"
 #include "core/tasks.h"
 #include "field/grid.h"
@@ -91,7 +92,7 @@ protected:
             gamepads.deliver_events(s.platform.now);
             ++frame;
         };
-        frame_loop(s.w);
+        FrameLoop(s.w).run();
         s.w.quit_requested = 0;
     }
 
@@ -101,7 +102,7 @@ protected:
 
     SheetWorld s;
     GameWorld& w = s.w;
-    Gamepads gamepads{s.w};
+    Gamepads gamepads{s.w.keys, [this](Command c) { take_command(s.w, c); }};
 };
 
 TEST_F(GamepadsTest, ButtonsAndLeftStickHoldTheKeys) {

@@ -25,7 +25,8 @@ TEST(PlayArea, SendsOnlyTheRowsAFrameChanged) {
     start_application();
     GameWorld w;  // not set up for drawing: a paint request composes nothing
     w.surfaces.primary = make_surface(265, 490, 0x123456);
-    PlayArea picture(w, nullptr);
+    PlayArea picture(nullptr);
+    picture.show_world(w);
     picture.resize(265, 490);
     picture.show();
     QApplication::processEvents();
@@ -62,7 +63,8 @@ TEST(PlayArea, ShowsWholePixelSquaresCentredAndMapsThePointerBack) {
     w.surfaces.primary = make_surface(265, 490, 0x123456);
     w.surfaces.primary.set_pixel(0, 0, 0xFF0000);
     w.surfaces.primary.set_pixel(264, 489, 0x00FF00);
-    PlayArea picture(w, nullptr);
+    PlayArea picture(nullptr);
+    picture.show_world(w);
     picture.resize(600, 1000);
     picture.set_scale(2, false);
     picture.show();

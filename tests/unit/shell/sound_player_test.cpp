@@ -272,7 +272,7 @@ TEST(PlaySound, PlaysItsFileWhileSeIsChecked) {
         GameWorld w;
         w.platform = &platform;
         w.panel.menu_sound_checked = c.se_checked;
-        play_sound(w.panel, w.platform, c.sound);
+        play_sound(w.sound_out(), c.sound);
         EXPECT_EQ(platform.sounds, c.played) << int(c.sound) << " with SE " << c.se_checked;
     }}
 

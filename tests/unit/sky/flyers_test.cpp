@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/tasks.h"
+#include "game/task_steps.h"
 #include "field_picture.h"
 #include "sky/flyers.h"
 #include "platform_fixture.h"
@@ -75,7 +76,7 @@ TEST_F(Flight, CompactionKeepsFlyersDownToMinus32InOrder) {
         launch(records);
         w.launch.fly_max_new = 1;
         w.items.freeze_active = 1;  // holds every flyer still, so only the compaction acts
-        flight_step(w);
+        game_task_steps()[Task::flight](w);
         EXPECT_EQ(heights(), c.kept);
         EXPECT_EQ(w.sky.flyer_count, int32_t(c.kept.size()));
         EXPECT_EQ(w.sky.flyer_low, int32_t(c.kept.size()));
@@ -87,7 +88,7 @@ TEST_F(Flight, CompactionKeepsFlyersDownToMinus32InOrder) {
 TEST_F(Flight, LastFlyerLeavingEmptiesTheSky) {
     launch({flyer_at(0, -33), flyer_at(33, -50)});
     w.panel.badge_phase = 9;
-    flight_step(w);
+    game_task_steps()[Task::flight](w);
     EXPECT_EQ(w.sky.flyer_count, 0);
     EXPECT_EQ(w.sky.flyer_low, 0);
     ASSERT_EQ(w.sky.flyers.size(), 1u);
@@ -106,7 +107,7 @@ TEST_F(Flight, FrozenOrStillBlinkingFlyersDoNotMove) {
         f.flying = c.flying;
         launch({f});
         w.items.freeze_active = c.freeze_active;
-        for (int i = 0; i < 40; ++i) flight_step(w);
+        for (int i = 0; i < 40; ++i) game_task_steps()[Task::flight](w);
         ASSERT_EQ(w.sky.flyer_count, 1);
         EXPECT_EQ(w.sky.flyers[0].flyer_y, 200);
         EXPECT_EQ(w.sky.flyers[0].sway_phase, 0);
@@ -121,7 +122,7 @@ TEST_F(Flight, RisesFourStepsInFiveAndSwaysEverySecondStep) {
     int rises = 0, sways = 0, big_sways = 0;
     for (int step = 1; step <= 2000; ++step) {
         Flyer before = w.sky.flyers[0];
-        flight_step(w);
+        game_task_steps()[Task::flight](w);
         const Flyer& now = w.sky.flyers[0];
         int32_t rise = before.flyer_y - now.flyer_y, turn = now.sway_phase - before.sway_phase;
         ASSERT_TRUE(rise == 0 || rise == 1) << "step " << step;

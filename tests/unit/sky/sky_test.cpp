@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sheet_world.h"
+#include "game/task_steps.h"
 #include "core/rounding.h"
 #include "sky/sky.h"
 
@@ -44,7 +45,7 @@ void expect_filled_as_a_lane(const Cloud& c, const std::string& where) {
 TEST_F(Sky, SeededCloudsStartFromThePreviousStartAndLeaveSlotFiveFree) {
     for (uint32_t clock = 0; clock < 4000; clock += 37) {
         platform.now = clock;
-        seed_clouds(w);
+        seed_clouds(w.sky, w.draws());
         std::string where = "clock " + std::to_string(clock);
         int32_t previous = 0;
         for (int k = 1; k <= 4; ++k) {
@@ -63,7 +64,7 @@ TEST_F(Sky, SeededStartsSpreadOverTheirWholeRange) {
     int32_t lowest = 1000, highest = -1000;
     for (uint32_t clock = 0; clock < 3000; ++clock) {
         platform.now = clock * 7919;
-        seed_clouds(w);
+        seed_clouds(w.sky, w.draws());
         lowest = std::min(lowest, w.sky.clouds[1].cloud_x);
         highest = std::max(highest, w.sky.clouds[1].cloud_x);
     }
@@ -100,7 +101,7 @@ TEST_F(Sky, CloudsDriftAndAreCutToTheSky) {
     for (const Case& c : cases) {
         quiet_clouds();
         w.sky.clouds[3] = c.cloud;
-        sky_step(w);
+        game_task_steps()[Task::sky](w);
         EXPECT_EQ(w.sky.clouds[3].cloud_x, c.x_after) << c.name;
         if (c.probes.empty()) {
             EXPECT_TRUE(sky_is_plain()) << c.name;
@@ -115,10 +116,10 @@ TEST_F(Sky, CloudsDriftAndAreCutToTheSky) {
 TEST_F(Sky, EachStepStartsFromThePlainSky) {
     quiet_clouds();
     w.sky.clouds[1] = Cloud{100, 0, 22, 1, 17, 283, 53};
-    sky_step(w);
+    game_task_steps()[Task::sky](w);
     ASSERT_FALSE(sky_is_plain());
     w.sky.clouds[1].cloud_x = -231;
-    sky_step(w);
+    game_task_steps()[Task::sky](w);
     EXPECT_TRUE(sky_is_plain()) << "the cloud drawn before is wiped";
 }
 
@@ -129,7 +130,7 @@ TEST_F(Sky, AFreeSlotFillsOneTimeInTenAndTheNewCloudMovesAtOnce) {
         platform.now += 100;
         quiet_clouds();
         w.sky.clouds[5].cloud_x = 999;
-        sky_step(w);
+        game_task_steps()[Task::sky](w);
         const Cloud& c = w.sky.clouds[5];
         if (c.cloud_x == 999) continue;
         ++filled;
@@ -163,7 +164,7 @@ TEST_F(Sky, TimerBalloonRisesWithTheRowTimerAndTurnsItsHand) {
         w.sky.timer_balloon_x = 33 * c.column - 16;
         w.field.row_timer = c.row_timer;
         w.sky.timer_balloon_frame = c.frame_before;
-        sky_step(w);
+        game_task_steps()[Task::sky](w);
         int32_t frame = c.frame_before % 8 + 1;
         EXPECT_EQ(w.sky.timer_balloon_frame, frame) << c.name;
         int32_t sway = sway_offset(int64_t(c.row_timer) * 100, 2000);
@@ -194,7 +195,7 @@ TEST_F(Sky, TimerBalloonIsCutAtTheSidesOfTheSky) {
     quiet_clouds();
     w.sky.timer_balloon_x = 17;  // column 1
     w.field.row_timer = left_timer;
-    sky_step(w);
+    game_task_steps()[Task::sky](w);
     int32_t y = 330 - 3 * left_timer;
     EXPECT_EQ(sky_at(0, y + 16), (SheetPoint{198 - left_sway, 247})) << "the source's left edge moves";
     EXPECT_EQ(sky_at(left_sway + 14, y + 12), (SheetPoint{203, 265})) << "the hand stays inside";
@@ -202,7 +203,7 @@ TEST_F(Sky, TimerBalloonIsCutAtTheSidesOfTheSky) {
     quiet_clouds();
     w.sky.timer_balloon_x = 215;  // column 7
     w.field.row_timer = right_timer;
-    sky_step(w);
+    game_task_steps()[Task::sky](w);
     y = 330 - 3 * right_timer;
     EXPECT_EQ(sky_at(230, y + 16), (SheetPoint{230 - right_sway, 247})) << "the source's right edge moves";
     EXPECT_EQ(sky_at(198 + right_sway + 14, y + 12), (SheetPoint{208, 265}));
@@ -219,7 +220,7 @@ TEST_F(Sky, TimerBalloonAtTheTopAndBottomEdges) {
         quiet_clouds();
         w.field.row_timer = c.row_timer;
         w.sky.timer_balloon_frame = 2;
-        sky_step(w);
+        game_task_steps()[Task::sky](w);
         if (c.rows_shown == 0) {
             EXPECT_TRUE(sky_is_plain()) << "row timer " << c.row_timer;
             continue;
@@ -250,7 +251,7 @@ TEST_F(Sky, NoTimerBalloonUnlessAGameRuns) {
         w.field.row_timer = 50;
         w.sky.timer_balloon_x = 116;
         w.sky.timer_balloon_frame = 3;
-        sky_step(w);
+        game_task_steps()[Task::sky](w);
         EXPECT_TRUE(sky_is_plain()) << c.stopped << c.paused;
         EXPECT_EQ(w.sky.timer_balloon_frame, 3) << "the hand turns only while drawn";
     }

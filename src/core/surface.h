@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+struct Point {
+    int32_t x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
 // Rectangles are (left, top)-(right, bottom), right and bottom exclusive.
 struct Rect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;

@@ -1,5 +1,6 @@
 #include "field/grid.h"
 
+#include "gfx/layout.h"
 #include "gfx/sheet.h"
 
 namespace {
@@ -7,7 +8,8 @@ namespace {
 // columns 0 and 8 lie outside it and are skipped.
 void copy_cell(GameSurfaces& surfaces, int32_t c, int32_t r, int32_t code) {
     if (c < 1 || c > 7) return;
-    blt_fast(surfaces.field, 33 * c - 33, 363 - 33 * r, surfaces.sprites, sheet::cell_sprite(code), Copy::opaque);
+    const Point at = cell_origin({c, r});
+    blt_fast(surfaces.field, at.x, at.y, surfaces.sprites, sheet::cell_sprite(code), Copy::opaque);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/tasks.h"
+#include "gfx/layout.h"
 
 namespace {
 enum Dir { left, down, right, up };
@@ -19,10 +20,7 @@ constexpr Dir turns[4][3] = {
     {right, up, left},    // after up
 };
 
-struct Cell {
-    int32_t col = 0, row = 0;
-    Cell moved(Dir d) const { return {col + dir_col[d], row + dir_row[d]}; }
-};
+Cell moved(Cell cell, Dir d) { return {cell.col + dir_col[d], cell.row + dir_row[d]}; }
 
 bool matches(const FieldState& field, Cell cell, int32_t code) {
     return cell.col >= 1 && cell.col <= 7 && cell.row >= 1 && cell.row <= 10 && field.grid[cell.row][cell.col] == code;
@@ -32,20 +30,20 @@ bool matches(const FieldState& field, Cell cell, int32_t code) {
 bool find_group(const FieldState& field, Cell s, Cell (&group)[4]) {
     int32_t l = field.grid[s.row][s.col];
     for (Dir d1 : first_dirs) {
-        Cell a = s.moved(d1);
+        Cell a = moved(s, d1);
         if (!matches(field, a, l)) continue;
         // T test: S is the stem, the bar runs through A across d1.
         bool sideways = d1 == left || d1 == right;
-        Cell b1 = a.moved(sideways ? up : left), b2 = a.moved(sideways ? down : right);
+        Cell b1 = moved(a, sideways ? up : left), b2 = moved(a, sideways ? down : right);
         if (matches(field, b1, l) && matches(field, b2, l)) {
             group[0] = s, group[1] = a, group[2] = b1, group[3] = b2;
             return true;
         }
         for (Dir d2 : turns[d1]) {
-            Cell p2 = a.moved(d2);
+            Cell p2 = moved(a, d2);
             if (!matches(field, p2, l)) continue;
             for (Dir d3 : turns[d2]) {
-                Cell p3 = p2.moved(d3);
+                Cell p3 = moved(p2, d3);
                 if (matches(field, p3, l)) {
                     group[0] = s, group[1] = a, group[2] = p2, group[3] = p3;
                     return true;

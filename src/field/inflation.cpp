@@ -1,5 +1,6 @@
 #include "field/inflation.h"
 
+#include "gfx/layout.h"
 #include "gfx/sheet.h"
 
 #include <algorithm>
@@ -143,8 +144,8 @@ void settle_columns(FieldState& field, GameSurfaces& surfaces) {
         field.fall_busy += 1;
         int32_t o = field.fall_offset[c];
         // Everything above the gap, up to the top of the surface, moves down at once.
-        blt_fast(surfaces.field, 33 * c - 33, o + fall_pixels, surfaces.field,
-                 Rect{33 * c - 33, o, 33 * c, o + 363 - 33 * gap}, Copy::opaque);
+        const int32_t x = cell_origin({c, gap}).x, gap_top = cell_origin({c, gap}).y;
+        blt_fast(surfaces.field, x, o + fall_pixels, surfaces.field, Rect{x, o, x + cell_size, o + gap_top}, Copy::opaque);
         if (o == fall_landing_offset) {
             field.fall_offset[c] = 0;
             close_gap(field, c, gap);
@@ -159,7 +160,8 @@ void redraw_falling_columns(const FieldState& field, GameSurfaces& surfaces) {
         int32_t o = field.fall_offset[c];
         int gap = lowest_gap(field, c);
         if (o == 0 || gap == 0) continue;
-        blt_fast(surfaces.field, 33 * c - 33, o, surfaces.field, Rect{33 * c - 33, 0, 33 * c, 363 - 33 * gap},
+        const Point gap_cell = cell_origin({c, gap});
+        blt_fast(surfaces.field, gap_cell.x, o, surfaces.field, Rect{gap_cell.x, 0, gap_cell.x + cell_size, gap_cell.y},
                  Copy::opaque);
     }
 }
@@ -167,8 +169,9 @@ void redraw_falling_columns(const FieldState& field, GameSurfaces& surfaces) {
 // Stages 1 and 2 cover the cell and the lowest 4 pixels of the cell above; stage 3
 // spreads 5 pixels past every side and is cut at the surface's left and right edges.
 BurstPicture burst_picture(int32_t stage, int32_t k, int32_t c, int32_t r) {
-    if (stage < 3) return {stage == 1 ? sheet::burst_whole(k) : sheet::burst_split(k), 33 * c - 33, 359 - 33 * r};
-    BurstPicture pieces{sheet::burst_pieces(k), 33 * c - 38, 358 - 33 * r};
+    const Point cell = cell_origin({c, r});
+    if (stage < 3) return {stage == 1 ? sheet::burst_whole(k) : sheet::burst_split(k), cell.x, cell.y - 4};
+    BurstPicture pieces{sheet::burst_pieces(k), cell.x - 5, cell.y - 5};
     if (c == 1) {
         pieces.src.left += 5;
         pieces.x = 0;

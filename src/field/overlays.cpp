@@ -1,6 +1,7 @@
 #include "field/overlays.h"
 
 #include "core/tasks.h"
+#include "gfx/layout.h"
 #include "gfx/sheet.h"
 
 namespace {
@@ -10,17 +11,24 @@ void keyed(GameSurfaces& surfaces, Rect source, int32_t x, int32_t y) {
 }
 
 // The shadow falls on the panel wall where the cylinder overhangs the field.
+// The cylinder stands 13 pixels into its cell, as high as the cell, and rises with a rising row.
+Point cylinder_at(const FieldState& field, int32_t c, int32_t r) {
+    const Point cell = cell_on_play_area({c, r});
+    return {cell.x + 13, cell.y - field.cursor_lift};
+}
+
 void draw_cylinder(const FieldState& field, GameSurfaces& surfaces, int32_t c, int32_t r) {
-    int32_t lift = field.cursor_lift;
+    const Point at = cylinder_at(field, c, r);
     if (c == 7)
-        keyed(surfaces, sheet::shadow_right, 33 * c + 13, 404 - 33 * r - lift);
+        keyed(surfaces, sheet::shadow_right, at.x + 16, at.y + 3);
     else if (r == 1)
-        keyed(surfaces, sheet::shadow_bottom, 33 * c + 13, 434 - 33 * r - lift);
-    keyed(surfaces, sheet::cylinder, 33 * c - 3, 401 - 33 * r - lift);
+        keyed(surfaces, sheet::shadow_bottom, at.x + 16, at.y + 33);
+    keyed(surfaces, sheet::cylinder, at.x, at.y);
 }
 
 void draw_hose(const FieldState& field, GameSurfaces& surfaces, int32_t c, int32_t r, int32_t frame) {
-    if (frame >= 0 && frame <= 11) keyed(surfaces, sheet::hose_frame(frame), 33 * c - 3, 401 - 33 * r - field.cursor_lift);
+    const Point at = cylinder_at(field, c, r);
+    if (frame >= 0 && frame <= 11) keyed(surfaces, sheet::hose_frame(frame), at.x, at.y);
 }
 
 // A balloon of the fill colour that the fill has still to make full.
@@ -52,14 +60,15 @@ void draw_launch_marks(const FieldState& field, LaunchState& launch, GameSurface
         for (int32_t r = 1; r <= 10; ++r) {
             if (launch.launch_marks[r][c] != 1) continue;
             int32_t sign = field.sign_grid[r][c];
+            const Point cell = cell_on_play_area({c, r});
             if (item_kind(sign) != 0) {
-                keyed(surfaces, sheet::item_sign, 33 * c - 29, 401 - 33 * r);
+                keyed(surfaces, sheet::item_sign, cell.x - 13, cell.y);
             } else if (sign == bonus_mark) {
                 // The 77-pixel sign is pushed back inside the play area at the outer columns.
-                int32_t b = c == 1 ? 0 : c == 7 ? 188 : 33 * c - 38;
-                keyed(surfaces, sheet::word_bon, b, 401 - 33 * r);
-                keyed(surfaces, sheet::word_us, b + 48, 401 - 33 * r);
-                keyed(surfaces, sheet::word_get, b + 10, 418 - 33 * r);
+                int32_t b = c == 1 ? 0 : c == 7 ? 188 : cell.x - 22;
+                keyed(surfaces, sheet::word_bon, b, cell.y);
+                keyed(surfaces, sheet::word_us, b + 48, cell.y);
+                keyed(surfaces, sheet::word_get, b + 10, cell.y + 17);
             }
         }
     for (int32_t i = 1; i <= 3; ++i) {

@@ -67,10 +67,7 @@ bool string_balloon_shown(const LaunchState& launch, const GameOverState& over, 
 }
 
 // Where the string balloon hangs in this frame, on surfaces.back.
-struct Place {
-    int32_t x, y;
-};
-Place string_balloon_place(const ComposeState& compose, double sway_scale) {
+Point string_balloon_place(const ComposeState& compose, double sway_scale) {
     int32_t offset = sway_offset(compose.string_balloon.phase, sway_scale);
     return {sky_left + compose.string_balloon.x + offset * compose.string_balloon.sway_dir, sky_top + compose.string_balloon.y};
 }
@@ -90,7 +87,7 @@ void launch_celebration_balloon(GameWorld& w) {
 void draw_pause_picture(GameWorld& w) {
     draw_sign(w.surfaces, sheet::word_pause);
     sway_step(w);
-    Place p = string_balloon_place(w.compose, 2000);
+    Point p = string_balloon_place(w.compose, 2000);
     restore_if_lost(w);
     draw_line(w.surfaces.back, p.x + 16, p.y + 32, 105, 233);
     int32_t c = w.compose.string_balloon.code / 10;
@@ -102,7 +99,7 @@ void draw_result_picture(GameWorld& w) {
     draw_sign(w.surfaces, title ? sheet::title : sheet::word_game_over);
     if (w.launch.score < 1'000'000) {
         sway_step(w);
-        Place p = string_balloon_place(w.compose, 500);
+        Point p = string_balloon_place(w.compose, 500);
         restore_if_lost(w);
         draw_line(w.surfaces.back, p.x + 4, p.y, 70, 237);
         int32_t c = w.compose.string_balloon.code / 10;

@@ -32,13 +32,13 @@ using Mode = GameTape::Mode;
 
 int32_t key_bits(const GameKeys& keys, bool KeyBits::*bit) {
     int32_t bits = 0;
-    for (int key = 0; key < key_count; ++key)
+    for (size_t key = 0; key < key_count; ++key)
         if (keys[key].*bit) bits |= 1 << key;
     return bits;
 }
 
 void set_keys(GameKeys& keys, int32_t down, int32_t pressed) {
-    for (int key = 0; key < key_count; ++key) {
+    for (size_t key = 0; key < key_count; ++key) {
         KeyBits& bits = keys[key];
         bits.down = (down >> key & 1) != 0;
         bits.pressed_since = (pressed >> key & 1) != 0;

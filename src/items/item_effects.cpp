@@ -3,6 +3,7 @@
 #include "core/sound.h"
 #include "core/tasks.h"
 #include "core/surface.h"
+#include "gfx/layout.h"
 #include "gfx/sheet.h"
 
 namespace {
@@ -41,7 +42,8 @@ void draw_item_blink(const FieldState& field, const ItemState& items, GameSurfac
             if (kind == 0) continue;
             int32_t stage = code % 10;
             Rect src = flashes_white(kind, items.item_blink) ? sheet::silhouette(stage) : sheet::cell_sprite(code);
-            blt_fast(surfaces.field, 33 * c - 33, 363 - 33 * r + b, surfaces.sprites, src, Copy::keyed);
+            const Point at = cell_origin({c, r});
+            blt_fast(surfaces.field, at.x, at.y + b, surfaces.sprites, src, Copy::keyed);
         }
     }
 }

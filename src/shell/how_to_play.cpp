@@ -155,7 +155,7 @@ QPixmap screen_picture(const QImage& sheet) {
     for (int row = 0; row < 2; ++row)  // the two lowest rows of the field: balloons of every colour and size
         for (int column = 0; column < 7; ++column)
             sprite(QRect(265 + 33 * ((column + row * 2) % 4), 33 * ((column * 3 + row) % 5), 33, 33),
-                   QPoint(17 + 33 * column, 368 - 33 * row));
+                   QPoint(cell_on_play_area({column + 1, row + 1}).x, cell_on_play_area({column + 1, row + 1}).y));
     sprite(QRect(198, 231, 33, 33), QPoint(150, 270));  // the stopwatch balloon
     sprite(QRect(177, 71, 16, 21), QPoint(100, 226));   // "+400"
     for (int k = 1; k <= 3; ++k) sprite(QRect(17 + 16 * (k == 1 ? 4 : 0), 71, 16, 21), QPoint(100 + 16 * k, 226));

@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <span>
 
 #include "core/random.h"
 #include "core/rounding.h"
@@ -58,8 +59,8 @@ void draw_flyer(const ItemState& items, GameSurfaces& surfaces, const Flyer& f) 
 FlightNews flight_step(SkyState& sky, TaskTable& tasks, bool frozen, Draws draws) {
     sky.flight_phase = 1 - sky.flight_phase;
     if (!frozen)
-        for (int32_t i = 0; i < sky.flyer_count; ++i)
-            if (sky.flyers[i].flying == 1) move_flyer(sky.flight_phase, draws, sky.flyers[i]);
+        for (Flyer& flyer : std::span(sky.flyers).first(size_t(sky.flyer_count)))
+            if (flyer.flying == 1) move_flyer(sky.flight_phase, draws, flyer);
 
     // A balloon is kept until its top is 33 pixels above the sky, its last row just gone; the
     // others keep their order.
@@ -81,8 +82,8 @@ FlightNews flight_step(SkyState& sky, TaskTable& tasks, bool frozen, Draws draws
 
 void draw_flyers(const SkyState& sky, ItemState& items, GameSurfaces& surfaces) {
     if (hidden_by_freeze_blink(items)) return;
-    for (int32_t i = 0; i < sky.flyer_count; ++i)
-        if (sky.flyers[i].flying == 1) draw_flyer(items, surfaces, sky.flyers[i]);
+    for (const Flyer& flyer : std::span(sky.flyers).first(size_t(sky.flyer_count)))
+        if (flyer.flying == 1) draw_flyer(items, surfaces, flyer);
 }
 
 void add_flyer(SkyState& sky, const Flyer& flyer) {
@@ -96,8 +97,9 @@ void launch_flyers(SkyState& sky, const LaunchState& launch, Draws draws) {
         for (int32_t r = 10; r >= 1; --r) {
             if (launch.launch_marks[r][c] != 1) continue;
             int32_t v = draw_below(draws, 100);
-            add_flyer(sky, Flyer{.flyer_x = 33 * c - 33,
-                                 .flyer_y = 330 - 33 * r,
+            const Point on_sky = cell_on_play_area({c, r});  // the balloon takes off from its cell
+            add_flyer(sky, Flyer{.flyer_x = on_sky.x - sky_left,
+                                 .flyer_y = on_sky.y - sky_top,
                                  .sway_dir = v % 2 == 0 ? 1 : -1,
                                  .flyer_code = launch.grid_snapshot[r][c]});
         }

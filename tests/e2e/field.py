@@ -39,6 +39,7 @@ columns 1..7 from the left, rows 1..10 from the bottom.
 import array
 import functools
 import hashlib
+import os
 import sys
 
 
@@ -109,7 +110,16 @@ def crop(picture, x, y, w, h):
 
 BLACK = int.from_bytes(bytes([0, 0, 0, 255]), sys.byteorder)
 CELL = 33
-FIELD_X, FIELD_Y = 17, 71  # the top-left corner of row 10, column 1 on the play area
+
+
+def cell_places():
+    """Where each cell shows on the play area, (column, row) to (x, y), from the game's own table."""
+    with open(os.environ["KORVANE_CELL_PLACES"]) as table:
+        return {(c, r): (x, y) for c, r, x, y in (map(int, line.split()) for line in table)}
+
+
+CELL_PLACES = cell_places()
+FIELD_X, FIELD_Y = CELL_PLACES[(1, 10)]  # the top-left corner of row 10, column 1 on the play area
 
 
 def flat_bytes(rows):
@@ -248,9 +258,9 @@ def panel_number(play, sheet, top, places):
 
 
 def find_cursor(play, sheet):
-    """The cell whose place shows the gas cylinder (at (33c - 3, 401 - 33r)), or None."""
+    """The cell whose place shows the gas cylinder (13 pixels into the cell), or None."""
     shape = cylinder(sheet)
-    likeness = {(col, row): sprite_likeness(crop(play, 33 * col - 3, 401 - 33 * row, 30, 43), shape)
+    likeness = {(col, row): sprite_likeness(crop(play, CELL_PLACES[(col, row)][0] + 13, CELL_PLACES[(col, row)][1], 30, 43), shape)
                 for col in range(1, 8) for row in range(1, 11)}
     best = max(likeness, key=likeness.get)
     return best if likeness[best] >= 0.9 else None
@@ -271,7 +281,8 @@ def beside_cylinder(sprite, sheet):
 def under_cursor(play, sheet, at):
     col, row = at
     sprites = keyed_sprites({code: beside_cylinder(sprite, sheet) for code, sprite in balloon_sprites(sheet).items()})
-    return read_cell(crop(play, 33 * col - 16, 401 - 33 * row, CELL, CELL), sprites)
+    x, y = CELL_PLACES[at]
+    return read_cell(crop(play, x, y, CELL, CELL), sprites)
 
 
 BUTTON_ROW = 459

@@ -424,8 +424,14 @@ looks_like() {
 expect_look() {
     if wait_for 5 looks_like "$@"; then pass "$1"; else fail "$1"; fi
 }
-# The gas cylinder of the cursor stands at (33c - 3, 401 - 33r).
-cursor_at() { looks_like "cursor at $1,$2" $((33 * $1 - 3)) $((401 - 33 * $2)) 218 187 30 43; }
+# Where cell (column $1, row $2) shows on the play area, "X Y", from the game's own table.
+cell_place() { awk -v c="$1" -v r="$2" '$1 == c && $2 == r { print $3, $4 }' "$KORVANE_CELL_PLACES"; }
+# The gas cylinder of the cursor stands 13 pixels into its cell.
+cursor_at() {
+    local x y
+    read -r x y <<<"$(cell_place "$1" "$2")"
+    looks_like "cursor at $1,$2" $((x + 13)) "$y" 218 187 30 43
+}
 expect_cursor() {
     if wait_for 5 cursor_at "$1" "$2"; then pass "the cursor stands at column $1, row $2"; else fail "the cursor stands at column $1, row $2"; fi
 }

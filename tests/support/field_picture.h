@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/group_check.h"
+#include "gfx/layout.h"
 #include "game/task_steps.h"
 #include "game/game_states.h"
 #include "core/tasks.h"
@@ -66,7 +67,7 @@ inline FieldPicture field_picture(const GameWorld& w, int top = 10, int bottom =
 // The code whose sprite shows at the top-left corner of cell (c, r) of surfaces.field, shifted
 // down by dy pixels; "??" when it is no cell sprite's corner.
 inline std::string drawn_cell(const Surface& field, int c, int r, int dy = 0) {
-    SheetPoint p = sheet_point(field.pixel(33 * c - 33, 363 - 33 * r + dy));
+    SheetPoint p = sheet_point(field.pixel(cell_origin({c, r}).x, cell_origin({c, r}).y + dy));
     if (p.x < 265 || (p.x - 265) % 33 != 0 || p.y % 33 != 0) return "??";
     int32_t code = 10 * (p.y / 33) + (p.x - 265) / 33;
     return code == cell_empty || (code < 50 && code % 10 <= 3) ? text_of(code) : "??";
@@ -115,7 +116,8 @@ struct FieldWorld : PlatformWorld {
             for (int c = 1; c <= 7; ++c) {
                 int32_t code = w.field.grid[r][c];
                 Rect sprite{265 + 33 * (code % 10), 33 * (code / 10), 298 + 33 * (code % 10), 33 * (code / 10) + 33};
-                blt_fast(w.surfaces.field, 33 * c - 33, 363 - 33 * r, w.surfaces.sprites, sprite, Copy::opaque);
+                blt_fast(w.surfaces.field, cell_origin({c, r}).x, cell_origin({c, r}).y, w.surfaces.sprites, sprite,
+                         Copy::opaque);
             }
     }
     void frames(int count) {

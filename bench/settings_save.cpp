@@ -17,13 +17,15 @@
 #include <unistd.h>
 
 #include "desktop_home.h"
-#include "records/settings.h"
 #include "files/settings_saver.h"
+#include "records/settings.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double ms_since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 int main(int argc, char** argv) {
     const int saves = argc > 1 ? std::atoi(argv[1]) : 40;
@@ -54,8 +56,9 @@ int main(int argc, char** argv) {
     write_settings(w.launch, w.panel, home, &preferences);
     const double whole = ms_since(start);
     std::sort(hand_overs.begin(), hand_overs.end());
-    std::printf("settings save, 1 MiB file: hand-over longest %.3f ms, median %.3f ms over %d saves; a whole write %.1f ms\n",
-                hand_overs.back(), hand_overs[hand_overs.size() / 2], saves, whole);
+    std::printf(
+        "settings save, 1 MiB file: hand-over longest %.3f ms, median %.3f ms over %d saves; a whole write %.1f ms\n",
+        hand_overs.back(), hand_overs[hand_overs.size() / 2], saves, whole);
     fs::remove_all(dir);
     return 0;
 }

@@ -129,12 +129,12 @@ struct GameRecord {
 struct GameTape {
     enum class Mode : uint8_t { off, recording, replaying } mode = Mode::off;
     GameRecord record;
-    MovesPlayer player;            // replaying: the record's moves as they come
-    uint32_t frame = 0;            // frames of the game run so far
-    bool ran_out = false;          // replaying: a draw found no reading left, so the game differs
-    ClockCourse clock_course;      // replaying: the readings so far
-    bool clock_impossible = false;  // replaying: a reading that no run of the real loop gives
-    bool finished = false;         // the recorded or replayed game has ended
-    GameResult ended_with;         // how it ended
+    MovesPlayer player;                       // replaying: the record's moves as they come
+    uint32_t frame = 0;                       // frames of the game run so far
+    bool ran_out = false;                     // replaying: a draw found no reading left, so the game differs
+    ClockCourse clock_course;                 // replaying: the readings so far
+    bool clock_impossible = false;            // replaying: a reading that no run of the real loop gives
+    bool finished = false;                    // the recorded or replayed game has ended
+    GameResult ended_with;                    // how it ended
     int32_t keys_down = 0, keys_pressed = 0;  // recording: the keys as the last frame left them
 };

@@ -40,7 +40,7 @@ struct Platform {
     virtual ~Platform() = default;
     virtual uint32_t clock_ms() = 0;  // 32-bit, wrapping
     virtual void sleep_ms(uint32_t ms) = 0;
-    virtual void deliver_events() = 0;  // window handlers run here and nowhere else
+    virtual void deliver_events() = 0;        // window handlers run here and nowhere else
     virtual void play_buffer(int sound) = 0;  // sound index in load order
     // `changed`: the rows that differ from the frame presented before.
     virtual void present(const Surface& primary, RowSpan changed) = 0;

@@ -16,7 +16,8 @@ constexpr uint8_t last_tag = uint8_t(Command::repaint) + 1;
 constexpr int32_t all_keys_interleaved = (1 << 2 * key_count) - 1;
 int32_t interleaved_keys(int32_t down, int32_t pressed) {
     int32_t bits = 0;
-    for (int key = 0; key < key_count; ++key) bits |= (down >> key & 1) << 2 * key | (pressed >> key & 1) << (2 * key + 1);
+    for (int key = 0; key < key_count; ++key)
+        bits |= (down >> key & 1) << 2 * key | (pressed >> key & 1) << (2 * key + 1);
     return bits;
 }
 void split_keys(int32_t bits, int32_t* down, int32_t* pressed) {

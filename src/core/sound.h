@@ -7,13 +7,25 @@ struct Platform;
 
 // The thirteen sounds in load order.
 enum class Sound : uint8_t {
-    click, gas, expansion, pan, pan2, complete, item_get, item, countdown, time_limit, gas_gauge, alert, game_over
+    click,
+    gas,
+    expansion,
+    pan,
+    pan2,
+    complete,
+    item_get,
+    item,
+    countdown,
+    time_limit,
+    gas_gauge,
+    alert,
+    game_over
 };
 constexpr int sound_count = 13;
 // The file of each is WAVE/<name>.wav.
-constexpr std::string_view sound_names[sound_count] = {"CLICK",  "GAS",       "EXPANSION", "PAN",     "PAN2",
+constexpr std::string_view sound_names[sound_count] = {"CLICK",    "GAS",     "EXPANSION", "PAN",       "PAN2",
                                                        "COMPLETE", "ITEMGET", "ITEM",      "COUNTDOWN", "TIMELIMIT",
-                                                       "GASGAGE", "ALERT",    "GAMEOVER"};
+                                                       "GASGAGE",  "ALERT",   "GAMEOVER"};
 
 // What a sound needs: the SE menu item's check mark and the machine that plays it.
 struct SoundOut {

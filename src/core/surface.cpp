@@ -23,7 +23,9 @@ struct SurfaceWriter {
     static uint8_t* indices(Surface& s, int32_t x, int32_t y) { return s.indices_.data() + s.offset(x, y); }
     static const uint8_t* indices(const Surface& s, int32_t x, int32_t y) { return s.indices_.data() + s.offset(x, y); }
     static uint32_t* colours(Surface& s, int32_t x, int32_t y) { return s.colours_.data() + s.offset(x, y); }
-    static const uint32_t* colours(const Surface& s, int32_t x, int32_t y) { return s.colours_.data() + s.offset(x, y); }
+    static const uint32_t* colours(const Surface& s, int32_t x, int32_t y) {
+        return s.colours_.data() + s.offset(x, y);
+    }
     static const std::vector<uint32_t>& palette(const Surface& s) { return s.palette_; }
     static void mark_changed(Surface& s) { s.stamp_ = new_stamp(); }
     static void take_stamp(Surface& s, uint64_t stamp) { s.stamp_ = stamp; }
@@ -56,7 +58,8 @@ struct SurfaceWriter {
     // other, the surface with the smaller one takes the larger, its indices changed to match.
     static bool share_table(Surface& dst, const Surface& src) {
         if (!dst.indexed() || !src.indexed()) return false;
-        const std::vector<uint32_t> &mine = dst.palette_, &theirs = src.palette_;
+        const std::vector<uint32_t>& mine = dst.palette_;
+        const std::vector<uint32_t>& theirs = src.palette_;
         const size_t common = std::min(mine.size(), theirs.size());
         if (std::equal(mine.begin(), mine.begin() + ptrdiff_t(common), theirs.begin())) {
             if (theirs.size() > mine.size()) dst.palette_ = theirs;
@@ -179,9 +182,9 @@ bool inside(const Surface& s, Rect r) { return !is_empty(r) && intersection(r, w
 // leaves the destination where the source is black: colour 0, or the source's index for it.
 struct Mapping {
     enum class Kind { colours, indices_to_colours, indices_to_indices, same_indices } kind = Kind::colours;
-    const uint32_t* colour_of = nullptr;   // the source's table
+    const uint32_t* colour_of = nullptr;  // the source's table
     std::array<uint8_t, palette_max> index_on_dst{};
-    int key = -1;                          // the source's index for black; -1: none
+    int key = -1;  // the source's index for black; -1: none
 };
 
 // Sets up the copies from `src` onto `dst`; `dst` holds colours from here on where its table
@@ -222,7 +225,8 @@ Mapping mapping(Surface& dst, const Surface& src) {
 // Opaque rows move as blocks; a keyed row keeps the destination where the source is the key,
 // without a branch, so the compiler turns the loop into vector code.
 template <class Pixel>
-ALSO_FOR_AVX2 void copy_pixels(Pixel* __restrict to, const Pixel* __restrict from, int32_t width, Copy copy, Pixel key) {
+ALSO_FOR_AVX2 void copy_pixels(Pixel* __restrict to, const Pixel* __restrict from, int32_t width, Copy copy,
+                               Pixel key) {
     if (copy == Copy::opaque) {
         std::memcpy(to, from, size_t(width) * sizeof(Pixel));
         return;
@@ -239,7 +243,9 @@ struct Row {
 void copy_row(Surface& dst, int32_t x, int32_t y, Row from, int32_t width, const Mapping& m, Copy copy) {
     const bool keyed = copy == Copy::keyed;
     switch (m.kind) {
-        case Mapping::Kind::colours: copy_pixels(W::colours(dst, x, y), from.colours, width, copy, colour::black); break;
+        case Mapping::Kind::colours:
+            copy_pixels(W::colours(dst, x, y), from.colours, width, copy, colour::black);
+            break;
         case Mapping::Kind::same_indices:
             // a key of -1 matches no index: every pixel is copied
             if (keyed && m.key < 0) copy = Copy::opaque;
@@ -293,7 +299,8 @@ void draw_fast(Surface& dst, const Draw& d, Rect clip) {
     const int32_t dx = d.src_rect.left - d.dst_rect.left, dy = d.src_rect.top - d.dst_rect.top;
     const Source from(dst, *d.src, shifted(to, dx, dy));
     const Mapping m = mapping(dst, from.surface());
-    for (int32_t row = 0; row < to.height(); ++row) copy_row(dst, to.left, to.top + row, from.row(row), to.width(), m, d.copy);
+    for (int32_t row = 0; row < to.height(); ++row)
+        copy_row(dst, to.left, to.top + row, from.row(row), to.width(), m, d.copy);
 }
 
 void draw_stretched(Surface& dst, const Draw& d, Rect clip) {
@@ -458,7 +465,9 @@ namespace {
 class FrameRows {
 public:
     FrameRows(Surface& dst, const Surface& src)
-        : dst_(dst), src_(src), mapping_(mapping(dst, src)),  // dst may hold colours from here on
+        : dst_(dst),
+          src_(src),
+          mapping_(mapping(dst, src)),  // dst may hold colours from here on
           same_bytes_(mapping_.kind == Mapping::Kind::same_indices || mapping_.kind == Mapping::Kind::colours) {}
 
     bool differ(int32_t y) const {

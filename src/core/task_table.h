@@ -21,10 +21,10 @@ enum class Task : uint8_t {
     game_over,       // the game-over sequence
 };
 
-constexpr std::array<Task, 13> every_task{Task::sky,        Task::row_timer,      Task::rise,      Task::inflation,
-                                          Task::fall,       Task::launch_blink,   Task::flight,    Task::gauge,
-                                          Task::item_blink, Task::freeze,         Task::colour_fill,
-                                          Task::item_interlude, Task::game_over};
+constexpr std::array<Task, 13> every_task{Task::sky,        Task::row_timer,    Task::rise,        Task::inflation,
+                                          Task::fall,       Task::launch_blink, Task::flight,      Task::gauge,
+                                          Task::item_blink, Task::freeze,       Task::colour_fill, Task::item_interlude,
+                                          Task::game_over};
 
 struct TaskEntry {
     bool on = false;

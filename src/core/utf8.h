@@ -13,7 +13,7 @@ struct Utf8Char {
 // cut sequence, an overlong form, a surrogate, past U+10FFFF).
 inline std::optional<Utf8Char> utf8_char_at(std::string_view text, size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const size_t length = lead < 0x80                  ? 1
+    const size_t length = lead < 0x80                   ? 1
                           : lead >= 0xC2 && lead < 0xE0 ? 2
                           : (lead & 0xF0) == 0xE0       ? 3
                           : lead >= 0xF0 && lead < 0xF5 ? 4

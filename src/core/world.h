@@ -93,8 +93,7 @@ struct FieldState {
     int32_t launched_by_colour[6] = {};  // 1..5: launched since the last item balloon came
 
     // Inflation and release
-    int32_t inflate_step = 0, nozzle_visible = 0, released_code = 0, fall_pending = 0, check_pending = 0,
-            fall_busy = 0;
+    int32_t inflate_step = 0, nozzle_visible = 0, released_code = 0, fall_pending = 0, check_pending = 0, fall_busy = 0;
     int32_t fall_offset[8] = {};
 };
 

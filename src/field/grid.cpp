@@ -21,6 +21,5 @@ void redraw_cells(const FieldState& field, GameSurfaces& surfaces) {
     int32_t first_col = whole ? 1 : field.cursor_col - 1, last_col = whole ? 7 : field.cursor_col + 1;
     int32_t first_row = whole ? 1 : field.cursor_row - 1, last_row = whole ? 11 : field.cursor_row + 1;
     for (int32_t c = first_col; c <= last_col; ++c)
-        for (int32_t r = first_row; r <= last_row; ++r)
-            copy_cell(surfaces, c, r, field.grid[r][c]);
+        for (int32_t r = first_row; r <= last_row; ++r) copy_cell(surfaces, c, r, field.grid[r][c]);
 }

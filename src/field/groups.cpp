@@ -85,7 +85,8 @@ void take_item(FieldState& field, LaunchState& launch, ItemState& items, TaskTab
     }
 }
 
-void remove_marked(FieldState& field, LaunchState& launch, ItemState& items, TaskTable& tasks, int32_t (&per_colour)[6]) {
+void remove_marked(FieldState& field, LaunchState& launch, ItemState& items, TaskTable& tasks,
+                   int32_t (&per_colour)[6]) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
             launch.grid_snapshot[r][c] = field.grid[r][c];
@@ -103,7 +104,8 @@ int32_t flyer_multiplier(int32_t f) {
     return f / d + 1;
 }
 
-void score_colours(FieldState& field, LaunchState& launch, ItemState& items, int32_t flyer_count, const int32_t (&per_colour)[6]) {
+void score_colours(FieldState& field, LaunchState& launch, ItemState& items, int32_t flyer_count,
+                   const int32_t (&per_colour)[6]) {
     int32_t f = flyer_count;
     for (int32_t h = 1; h <= 5; ++h) {
         int32_t n = per_colour[h];

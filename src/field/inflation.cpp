@@ -97,16 +97,13 @@ void close_gap(FieldState& field, int c, int gap) {
 }
 }  // namespace
 
-StepThen inflate_task_step(FieldState& field, ItemState& items, TaskTable& tasks, GameSurfaces& surfaces, SoundOut sound) {
+StepThen inflate_task_step(FieldState& field, ItemState& items, TaskTable& tasks, GameSurfaces& surfaces,
+                           SoundOut sound) {
     field.inflate_step += 1;
     if (field.inflate_step == 12) field.nozzle_visible = 0;
     switch (field.inflate_step) {
-        case 0:
-            field.nozzle_visible = 1;
-            break;
-        case 12:
-            grow_or_release(field, items, tasks, surfaces, sound);
-            break;
+        case 0: field.nozzle_visible = 1; break;
+        case 12: grow_or_release(field, items, tasks, surfaces, sound); break;
         case 13:
             play_sound(sound, Sound::pan);
             redraw_around_cursor(field, surfaces);
@@ -122,8 +119,7 @@ StepThen inflate_task_step(FieldState& field, ItemState& items, TaskTable& tasks
             field.inflate_step = 17;
             spend_gas(items, tasks, 3);
             break;
-        default:
-            break;  // 1..11: the hose shows the gas flowing; 16: the inflated balloon rests a frame
+        default: break;  // 1..11: the hose shows the gas flowing; 16: the inflated balloon rests a frame
     }
     return field.inflate_step == 17 ? end_inflation(field, tasks) : StepThen::nothing;
 }
@@ -145,7 +141,8 @@ void settle_columns(FieldState& field, GameSurfaces& surfaces) {
         int32_t o = field.fall_offset[c];
         // Everything above the gap, up to the top of the surface, moves down at once.
         const int32_t x = cell_origin({c, gap}).x, gap_top = cell_origin({c, gap}).y;
-        blt_fast(surfaces.field, x, o + fall_pixels, surfaces.field, Rect{x, o, x + cell_size, o + gap_top}, Copy::opaque);
+        blt_fast(surfaces.field, x, o + fall_pixels, surfaces.field, Rect{x, o, x + cell_size, o + gap_top},
+                 Copy::opaque);
         if (o == fall_landing_offset) {
             field.fall_offset[c] = 0;
             close_gap(field, c, gap);

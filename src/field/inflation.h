@@ -3,7 +3,8 @@
 #include "core/world.h"
 
 // The inflation task: gas through the hose, then the balloon grows a stage or bursts.
-StepThen inflate_task_step(FieldState& field, ItemState& items, TaskTable& tasks, GameSurfaces& surfaces, SoundOut sound);
+StepThen inflate_task_step(FieldState& field, ItemState& items, TaskTable& tasks, GameSurfaces& surfaces,
+                           SoundOut sound);
 // The fall task: columns close their gaps, 3 pixels a frame.
 StepThen fall_task_step(FieldState& field, GameSurfaces& surfaces, TaskTable& tasks);
 void settle_columns(FieldState& field, GameSurfaces& surfaces);

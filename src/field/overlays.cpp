@@ -19,10 +19,8 @@ Point cylinder_at(const FieldState& field, int32_t c, int32_t r) {
 
 void draw_cylinder(const FieldState& field, GameSurfaces& surfaces, int32_t c, int32_t r) {
     const Point at = cylinder_at(field, c, r);
-    if (c == 7)
-        keyed(surfaces, sheet::shadow_right, at.x + 16, at.y + 3);
-    else if (r == 1)
-        keyed(surfaces, sheet::shadow_bottom, at.x + 16, at.y + 33);
+    if (c == 7) keyed(surfaces, sheet::shadow_right, at.x + 16, at.y + 3);
+    else if (r == 1) keyed(surfaces, sheet::shadow_bottom, at.x + 16, at.y + 33);
     keyed(surfaces, sheet::cylinder, at.x, at.y);
 }
 

@@ -1,7 +1,5 @@
 #include "field/rows.h"
 
-
-#include "core/tasks.h"
 #include "core/random.h"
 #include "core/tasks.h"
 #include "field/grid.h"
@@ -20,7 +18,6 @@ constexpr int32_t stage_by_draw[3][10] = {
 constexpr int32_t item_by_draw[10] = {item_mark_refill, item_mark_freeze, item_mark_fill, item_mark_freeze,
                                       item_mark_fill,   item_mark_freeze, item_mark_fill, item_mark_freeze,
                                       item_mark_fill,   item_mark_refill};
-
 
 int score_band(int32_t score) { return score < 3000000 ? 0 : score < 6000000 ? 1 : 2; }
 
@@ -76,7 +73,8 @@ void new_row(FieldState& field, TaskTable& tasks, GameSurfaces& surfaces, Draws 
     if (field.item_balloons != 0) switch_task(tasks, Task::item_blink, true);
 }
 
-StepThen rise_task_step(FieldState& field, ItemState& items, PlayState& play, TaskTable& tasks, GameSurfaces& surfaces) {
+StepThen rise_task_step(FieldState& field, ItemState& items, PlayState& play, TaskTable& tasks,
+                        GameSurfaces& surfaces) {
     field.rise_step += 1;
     if (field.cursor_rides == 1) field.cursor_lift = cursor_lift_per_step * field.rise_step;
     if (field.rise_step != 3) return StepThen::nothing;

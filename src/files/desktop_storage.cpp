@@ -49,12 +49,9 @@ std::string DesktopStorage::replays_folder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     fs::path data;
-    if (xdg && xdg[0] == '/')
-        data = xdg;
-    else if (home && home[0] == '/')
-        data = fs::path(home) / ".local" / "share";
-    else
-        return {};
+    if (xdg && xdg[0] == '/') data = xdg;
+    else if (home && home[0] == '/') data = fs::path(home) / ".local" / "share";
+    else return {};
     return (data / "korvane" / "replays").string() + '/';
 }
 

@@ -16,7 +16,7 @@ namespace {
 // the player made read-only counts as unwritable even for root, as the writer keeps it, and so
 // does anything that is no plain file (a folder, a pipe, a device, a symbolic link).
 bool can_be_written(const std::string& path) {
-    struct stat info {};
+    struct stat info{};
     if (::lstat(path.c_str(), &info) == 0)
         return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) && ::access(path.c_str(), W_OK) == 0;
     if (errno != ENOENT) return false;
@@ -42,7 +42,7 @@ std::vector<std::filesystem::path> config_homes() {
 
 bool program_dir_is_players(const std::string& app_dir) {
     if (app_dir.starts_with("/usr/")) return false;
-    struct stat info {};
+    struct stat info{};
     return ::stat(app_dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR);
 }
 

@@ -9,9 +9,9 @@
 #include "core/sound.h"
 #include "core/tasks.h"
 #include "field/overlays.h"
+#include "game/surfaces.h"
 #include "gfx/score_panel.h"
 #include "gfx/sheet.h"
-#include "game/surfaces.h"
 #include "items/gauge.h"
 #include "items/item_interlude.h"
 #include "sky/flyers.h"
@@ -37,8 +37,8 @@ void draw_sign(GameSurfaces& surfaces, Rect sign) {
 }
 
 void draw_danger_warning(GameWorld& w) {
-    copy_to_back(w.surfaces, w.surfaces.sprites, w.compose.alert_blink <= 1 ? sheet::danger_unlit : sheet::danger_lit, sheet::danger_place.left,
-                 sheet::danger_place.top, Copy::keyed);
+    copy_to_back(w.surfaces, w.surfaces.sprites, w.compose.alert_blink <= 1 ? sheet::danger_unlit : sheet::danger_lit,
+                 sheet::danger_place.left, sheet::danger_place.top, Copy::keyed);
     w.compose.alert_blink = (w.compose.alert_blink + 1) % 4;
     if (w.compose.alert_timer == 0) play_sound(w.sound_out(), Sound::alert);
     w.compose.alert_timer = (w.compose.alert_timer + 1) % 61;
@@ -69,7 +69,8 @@ bool string_balloon_shown(const LaunchState& launch, const GameOverState& over, 
 // Where the string balloon hangs in this frame, on surfaces.back.
 Point string_balloon_place(const ComposeState& compose, double sway_scale) {
     int32_t offset = sway_offset(compose.string_balloon.phase, sway_scale);
-    return {sky_left + compose.string_balloon.x + offset * compose.string_balloon.sway_dir, sky_top + compose.string_balloon.y};
+    return {sky_left + compose.string_balloon.x + offset * compose.string_balloon.sway_dir,
+            sky_top + compose.string_balloon.y};
 }
 
 void launch_celebration_balloon(GameWorld& w) {
@@ -123,7 +124,8 @@ void compose_frame(GameWorld& w, bool seen) {
     int32_t hidden = w.play.stopped + w.play.paused + w.play.game_over;  // 0 in play, 2 in the game-over sequence
     if (hidden == 0 || hidden == 2) {
         int32_t top = 33 + 11 * w.field.rise_step;  // the window slides down the field as a row rises
-        copy_to_back(w.surfaces, w.surfaces.field, Rect{0, top, sky_width, top + sky_height}, sky_left, sky_top, Copy::keyed);
+        copy_to_back(w.surfaces, w.surfaces.field, Rect{0, top, sky_width, top + sky_height}, sky_left, sky_top,
+                     Copy::keyed);
     }
     bool running = w.play.stopped + w.play.paused == 0;
     if (running) draw_cursor(w.field, w.items, w.tasks, w.surfaces);
@@ -146,10 +148,13 @@ void compose_frame(GameWorld& w, bool seen) {
 
 int32_t quiet_frames_ahead(const GameWorld& w) {
     const bool at_rest = w.play.stopped + w.play.paused != 0 && w.play.game_over == 0;
-    if (!at_rest || task_on(w.tasks, Task::flight) || (task_on(w.tasks, Task::game_over) && w.over.over_mode != OverMode::finished)) return 0;
+    if (!at_rest || task_on(w.tasks, Task::flight) ||
+        (task_on(w.tasks, Task::game_over) && w.over.over_mode != OverMode::finished))
+        return 0;
     for (Task t : every_task)
         if (t != Task::sky && t != Task::game_over && task_on(w.tasks, t)) return 0;
-    if (w.over.over_mode == OverMode::finished && w.launch.score >= 3'000'000) return 0;  // a celebration balloon may rise in any frame
+    if (w.over.over_mode == OverMode::finished && w.launch.score >= 3'000'000)
+        return 0;  // a celebration balloon may rise in any frame
     // The frame that counts the sky's step to its period draws the clouds on.
     const TaskEntry& sky = w.tasks[Task::sky];
     int32_t quiet = sky.on ? sky.period - sky.counter - 1 : std::numeric_limits<int32_t>::max();

@@ -2,10 +2,10 @@
 
 #include "game/task_steps.h"
 
-#include "game/keyboard.h"
 #include "core/platform.h"
 #include "core/tasks.h"
 #include "game/compose.h"
+#include "game/keyboard.h"
 #include "game/replay.h"
 #include "game/surfaces.h"
 #include "sky/sky.h"
@@ -60,7 +60,6 @@ void FrameLoop::catch_up(uint32_t now) {
         ++passed_;
     }
 }
-
 
 bool FrameLoop::step(uint32_t now) {
     catch_up(now);

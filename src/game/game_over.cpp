@@ -1,9 +1,9 @@
 #include "game/game_over.h"
 
-#include "game/game_states.h"
 #include "core/sound.h"
 #include "field/grid.h"
 #include "field/inflation.h"
+#include "game/game_states.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "game/game_states.h"
 
-
 #include "core/platform.h"
 #include "core/sound.h"
 #include "core/tasks.h"
@@ -23,9 +22,7 @@ constexpr int32_t period_of(Task t) {
     }
 }
 
-void switch_menus(Platform* platform, MenuChange change) {
-    platform->menus_changed(change);
-}
+void switch_menus(Platform* platform, MenuChange change) { platform->menus_changed(change); }
 
 bool game_runs_or_paused(const PlayState& play) {
     return play.game_state == GameState::playing || play.game_state == GameState::paused;
@@ -33,11 +30,14 @@ bool game_runs_or_paused(const PlayState& play) {
 
 void reset_keyboard_repeat(KeyboardState& keyboard) {
     for (int32_t* held : {&keyboard.held_left, &keyboard.held_right, &keyboard.held_up, &keyboard.held_down}) *held = 0;
-    for (int32_t* steps : {&keyboard.repeat_steps_left, &keyboard.repeat_steps_right, &keyboard.repeat_steps_up, &keyboard.repeat_steps_down})
+    for (int32_t* steps : {&keyboard.repeat_steps_left, &keyboard.repeat_steps_right, &keyboard.repeat_steps_up,
+                           &keyboard.repeat_steps_down})
         *steps = 0;
-    for (int32_t* tick : {&keyboard.repeat_tick_left, &keyboard.repeat_tick_right, &keyboard.repeat_tick_up, &keyboard.repeat_tick_down})
+    for (int32_t* tick : {&keyboard.repeat_tick_left, &keyboard.repeat_tick_right, &keyboard.repeat_tick_up,
+                          &keyboard.repeat_tick_down})
         *tick = 0;
-    for (int32_t* delay : {&keyboard.repeat_delay_left, &keyboard.repeat_delay_right, &keyboard.repeat_delay_up, &keyboard.repeat_delay_down})
+    for (int32_t* delay : {&keyboard.repeat_delay_left, &keyboard.repeat_delay_right, &keyboard.repeat_delay_up,
+                           &keyboard.repeat_delay_down})
         *delay = 1;
 }
 
@@ -68,7 +68,8 @@ void reset_play_values(GameWorld& w) {
     w.items.fill_done = 0;
     w.items.fill_step = -1;
     w.panel.points_blink = 42;
-    w.launch.launch_points = w.launch.launch_balloons = w.panel.last_launch_points = w.launch.score = w.launch.fly_max = 0;
+    w.launch.launch_points = w.launch.launch_balloons = w.panel.last_launch_points = w.launch.score = w.launch.fly_max =
+        0;
     w.panel.show_best = w.launch.score_capped = 0;
 }
 
@@ -168,7 +169,6 @@ void start_new_game(GameWorld& w) {
     w.play.stopped = 0;
 }
 
-
 void return_to_idle(GameWorld& w) {
     end_of_game_on_tape(w.launch, w.tape);
     play_sound(w.sound_out(), Sound::click);
@@ -188,7 +188,6 @@ void show_result_picture(GameOverState& over, ComposeState& compose) {
     compose.string_balloon.step = 0;
     over.over_mode = OverMode::finished;
 }
-
 
 void on_menu_start(GameWorld& w) {
     update_game_state(w.play);

@@ -3,9 +3,9 @@
 #include "core/sound.h"
 #include "core/tasks.h"
 #include "field/groups.h"
+#include "field/launch.h"
 #include "items/gas.h"
 #include "items/item_stock.h"
-#include "field/launch.h"
 #include "sky/flyers.h"
 
 namespace {

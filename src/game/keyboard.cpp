@@ -57,7 +57,8 @@ void arrow_key(GameWorld& w, const ArrowKey& k) {
 void space_key(GameWorld& w) {
     if (task_on(w.tasks, Task::inflation)) return;
     // Nothing inflates during an item's interlude: the held tasks would cut it off halfway.
-    if (poll_key(w.keys, key_space).fresh_press() && game_runs(w.play) && w.items.gas >= 1 && !any_task_on(w.tasks, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
+    if (poll_key(w.keys, key_space).fresh_press() && game_runs(w.play) && w.items.gas >= 1 &&
+        !any_task_on(w.tasks, {Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) &&
         cursor_on_balloon(w.field)) {
         play_sound(w.sound_out(), Sound::gas);
         switch_task(w.tasks, Task::inflation, true);
@@ -83,17 +84,20 @@ void item_key(GameWorld& w, Key key, int32_t item, bool allowed) {
 }  // namespace
 
 void keyboard_step(GameWorld& w) {
-    arrow_key(w, {key_left, w.keyboard.held_left, w.keyboard.repeat_tick_left, w.keyboard.repeat_delay_left, w.keyboard.repeat_steps_left, w.keyboard.held_right,
-                  w.field.cursor_col, -1, 7});
-    arrow_key(w, {key_right, w.keyboard.held_right, w.keyboard.repeat_tick_right, w.keyboard.repeat_delay_right, w.keyboard.repeat_steps_right,
-                  w.keyboard.held_left, w.field.cursor_col, +1, 7});
-    arrow_key(w, {key_up, w.keyboard.held_up, w.keyboard.repeat_tick_up, w.keyboard.repeat_delay_up, w.keyboard.repeat_steps_up, w.keyboard.held_down,
-                  w.field.cursor_row, +1, 10});
-    arrow_key(w, {key_down, w.keyboard.held_down, w.keyboard.repeat_tick_down, w.keyboard.repeat_delay_down, w.keyboard.repeat_steps_down, w.keyboard.held_up,
-                  w.field.cursor_row, -1, 10});
+    arrow_key(w, {key_left, w.keyboard.held_left, w.keyboard.repeat_tick_left, w.keyboard.repeat_delay_left,
+                  w.keyboard.repeat_steps_left, w.keyboard.held_right, w.field.cursor_col, -1, 7});
+    arrow_key(w, {key_right, w.keyboard.held_right, w.keyboard.repeat_tick_right, w.keyboard.repeat_delay_right,
+                  w.keyboard.repeat_steps_right, w.keyboard.held_left, w.field.cursor_col, +1, 7});
+    arrow_key(w, {key_up, w.keyboard.held_up, w.keyboard.repeat_tick_up, w.keyboard.repeat_delay_up,
+                  w.keyboard.repeat_steps_up, w.keyboard.held_down, w.field.cursor_row, +1, 10});
+    arrow_key(w, {key_down, w.keyboard.held_down, w.keyboard.repeat_tick_down, w.keyboard.repeat_delay_down,
+                  w.keyboard.repeat_steps_down, w.keyboard.held_up, w.field.cursor_row, -1, 10});
     space_key(w);
     enter_key(w);
     item_key(w, key_v, 1, w.items.freeze_active == 0 && !task_on(w.tasks, Task::item_interlude));
-    item_key(w, key_b, 2, !any_task_on(w.tasks, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill, Task::item_interlude}) && cursor_on_balloon(w.field));
+    item_key(w, key_b, 2,
+             !any_task_on(w.tasks, {Task::rise, Task::inflation, Task::fall, Task::launch_blink, Task::colour_fill,
+                                    Task::item_interlude}) &&
+                 cursor_on_balloon(w.field));
     item_key(w, key_n, 3, !task_on(w.tasks, Task::item_interlude));
 }

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_states.h"
 #include "core/platform.h"
 #include "core/sound.h"
 #include "game/compose.h"
+#include "game/game_states.h"
 #include "game/panel_texts.h"
 #include "game/replay.h"
 
@@ -24,13 +24,14 @@ constexpr Area stop_button{15, 71, 459, 479}, start_button{72, 192, 459, 479}, p
 
 // The gaps between the panel's parts, where the tooltip goes blank.
 constexpr Area blank_areas[] = {
-    {0, 14, 0, 489},     {250, 264, 0, 489},  {15, 96, 9, 28},     {72, 162, 39, 58},   {15, 249, 0, 8},
-    {15, 249, 29, 38},   {15, 249, 60, 411},  {15, 249, 447, 458}, {15, 249, 480, 489}, {147, 249, 412, 418},
+    {0, 14, 0, 489},      {250, 264, 0, 489}, {15, 96, 9, 28},     {72, 162, 39, 58},    {15, 249, 0, 8},
+    {15, 249, 29, 38},    {15, 249, 60, 411}, {15, 249, 447, 458}, {15, 249, 480, 489},  {147, 249, 412, 418},
     {147, 249, 439, 446}, {50, 53, 412, 446}, {89, 92, 412, 446},  {128, 132, 412, 446},
 };
 
 std::string gas_tip(const ItemState& items, const PlayState& play) {
-    if (play.game_state != GameState::playing && play.game_state != GameState::paused) return std::string(tip_gas_shown);
+    if (play.game_state != GameState::playing && play.game_state != GameState::paused)
+        return std::string(tip_gas_shown);
     std::string tip(tip_gas_before);
     tip += std::to_string(items.gas);
     tip += tip_gas_after;
@@ -48,10 +49,8 @@ void panel_mouse_down(GameWorld& w, int32_t x, int32_t y) {
     }
     if (stop_button.contains(x, y)) {
         // In idle the same button quits, as the QUIT menu item does.
-        if (w.play.game_state == GameState::idle)
-            on_quit_menu(w.panel, w.platform, w.timers, w.surfaces);
-        else
-            on_menu_stop(w);
+        if (w.play.game_state == GameState::idle) on_quit_menu(w.panel, w.platform, w.timers, w.surfaces);
+        else on_menu_stop(w);
     }
     if (start_button.contains(x, y)) on_menu_start(w);
     if (pause_button.contains(x, y)) on_menu_pause(w);
@@ -76,7 +75,9 @@ void panel_mouse_move(const ItemState& items, const PanelState& panel, PlayState
     if (stop_button.contains(x, y)) tooltip = state == GameState::idle ? tip_quit : tip_stop;
     if (start_button.contains(x, y)) tooltip = state == GameState::idle ? tip_start : tip_playing;
     if (pause_button.contains(x, y))
-        tooltip = state == GameState::playing ? tip_pause : state == GameState::paused ? tip_resume : tip_pause_unavailable;
+        tooltip = state == GameState::playing  ? tip_pause
+                  : state == GameState::paused ? tip_resume
+                                               : tip_pause_unavailable;
     if (score_figures.contains(x, y)) tooltip = best ? tip_score_best : tip_score_now;
     if (balloon_figures.contains(x, y)) tooltip = best ? tip_balloons_best : tip_balloons_now;
     if (score_switch.contains(x, y)) tooltip = best ? tip_switch_to_now : tip_switch_to_best;

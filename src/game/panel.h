@@ -12,6 +12,7 @@ void panel_mouse_move(const ItemState& items, const PanelState& panel, PlayState
 // Every command of the player's reaches a game here, and is kept on its tape.
 void take_command(GameWorld& w, Command command, int32_t x = 0, int32_t y = 0);
 
-void on_quit_menu(PanelState& panel, Platform* platform, ButtonTimers& timers, GameSurfaces& surfaces);  // "CLICK", Stop/Quit pressed, the quit timer started
-void on_se_menu(PanelState& panel);    // flips the check mark
-void raise_stop_button(PanelState& panel, GameSurfaces& surfaces);     // Stop/Quit raised again
+void on_quit_menu(PanelState& panel, Platform* platform, ButtonTimers& timers,
+                  GameSurfaces& surfaces);  // "CLICK", Stop/Quit pressed, the quit timer started
+void on_se_menu(PanelState& panel);         // flips the check mark
+void raise_stop_button(PanelState& panel, GameSurfaces& surfaces);  // Stop/Quit raised again

@@ -30,7 +30,7 @@ const std::array<CarriedNumber, 15> carried_numbers{{
 namespace {
 using Mode = GameTape::Mode;
 
-int32_t key_bits(const GameKeys& keys, bool KeyBits::*bit) {
+int32_t key_bits(const GameKeys& keys, bool KeyBits::* bit) {
     int32_t bits = 0;
     for (size_t key = 0; key < key_count; ++key)
         if (keys[key].*bit) bits |= 1 << key;
@@ -83,15 +83,14 @@ void take_frame_inputs(GameWorld& w) {
     if (tape.mode == Mode::recording) {
         const int32_t down = key_bits(w.keys, &KeyBits::down), pressed = key_bits(w.keys, &KeyBits::pressed_since);
         if (down != tape.keys_down || pressed != tape.keys_pressed)
-            tape.record.moves.add_input({.frame = tape.frame, .kind = RecordedInput::Kind::keys, .x = down, .y = pressed});
+            tape.record.moves.add_input(
+                {.frame = tape.frame, .kind = RecordedInput::Kind::keys, .x = down, .y = pressed});
     }
     while (tape.mode == Mode::replaying) {
         const auto in = tape.player.input_at(tape.record.moves, tape.frame);
         if (!in) break;
-        if (in->kind == RecordedInput::Kind::keys)
-            set_keys(w.keys, in->x, in->y);
-        else
-            take_command(w, in->command, in->x, in->y);
+        if (in->kind == RecordedInput::Kind::keys) set_keys(w.keys, in->x, in->y);
+        else take_command(w, in->command, in->x, in->y);
     }
 }
 
@@ -105,7 +104,8 @@ void end_tape_frame(GameTape& tape, const GameKeys& keys) {
 
 void record_command(GameTape& tape, Command command, int32_t x, int32_t y) {
     if (tape.mode != Mode::recording) return;
-    tape.record.moves.add_input({.frame = tape.frame, .kind = RecordedInput::Kind::command, .command = command, .x = x, .y = y});
+    tape.record.moves.add_input(
+        {.frame = tape.frame, .kind = RecordedInput::Kind::command, .command = command, .x = x, .y = y});
 }
 
 void end_of_game_on_tape(const LaunchState& launch, GameTape& tape) {
@@ -144,9 +144,9 @@ std::optional<GameResult> replay_unseen(GameRecord record, ReplayFailure* failur
     for (uint32_t frame = 0; frame <= last_frame && !w.tape.finished && !w.tape.clock_impossible; ++frame)
         run_frame(w, false);
     const ReplayFailure why = w.tape.clock_impossible ? ReplayFailure::impossible_clock
-                              : w.tape.ran_out       ? ReplayFailure::readings_ran_out
-                              : !w.tape.finished     ? ReplayFailure::not_ended
-                                                     : ReplayFailure::none;
+                              : w.tape.ran_out        ? ReplayFailure::readings_ran_out
+                              : !w.tape.finished      ? ReplayFailure::not_ended
+                                                      : ReplayFailure::none;
     if (failure) *failure = why;
     if (why != ReplayFailure::none) return std::nullopt;
     return w.tape.ended_with;

@@ -22,7 +22,7 @@ constexpr int32_t most_balloons = 70;  // a full field
 // with the range the game keeps it in: a record's start is taken and put back by this table,
 // and a file's is checked against it.
 struct CarriedNumber {
-    int32_t GameStart::*start;
+    int32_t GameStart::* start;
     int32_t& (*world)(GameWorld&);  // the number in its part of the world
     int32_t low, high;
 };

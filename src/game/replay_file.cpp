@@ -23,21 +23,23 @@ bool plain_utf8(std::string_view t) {
 }
 
 void write_cloud(PackedWriter& out, const Cloud& c) {
-    for (int32_t v : {c.cloud_x, c.cloud_lane, c.cloud_dy, c.cloud_speed, c.cloud_src_left, c.cloud_src_top, c.cloud_height})
+    for (int32_t v :
+         {c.cloud_x, c.cloud_lane, c.cloud_dy, c.cloud_speed, c.cloud_src_left, c.cloud_src_top, c.cloud_height})
         out.signed_number(v);
 }
 
 Cloud read_cloud(PackedReader& in) {
     Cloud c;
-    for (int32_t* v : {&c.cloud_x, &c.cloud_lane, &c.cloud_dy, &c.cloud_speed, &c.cloud_src_left, &c.cloud_src_top,
-                       &c.cloud_height})
+    for (int32_t* v :
+         {&c.cloud_x, &c.cloud_lane, &c.cloud_dy, &c.cloud_speed, &c.cloud_src_left, &c.cloud_src_top, &c.cloud_height})
         *v = int32_t(in.in_range(-1000, 1000));
     if (!cloud_the_sky_makes(c)) in.fail();
     return c;
 }
 
 void write_result(PackedWriter& out, const GameResult& r) {
-    for (int64_t v : {int64_t(r.score), int64_t(r.balloons), int64_t(r.fly_max), int64_t(r.frames)}) out.signed_number(v);
+    for (int64_t v : {int64_t(r.score), int64_t(r.balloons), int64_t(r.fly_max), int64_t(r.frames)})
+        out.signed_number(v);
 }
 
 GameResult read_result(PackedReader& in) {

@@ -25,7 +25,7 @@ enum class ReplayFault {
     newer_format,  // a file format this version cannot read
     other_rules,   // made by a version whose rules play the same inputs differently
     too_large,
-    damaged,       // truncated, or a field no game can make
+    damaged,  // truncated, or a field no game can make
 };
 
 struct ReplayRead {

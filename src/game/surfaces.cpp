@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "game/game_states.h"
 #include "field/grid.h"
-#include "gfx/colour_marks.h"
 #include "field/inflation.h"
+#include "game/game_states.h"
+#include "gfx/colour_marks.h"
 #include "items/item_stock.h"
 
 void create_surfaces(GameSurfaces& s) {
@@ -48,8 +48,10 @@ void restore_surfaces(GameWorld& w) {
     update_game_state(w.play);
     // The fresh sheet shows the idle buttons; put back the looks of the current state.
     using namespace button;
-    if (w.play.game_state != GameState::idle && w.play.game_state != GameState::none) paint_panel(w.surfaces, start_pressed, start_x, row_y);
-    if (w.play.game_state == GameState::playing || w.play.game_state == GameState::ending) paint_panel(w.surfaces, pause_available, pause_x, row_y);
+    if (w.play.game_state != GameState::idle && w.play.game_state != GameState::none)
+        paint_panel(w.surfaces, start_pressed, start_x, row_y);
+    if (w.play.game_state == GameState::playing || w.play.game_state == GameState::ending)
+        paint_panel(w.surfaces, pause_available, pause_x, row_y);
     if (w.play.game_state == GameState::paused) paint_panel(w.surfaces, pause_pressed, pause_x, row_y);
     for (Surface* s : in_frames) begin_frame(*s);
 }

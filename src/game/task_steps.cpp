@@ -1,11 +1,11 @@
 #include "game/task_steps.h"
 
 #include "field/grid.h"
-#include "game/game_over.h"
-#include "game/group_check.h"
 #include "field/inflation.h"
 #include "field/launch.h"
 #include "field/rows.h"
+#include "game/game_over.h"
+#include "game/group_check.h"
 #include "items/gas.h"
 #include "items/item_effects.h"
 #include "items/item_interlude.h"
@@ -28,7 +28,9 @@ const TaskSteps& game_task_steps() {
             if (const int32_t column = row_timer_step(w.field, w.tasks, w.surfaces, w.draws(), w.launch.score))
                 w.sky.timer_balloon_x = 33 * column - 16;
         };
-        s[Task::rise] = [](GameWorld& w) { carry_out(w, rise_task_step(w.field, w.items, w.play, w.tasks, w.surfaces)); };
+        s[Task::rise] = [](GameWorld& w) {
+            carry_out(w, rise_task_step(w.field, w.items, w.play, w.tasks, w.surfaces));
+        };
         s[Task::inflation] = [](GameWorld& w) {
             carry_out(w, inflate_task_step(w.field, w.items, w.tasks, w.surfaces, w.sound_out()));
         };

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "core/rounding.h"
-#include "core/tasks.h"
 #include "core/surface.h"
+#include "core/tasks.h"
 #include "gfx/sheet.h"
 
 namespace {
 using DigitPicture = Rect (*)(int32_t digit);
-
 
 struct Row {
     int32_t top, places;
@@ -18,7 +17,8 @@ struct Row {
 constexpr Row score_row{7, 7}, second_row{37, 4};
 
 // Digits left to right from x, `step` pixels apart.
-void draw_digits(GameSurfaces& surfaces, const std::string& digits, int32_t x, int32_t step, int32_t y, DigitPicture picture) {
+void draw_digits(GameSurfaces& surfaces, const std::string& digits, int32_t x, int32_t step, int32_t y,
+                 DigitPicture picture) {
     for (char c : digits) {
         blt_fast(surfaces.back, x, y, surfaces.sprites, picture(c - '0'), Copy::keyed);
         x += step;
@@ -38,12 +38,15 @@ void draw_rows(const LaunchState& launch, PanelState& panel, GameSurfaces& surfa
     if (panel.show_best == 0) {
         // The panel's own white balloons show 0 in the places left free.
         draw_in_row(surfaces, score_row, std::to_string(launch.score), sheet::digit_balloon_blue);
-        draw_in_row(surfaces, second_row, std::to_string(flown_half ? launch.balloons_flown[0] : launch.fly_max), sheet::digit_balloon_blue);
+        draw_in_row(surfaces, second_row, std::to_string(flown_half ? launch.balloons_flown[0] : launch.fly_max),
+                    sheet::digit_balloon_blue);
         return;
     }
-    for (Row row : {score_row, second_row}) draw_in_row(surfaces, row, std::string(size_t(row.places), '0'), sheet::digit_balloon_red);
+    for (Row row : {score_row, second_row})
+        draw_in_row(surfaces, row, std::string(size_t(row.places), '0'), sheet::digit_balloon_red);
     draw_in_row(surfaces, score_row, std::to_string(launch.best_score), sheet::digit_balloon_red);
-    draw_in_row(surfaces, second_row, std::to_string(flown_half ? launch.best_balloons : launch.best_fly_max), sheet::digit_balloon_red);
+    draw_in_row(surfaces, second_row, std::to_string(flown_half ? launch.best_balloons : launch.best_fly_max),
+                sheet::digit_balloon_red);
 }
 
 void draw_badge(PanelState& panel, GameSurfaces& surfaces, const LaunchState& launch, int32_t flyer_low) {
@@ -58,7 +61,8 @@ void draw_badge(PanelState& panel, GameSurfaces& surfaces, const LaunchState& la
     std::string digits = std::to_string(flyer_low);
     constexpr int32_t indent[] = {0, 13, 8, 3};  // by the number of digits
     int32_t start = x + (digits.size() <= 3 ? indent[digits.size()] : 0);
-    draw_digits(surfaces, digits, start, 9, y + 8, launch.fly_max_new == 1 ? sheet::small_digit_red : sheet::small_digit_blue);
+    draw_digits(surfaces, digits, start, 9, y + 8,
+                launch.fly_max_new == 1 ? sheet::small_digit_red : sheet::small_digit_blue);
 
     if (panel.badge_divider == 0) {
         panel.badge_phase = panel.badge_phase == std::numeric_limits<int32_t>::max() ? 0 : panel.badge_phase + 1;
@@ -88,14 +92,16 @@ void draw_launch_points(PanelState& panel, GameSurfaces& surfaces, const LaunchS
 }
 }  // namespace
 
-void draw_score_panel(PanelState& panel, GameSurfaces& surfaces, const LaunchState& launch, const TaskTable& tasks, const PlayState& play, int32_t flyer_low) {
+void draw_score_panel(PanelState& panel, GameSurfaces& surfaces, const LaunchState& launch, const TaskTable& tasks,
+                      const PlayState& play, int32_t flyer_low) {
     draw_rows(launch, panel, surfaces);
     if (play.stopped == 0 && task_on(tasks, Task::flight)) draw_badge(panel, surfaces, launch, flyer_low);
     if (play.stopped + play.paused == 0) draw_launch_points(panel, surfaces, launch, tasks);
 }
 
 int32_t score_rows_quiet_frames(const LaunchState& launch, const PanelState& panel) {
-    const bool halves_alike = panel.show_best == 0 ? launch.balloons_flown[0] == launch.fly_max : launch.best_balloons == launch.best_fly_max;
+    const bool halves_alike =
+        panel.show_best == 0 ? launch.balloons_flown[0] == launch.fly_max : launch.best_balloons == launch.best_fly_max;
     if (halves_alike) return std::numeric_limits<int32_t>::max();
     return (frames_per_half - panel.score_toggle % frames_per_half) % frames_per_half;
 }

@@ -1,8 +1,8 @@
 #include "items/item_effects.h"
 
 #include "core/sound.h"
-#include "core/tasks.h"
 #include "core/surface.h"
+#include "core/tasks.h"
 #include "gfx/layout.h"
 #include "gfx/sheet.h"
 

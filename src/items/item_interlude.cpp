@@ -1,8 +1,8 @@
 #include "items/item_interlude.h"
 
 #include "core/rounding.h"
-#include "core/tasks.h"
 #include "core/surface.h"
+#include "core/tasks.h"
 #include "gfx/sheet.h"
 #include "items/item_stock.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "gfx/panel_look.h"
-#include "gfx/sheet.h"
 #include "core/sound.h"
 #include "core/tasks.h"
+#include "gfx/panel_look.h"
+#include "gfx/sheet.h"
 
 void stock_won_items(ItemState& items, const LaunchState& launch, GameSurfaces& surfaces) {
     bool added = false;

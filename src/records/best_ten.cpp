@@ -64,7 +64,8 @@ bool makes_best_ten(const BestTen& table, int32_t score) {
 }
 
 size_t add_to_best_ten(BestTen& table, BestGame game) {
-    const auto place = std::find_if(table.begin(), table.end(), [&](const BestGame& g) { return g.score < game.score; });
+    const auto place =
+        std::find_if(table.begin(), table.end(), [&](const BestGame& g) { return g.score < game.score; });
     const size_t index = size_t(place - table.begin());
     table.insert(place, std::move(game));
     if (table.size() > best_ten_size) table.resize(best_ten_size);
@@ -131,15 +132,15 @@ BestTen read_best_ten(const Lines& lines, const BestGame& record) {
         if (auto game = game_in(line)) table.push_back(*game);
     }
     if (!has_section && record.score > 0) table.push_back(record);
-    std::stable_sort(table.begin(), table.end(), [](const BestGame& a, const BestGame& b) { return a.score > b.score; });
+    std::stable_sort(table.begin(), table.end(),
+                     [](const BestGame& a, const BestGame& b) { return a.score > b.score; });
     return table;
 }
 
 void write_best_ten(Lines& lines, const BestTen& table) {
     for (size_t place = 0; place < best_ten_size; ++place) {
         const std::string key = key_of_place(place);
-        if (place < table.size())
-            write_profile_string(lines, best_ten_section, key, line_of(table[place]));
+        if (place < table.size()) write_profile_string(lines, best_ten_section, key, line_of(table[place]));
         else if (read_profile_string(lines, best_ten_section, key, missing, 2) != missing)
             write_profile_string(lines, best_ten_section, key, "");  // no line of an older table stays
     }

@@ -9,8 +9,8 @@
 
 struct BestGame {
     int32_t score = 0, balloons = 0, fly_max = 0;  // balloons flown, most flying at once
-    std::string date;  // "2026-12-13"; empty for the record a table started from
-    std::string name;  // UTF-8
+    std::string date;                              // "2026-12-13"; empty for the record a table started from
+    std::string name;                              // UTF-8
     bool operator==(const BestGame&) const = default;
 };
 using BestTen = std::vector<BestGame>;  // best first, at most best_ten_size

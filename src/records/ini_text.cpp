@@ -23,7 +23,8 @@ std::string ascii_upper(std::string_view s) {
 }  // namespace
 
 bool same_name(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });
 }
 
 namespace {
@@ -45,7 +46,8 @@ std::string utf16_to_utf8(std::string_view bytes, Encoding encoding) {
     std::u32string text;
     for (size_t i = 0; i < units.size(); ++i) {
         const char16_t unit = units[i];
-        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000;
+        const bool pair =
+            unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000;
         if (pair) text += char32_t(0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
         else text += unit >= 0xD800 && unit < 0xE000 ? U'\uFFFD' : char32_t(unit);  // half of no pair
     }
@@ -118,7 +120,6 @@ IniText parse_ini(std::string_view bytes, bool whole) {
     return file;
 }
 
-
 std::string ini_bytes(const IniText& file) {
     std::string text;
     for (const auto& line : file.lines) text.append(line).append("\n");
@@ -155,7 +156,8 @@ void write_profile_string(Lines& lines, std::string_view section, std::string_vi
     lines.insert(lines.begin() + std::ptrdiff_t(end), line);
 }
 
-void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections, const KeyTest& read_by_the_game) {
+void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections,
+                             const KeyTest& read_by_the_game) {
     for (const std::string_view section : sections) {
         const auto first = find_section(lines, section);
         if (!first) continue;
@@ -172,7 +174,8 @@ void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& 
                 continue;
             }
             const auto eq = lines[i].find('=');
-            const std::string key = eq == std::string::npos ? "" : ascii_upper(trim(std::string_view(lines[i]).substr(0, eq)));
+            const std::string key =
+                eq == std::string::npos ? "" : ascii_upper(trim(std::string_view(lines[i]).substr(0, eq)));
             const bool known = eq != std::string::npos &&
                                (read_by_the_game(section, key) || find_key(kept, section, key) != std::string::npos);
             if (!known && !trim(lines[i]).empty()) moved.push_back(lines[i]);

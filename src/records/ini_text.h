@@ -41,7 +41,8 @@ using KeyTest = std::function<bool(std::string_view section, std::string_view ke
 
 // Each of these sections once: the lines of its repeats join the first, but for the keys it has
 // and the keys the game reads, which a repeat never gave the game.
-void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections, const KeyTest& read_by_the_game);
+void merge_repeated_sections(Lines& lines, const std::vector<std::string_view>& sections,
+                             const KeyTest& read_by_the_game);
 
 // How many lines went to fit the bound: other programs' lines, and the game's own comments and
 // lines it does not read.

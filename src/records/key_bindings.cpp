@@ -80,7 +80,8 @@ std::string key_setting(int key) {
     char hex[16];
     const auto end = std::to_chars(hex, hex + sizeof hex, unsigned(key), 16).ptr;
     std::string number = "0x" + std::string(hex, end);
-    std::transform(number.begin() + 2, number.end(), number.begin() + 2, [](char c) { return c >= 'a' ? char(c - 'a' + 'A') : c; });
+    std::transform(number.begin() + 2, number.end(), number.begin() + 2,
+                   [](char c) { return c >= 'a' ? char(c - 'a' + 'A') : c; });
     return number;
 }
 

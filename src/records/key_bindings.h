@@ -15,12 +15,11 @@ constexpr int action_count = key_count + 1;
 // The codes the rules of binding name.
 namespace key_code {
 constexpr int space = 0x20, b = 0x42, n = 0x4E, p = 0x50, v = 0x56;
-constexpr int escape = 0x01000000, tab = 0x01000001, backtab = 0x01000002, return_key = 0x01000004,
-              enter = 0x01000005, pause = 0x01000008, left = 0x01000012, up = 0x01000013, right = 0x01000014,
-              down = 0x01000015, shift = 0x01000020, control = 0x01000021, meta = 0x01000022, alt = 0x01000023,
-              caps_lock = 0x01000024, num_lock = 0x01000025, scroll_lock = 0x01000026, f1 = 0x01000030,
-              f2 = 0x01000031, f11 = 0x0100003A, super_l = 0x01000053, super_r = 0x01000054, menu = 0x01000055,
-              alt_gr = 0x01001103, unknown = 0x01FFFFFF;
+constexpr int escape = 0x01000000, tab = 0x01000001, backtab = 0x01000002, return_key = 0x01000004, enter = 0x01000005,
+              pause = 0x01000008, left = 0x01000012, up = 0x01000013, right = 0x01000014, down = 0x01000015,
+              shift = 0x01000020, control = 0x01000021, meta = 0x01000022, alt = 0x01000023, caps_lock = 0x01000024,
+              num_lock = 0x01000025, scroll_lock = 0x01000026, f1 = 0x01000030, f2 = 0x01000031, f11 = 0x0100003A,
+              super_l = 0x01000053, super_r = 0x01000054, menu = 0x01000055, alt_gr = 0x01001103, unknown = 0x01FFFFFF;
 constexpr unsigned max = 0x01FFFFFF;  // no modifier bits
 }  // namespace key_code
 

@@ -13,7 +13,8 @@ std::string refusal_of(ReplayFault fault) {
         case ReplayFault::newer_format:
             return words::translate("Replay", "新しいバージョンの Korvane で作られたリプレイなので読めません。");
         case ReplayFault::other_rules:
-            return words::translate("Replay", "ルールの違うバージョンの Korvane で遊ばれたリプレイなので再生できません。");
+            return words::translate("Replay",
+                                    "ルールの違うバージョンの Korvane で遊ばれたリプレイなので再生できません。");
         case ReplayFault::too_large: return words::translate("Replay", "リプレイファイルが大きすぎます。");
         case ReplayFault::damaged: break;
     }
@@ -71,7 +72,8 @@ void drop_replays_of_games_gone(Storage& storage, const BestTen& before, const B
 ReplayLoad load_replay(Storage& storage, const std::string& path) {
     const auto start = storage.read_start(path, max_replay_file_bytes + 1);
     if (!start) return {std::nullopt, words::translate("Replay", "リプレイファイルを読めません。")};
-    if (!start->whole || start->bytes.size() > max_replay_file_bytes) return {std::nullopt, refusal_of(ReplayFault::too_large)};
+    if (!start->whole || start->bytes.size() > max_replay_file_bytes)
+        return {std::nullopt, refusal_of(ReplayFault::too_large)};
     ReplayRead read = decode_replay(start->bytes);
     if (!read.file) return {std::nullopt, refusal_of(read.fault)};
     return {std::move(read.file), {}};

@@ -8,7 +8,7 @@
 #include "records/best_ten.h"
 #include "records/storage.h"
 
-std::string last_game_replay_path(Storage& storage);  // empty without a folder
+std::string last_game_replay_path(Storage& storage);                        // empty without a folder
 std::string best_game_replay_path(Storage& storage, const BestGame& game);  // empty for a game without a date
 
 // Writes the file whole, its folder made where needed: empty when kept, else why not.

@@ -42,7 +42,7 @@ void Session::game_ended() {
         new_place_ = place;
     }
     if (auto record = take_finished_record(tape_)) {
-        const std::string& name = place ? preferences_.best_ten[*place].name
+        const std::string& name = place                            ? preferences_.best_ten[*place].name
                                   : preferences_.last_name.empty() ? login_name_
                                                                    : preferences_.last_name;
         const std::string date = place ? preferences_.best_ten[*place].date : today();
@@ -118,6 +118,7 @@ void Session::keep_replays(std::optional<size_t> place) {
         if (why.empty()) continue;
         // A link in a replay's place is said once; it stays a link.
         if (why == symbolic_link_refusal && !links_said_.insert(path).second) continue;
-        say(with_args(words::translate("Session", "Korvane: ゲームのリプレイを保存できません: %1"), {path + " (" + why + ")"}));
+        say(with_args(words::translate("Session", "Korvane: ゲームのリプレイを保存できません: %1"),
+                      {path + " (" + why + ")"}));
     }
 }

@@ -5,8 +5,8 @@
 // Told by the game's own events and once a frame; the front end only shows and stores.
 #include <optional>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "core/platform.h"
 #include "core/world.h"
@@ -59,7 +59,7 @@ public:
     void end();
 
     bool game_in_play() const { return in_play_; }
-    bool last_game_kept() const { return last_game_kept_; }  // a file of it is there to watch
+    bool last_game_kept() const { return last_game_kept_; }       // a file of it is there to watch
     bool record_unread() const { return !home_.unread.empty(); }  // the settings file was too long to read
     Storage& storage() { return *home_.storage; }
 
@@ -82,7 +82,7 @@ private:
     int32_t saved_record_;
     int32_t saved_score_ = 0;
     Preferences saved_preferences_;
-    uint32_t now_ms_ = 0;    // the clock at the last frame
+    uint32_t now_ms_ = 0;               // the clock at the last frame
     std::optional<uint32_t> saved_ms_;  // and at the last write
     SettingsParts loss_said_;
     std::optional<ReplayFile> last_game_;  // kept again under the name the player then gives

@@ -61,7 +61,7 @@ constexpr std::string_view record_keys[4] = {"", "HISCORE", "BALLOON", "FLY_MAX"
 
 // Our own section: the design's sections stay exactly as they are.
 constexpr std::string_view window_section = "WINDOW", sound_section = "SOUND", keys_section = "KEYS";
-constexpr std::string_view action_keys[action_count] = {"LEFT", "RIGHT",    "UP",    "DOWN",  "GAS",
+constexpr std::string_view action_keys[action_count] = {"LEFT",     "RIGHT", "UP",    "DOWN",  "GAS",
                                                         "NEXT_ROW", "ITEM1", "ITEM2", "ITEM3", "PAUSE"};
 
 // A whole number in [low, high]; nothing for any other text.
@@ -111,7 +111,8 @@ void write_keys(Lines& lines, const KeyBindings& keys) {
     const KeyBindings defaults = default_bindings();
     for (int action = 0; action < action_count; ++action) {
         const int key = keys.keys[size_t(action)];
-        const std::string written = read_profile_string(lines, keys_section, action_keys[action], "", kept_line_max + 1);
+        const std::string written =
+            read_profile_string(lines, keys_section, action_keys[action], "", kept_line_max + 1);
         const bool unusable_line = !in_file[size_t(action)] && !written.empty() && written.size() <= kept_line_max;
         if (unusable_line && key == defaults.keys[size_t(action)]) continue;
         write_profile_string(lines, keys_section, action_keys[action], key_setting(key));
@@ -140,7 +141,8 @@ void write_preferences(Lines& lines, const Preferences& preferences) {
     const auto write = [&](std::string_view key, const std::string& text) {
         write_profile_string(lines, window_section, key, text);
     };
-    if (preferences.scale > 0) write("SCALE", preferences.scale == fit_scale ? "FIT" : std::to_string(preferences.scale));
+    if (preferences.scale > 0)
+        write("SCALE", preferences.scale == fit_scale ? "FIT" : std::to_string(preferences.scale));
     write("FULL_SCREEN", preferences.full_screen ? "1" : "0");
     write("PAUSE_WHEN_INACTIVE", preferences.pause_when_inactive ? "1" : "0");
     write("COLOUR_MARKS", preferences.colour_marks ? "1" : "0");
@@ -164,11 +166,12 @@ bool read_by_the_game(std::string_view section, std::string_view key) {
     if (section == window_section)
         return among({"SCALE", "FULL_SCREEN", "PAUSE_WHEN_INACTIVE", "COLOUR_MARKS", "LEFT", "TOP"});
     if (section == sound_section) return key == "VOLUME";
-    if (section == keys_section) return std::find(std::begin(action_keys), std::end(action_keys), key) != std::end(action_keys);
+    if (section == keys_section)
+        return std::find(std::begin(action_keys), std::end(action_keys), key) != std::end(action_keys);
     return section == best_ten_section && is_best_ten_key(key);
 }
-const std::vector<std::string_view> game_sections{"STATUS", "RECORD", window_section, sound_section, keys_section,
-                                                  best_ten_section};
+const std::vector<std::string_view> game_sections{"STATUS",      "RECORD",     window_section,
+                                                  sound_section, keys_section, best_ten_section};
 
 struct RecordTexts {
     std::string texts[4];  // by the design's numbers: 1 the score, 2 the balloons, 3 the most flying
@@ -207,7 +210,8 @@ BestTen merged(const std::vector<BestTen>& tables) {
 
 BestTen best_ten_in(const Lines& lines) {
     const RecordTexts record = record_in(lines);
-    return read_best_ten(lines, BestGame{record.score(), leading_number(record.texts[2]), leading_number(record.texts[3]), {}, {}});
+    return read_best_ten(
+        lines, BestGame{record.score(), leading_number(record.texts[2]), leading_number(record.texts[3]), {}, {}});
 }
 
 // The places other than the chosen one, with the files they hold.
@@ -218,20 +222,22 @@ std::vector<std::pair<std::string, LoadedIni>> other_places(Storage& storage, co
     return others;
 }
 
-
 // A file the game could read only the start of is not lost to the write: it stays whole beside
 // the new one as Korvane.ini.unreadable-DATE. False when it could not be kept.
 bool keep_unread_file(Storage& storage, const std::string& place) {
     const std::string aside = place + ".unreadable-" + local_time("%Y%m%d-%H%M%S");
     const std::string error = storage.keep_aside(place, aside);
-    say(!error.empty() ? with_args(words::translate("Settings", "Korvane: %1 は長すぎて読み切れず、残すこともできません: %2"), {place, error})
-                       : with_args(words::translate("Settings", "Korvane: %1 は長すぎて読み切れないため、%2 として残しました"), {place, aside}));
+    say(!error.empty()
+            ? with_args(words::translate("Settings", "Korvane: %1 は長すぎて読み切れず、残すこともできません: %2"),
+                        {place, error})
+            : with_args(words::translate("Settings", "Korvane: %1 は長すぎて読み切れないため、%2 として残しました"),
+                        {place, aside}));
     return error.empty();
 }
 
 // What the places hold of the snapshot when none took the write: the parts that are nowhere.
 SettingsParts parts_not_kept(const SettingsSnapshot& snapshot, const Lines& base,
-                           const std::vector<std::pair<std::string, LoadedIni>>& others) {
+                             const std::vector<std::pair<std::string, LoadedIni>>& others) {
     std::vector<BestTen> tables{best_ten_in(base)};
     int32_t best_kept = record_in(base).score();
     for (const auto& [place, file] : others) {
@@ -245,7 +251,8 @@ SettingsParts parts_not_kept(const SettingsSnapshot& snapshot, const Lines& base
             return std::find(table.begin(), table.end(), game) != table.end();
         });
     };
-    if (snapshot.preferences && !std::all_of(snapshot.preferences->best_ten.begin(), snapshot.preferences->best_ten.end(), kept_somewhere))
+    if (snapshot.preferences &&
+        !std::all_of(snapshot.preferences->best_ten.begin(), snapshot.preferences->best_ten.end(), kept_somewhere))
         parts.push_back(SettingsPart::best_ten);
     bool settings_kept = (trim(read_profile_string(base, "STATUS", "SE", "1", 2)) == "1") == snapshot.se;
     if (snapshot.preferences) {
@@ -338,7 +345,8 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
     IniText file = base.ini;
     merge_repeated_sections(file.lines, game_sections, read_by_the_game);
     write_profile_string(file.lines, "STATUS", "SE", fixed_width(snapshot.se ? "1" : "0", 2));
-    for (int i = 1; i <= 3; ++i) write_profile_string(file.lines, "RECORD", record_keys[i], snapshot.record_texts[size_t(i - 1)]);
+    for (int i = 1; i <= 3; ++i)
+        write_profile_string(file.lines, "RECORD", record_keys[i], snapshot.record_texts[size_t(i - 1)]);
     if (snapshot.preferences) write_preferences(file.lines, *snapshot.preferences);
 
     // The chosen place first, then the others in turn: a place that takes no write hands the
@@ -358,8 +366,9 @@ SettingsSaved save_settings(const SettingsSnapshot& snapshot) {
         keep_better_record(text.lines, record_in(there.ini.lines));
         const BoundFit fit = fit_within_bound(text, ini_max_bytes, game_sections, read_by_the_game);
         if (fit.foreign + fit.ours > 0)
-            say(with_args(words::translate("Settings", "Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行と、"
-                                                       "ゲームが読まない %3 行を削除しました"),
+            say(with_args(words::translate("Settings",
+                                           "Korvane: %1 を 1 MiB に収めるため、他のプログラムの %2 行と、"
+                                           "ゲームが読まない %3 行を削除しました"),
                           {place, std::to_string(fit.foreign), std::to_string(fit.ours)}));
         const bool unread = chosen ? place == base_path && !base.whole : !there.whole;
         std::string why = unread && !keep_unread_file(storage, place) ? "not kept aside" : "";

@@ -15,9 +15,9 @@ struct Preferences {
     int32_t scale = 0;  // play-area pixels are scale x scale screen pixels, 1 to 4, or fit_scale; 0: not chosen yet
     bool full_screen = false;
     std::optional<std::pair<int32_t, int32_t>> position;  // the window frame's last top-left corner
-    bool pause_when_inactive = true;  // a game pauses when the player turns to another program
-    int32_t volume = 100;             // of the sounds, in percent; off is still the design's switch
-    bool colour_marks = false;        // every balloon carries a mark of its colour
+    bool pause_when_inactive = true;                      // a game pauses when the player turns to another program
+    int32_t volume = 100;                                 // of the sounds, in percent; off is still the design's switch
+    bool colour_marks = false;                            // every balloon carries a mark of its colour
     KeyBindings keys = default_bindings();
     BestTen best_ten = {};  // not a choice, but kept the same way
     std::string last_name;  // the name given last for the best ten; empty before the first
@@ -34,7 +34,7 @@ struct SettingsHome {
     Storage* storage;
     std::string ini_path;
     std::string unkept_said;
-    std::string unread;  // the file too long to be read whole at the start, if any
+    std::string unread;                   // the file too long to be read whole at the start, if any
     std::vector<std::string> links_said;  // places refused as symbolic links, said once each
 };
 
@@ -42,8 +42,7 @@ struct SettingsHome {
 // and the preferences when asked for. A write without preferences keeps those in the file.
 // The record is the best that any place holds, and the best ten the games of every place; the
 // rest comes from the place that the run writes.
-void read_settings(LaunchState& launch, PanelState& panel, SettingsHome& home,
-                   Preferences* preferences = nullptr);
+void read_settings(LaunchState& launch, PanelState& panel, SettingsHome& home, Preferences* preferences = nullptr);
 // True when a place took the write.
 bool write_settings(const LaunchState& launch, const PanelState& panel, SettingsHome& home,
                     const Preferences* preferences = nullptr);
@@ -63,9 +62,9 @@ using SettingsParts = std::vector<SettingsPart>;
 std::string names_of(const SettingsParts& parts);  // "記録とベスト10", in the player's language
 
 struct SettingsSaved {
-    std::string ini_path;   // where the settings went; empty when no place took them
-    SettingsParts unkept;   // then, what of them no place holds
-    std::string refusals;   // and where they were tried, and why each refused
+    std::string ini_path;            // where the settings went; empty when no place took them
+    SettingsParts unkept;            // then, what of them no place holds
+    std::string refusals;            // and where they were tried, and why each refused
     std::vector<std::string> links;  // places passed over as symbolic links
 };
 SettingsSnapshot snapshot_for_writing(const LaunchState& launch, const PanelState& panel, SettingsHome& home,

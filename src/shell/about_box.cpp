@@ -1,8 +1,8 @@
-#include "shell/fixed_dialog.h"
 #include "shell/about_box.h"
+#include "shell/fixed_dialog.h"
 
-#include <QDialog>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
+#include "shell/best_ten_dialog.h"
 #include "shell/fixed_dialog.h"
 #include "shell/window_place.h"
-#include "shell/best_ten_dialog.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScreen>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,7 +46,8 @@ void place_beside(QDialog& box, const QWidget& main_window) {
     QRect placed(QPoint(), box.frameGeometry().size());
     placed.moveTopLeft(QPoint(window.right() + 8, window.center().y() - placed.height() / 2));
     if (!area.contains(placed)) placed.moveTopRight(QPoint(window.left() - 8, placed.top()));
-    if (!area.contains(placed)) placed.moveBottomLeft(QPoint(window.center().x() - placed.width() / 2, window.bottom()));
+    if (!area.contains(placed))
+        placed.moveBottomLeft(QPoint(window.center().x() - placed.width() / 2, window.bottom()));
     box.move(within(placed, area).topLeft());
 }
 }  // namespace
@@ -106,7 +107,8 @@ std::optional<BestTenChoice> show_best_ten(QWidget* main_window, const BestTen& 
         if (place >= kept.size() || !kept[place]) continue;
         int column = 5;
         for (const auto action : {BestTenChoice::Action::watch, BestTenChoice::Action::save}) {
-            auto* button = new QPushButton(action == BestTenChoice::Action::watch ? Texts::watch() : Texts::save(), grid);
+            auto* button =
+                new QPushButton(action == BestTenChoice::Action::watch ? Texts::watch() : Texts::save(), grid);
             QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, place, action] {
                 chosen = BestTenChoice{place, action};
                 dialog.accept();

@@ -8,10 +8,10 @@
 #include <langinfo.h>
 
 #include "core/utf8.h"
-#include "game/replay.h"
-#include "shell/about_box.h"
 #include "files/desktop_storage.h"
+#include "game/replay.h"
 #include "records/replay_store.h"
+#include "shell/about_box.h"
 #include "shell/translation.h"
 
 QString shown_on_terminal(std::string_view bytes) {
@@ -24,13 +24,12 @@ QString shown_on_terminal(std::string_view bytes) {
             continue;
         }
         const auto category = QChar::category(c->code);
-        if (c->code == '\\')
-            shown += "\\\\";
+        if (c->code == '\\') shown += "\\\\";
         else if (category == QChar::Other_Control || category == QChar::Other_Format ||
                  category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
-            shown += QString(c->code < 0x80 ? "\\x%1" : "\\u%1").arg(uint32_t(c->code), c->code < 0x80 ? 2 : 4, 16, QChar('0'));
-        else
-            shown += QString::fromUcs4(&c->code, 1);
+            shown += QString(c->code < 0x80 ? "\\x%1" : "\\u%1")
+                         .arg(uint32_t(c->code), c->code < 0x80 ? 2 : 4, 16, QChar('0'));
+        else shown += QString::fromUcs4(&c->code, 1);
         i += c->length;
     }
     return shown;
@@ -40,18 +39,19 @@ namespace {
 void print(FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
 
 QString usage() {
-    return QCoreApplication::translate("CommandLine",
-                                       "使い方: korvane [--help] [--version] [--replay ファイル] [--verify ファイル]\n"
-                                       "風船パズルゲーム Korvane を起動します。遊び方はゲームの"
-                                       "「ｵﾌﾟｼｮﾝ → 遊び方」(F1) と man korvane にあります。\n"
-                                       "\n"
-                                       "  -h, --help             この説明を表示して終了する\n"
-                                       "      --version          バージョンを表示して終了する\n"
-                                       "      --replay ファイル  リプレイを開いてウィンドウで再生する\n"
-                                       "      --verify ファイル  リプレイを画面なしで再生し、結果が記録どおりか確かめる\n"
-                                       "                         (0: 記録どおり、1: 違う、2: 読めない)。確かめるのは、\n"
-                                       "                         この入力と記録された時計の読みでこのゲームになること\n"
-                                       "                         で、運が選ばれていないことまでは確かめられません\n");
+    return QCoreApplication::translate(
+        "CommandLine",
+        "使い方: korvane [--help] [--version] [--replay ファイル] [--verify ファイル]\n"
+        "風船パズルゲーム Korvane を起動します。遊び方はゲームの"
+        "「ｵﾌﾟｼｮﾝ → 遊び方」(F1) と man korvane にあります。\n"
+        "\n"
+        "  -h, --help             この説明を表示して終了する\n"
+        "      --version          バージョンを表示して終了する\n"
+        "      --replay ファイル  リプレイを開いてウィンドウで再生する\n"
+        "      --verify ファイル  リプレイを画面なしで再生し、結果が記録どおりか確かめる\n"
+        "                         (0: 記録どおり、1: 違う、2: 読めない)。確かめるのは、\n"
+        "                         この入力と記録された時計の読みでこのゲームになること\n"
+        "                         で、運が選ばれていないことまでは確かめられません\n");
 }
 
 QString result_line(const GameResult& r) {
@@ -80,10 +80,12 @@ int verify(const std::string& path) {
         return 0;
     }
     if (why == ReplayFailure::impossible_clock)
-        print(stdout, QCoreApplication::translate("CommandLine", "再生: 記録の時計の読みは、実際のゲームでは起こりえないものです。\n"));
+        print(stdout, QCoreApplication::translate(
+                          "CommandLine", "再生: 記録の時計の読みは、実際のゲームでは起こりえないものです。\n"));
     else if (!played)
         print(stdout, QCoreApplication::translate("CommandLine", "再生: 記録の終わりまでにゲームが終わりません。\n"));
-    print(stdout, QCoreApplication::translate("CommandLine", "ファイルの記録: %1\n記録と違います。\n").arg(result_line(told)));
+    print(stdout,
+          QCoreApplication::translate("CommandLine", "ファイルの記録: %1\n記録と違います。\n").arg(result_line(told)));
     return 1;
 }
 }  // namespace
@@ -129,7 +131,8 @@ int answer_command_line(const CommandLine& command, char* program) {
             print(stderr, usage());
             return 2;
         case CommandLineRequest::missing_file:
-            print(stderr, QCoreApplication::translate("CommandLine", "korvane: %1 にはファイルを指定してください\n").arg(command.word.c_str()));
+            print(stderr, QCoreApplication::translate("CommandLine", "korvane: %1 にはファイルを指定してください\n")
+                              .arg(command.word.c_str()));
             print(stderr, usage());
             return 2;
         case CommandLineRequest::play:

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "core/platform.h"
-#include "core/world.h"
 #include "core/surface.h"
+#include "core/world.h"
 
 class MainWindow;
 class Gamepads;

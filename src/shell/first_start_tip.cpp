@@ -41,8 +41,8 @@ void FirstStartTip::place(QRect frame, QRect screen_area, QPoint start_button, d
         {"◀ " + text, QRect(frame.right() + 2, start_button.y() - beside / 2, width, beside)},
         {text + " ▶", QRect(frame.left() - 2 - width, start_button.y() - beside / 2, width, beside)},
     };
-    const auto* chosen =
-        std::find_if(std::begin(places), std::end(places), [&](const auto& p) { return screen_area.contains(p.second); });
+    const auto* chosen = std::find_if(std::begin(places), std::end(places),
+                                      [&](const auto& p) { return screen_area.contains(p.second); });
     if (chosen == std::end(places)) chosen = &places[0];  // no room anywhere: below, as far as the screen goes
     setText(chosen->first);
     setGeometry(within(chosen->second, screen_area));

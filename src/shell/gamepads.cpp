@@ -21,10 +21,14 @@ struct ButtonKey {
 };
 
 constexpr ButtonKey button_keys[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, key_left},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, key_right},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, key_up},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, key_down},
-    {SDL_CONTROLLER_BUTTON_A, key_space},         {SDL_CONTROLLER_BUTTON_B, key_enter},
-    {SDL_CONTROLLER_BUTTON_X, key_v},             {SDL_CONTROLLER_BUTTON_Y, key_b},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, key_left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, key_right},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, key_up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, key_down},
+    {SDL_CONTROLLER_BUTTON_A, key_space},
+    {SDL_CONTROLLER_BUTTON_B, key_enter},
+    {SDL_CONTROLLER_BUTTON_X, key_v},
+    {SDL_CONTROLLER_BUTTON_Y, key_b},
     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, key_n},
 };
 
@@ -124,7 +128,6 @@ struct Gamepads::Impl {
 };
 
 Gamepads::Gamepads(GameKeys& keys, std::function<void(Command)> command) : keys_(keys), command_(std::move(command)) {}
-
 
 Gamepads::~Gamepads() { close(); }
 

@@ -21,7 +21,7 @@ public:
 
     void open();
     void deliver_events(uint32_t now_ms);  // what the pads did since the last frame; window handlers' step
-    void close();           // every pad lets go of its keys
+    void close();                          // every pad lets go of its keys
     bool is_open() const;
     int pad_count() const;
 

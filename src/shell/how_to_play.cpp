@@ -1,15 +1,15 @@
-#include "shell/fixed_dialog.h"
 #include "shell/how_to_play.h"
+#include "shell/fixed_dialog.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -85,7 +85,7 @@ QString HowToPlay::rules() {
            heading(tr("アイテム")) +
            paragraph("<img src=\"item-balloon\"> " +
                      tr("アイテム付きの風船は、ときどき白く光ります。ひとつの色の風船を 16 個飛ばすごとに、"
-                        "その色の新しい風船がひとつアイテム付きで上がってきます。") ) +
+                        "その色の新しい風船がひとつアイテム付きで上がってきます。")) +
            paragraph(tr("アイテム付きの風船を飛ばすと、そのアイテムが手に入ります（各三つまで）。"
                         "1: 飛んでいる風船をしばらく止める。2: カーソル位置の風船と同じ色の風船をすべて最大に"
                         "する。3: ボンベのガスを満タンにする。")) +
@@ -98,8 +98,7 @@ QString HowToPlay::rules() {
            paragraph(tr("グループの得点は、風船の数、連鎖の長さ、そのとき空を飛んでいる風船の数で増えます。"
                         "持ちきれないアイテムは 5000 点のボーナスになります。最高得点は、飛ばした風船の総数と"
                         "一度に飛んでいた最大数とともに記録されます。")) +
-           paragraph(tr("上位十ゲームは名前とともに「ｹﾞｰﾑ → ﾍﾞｽﾄ10」に残ります。")) +
-           heading(tr("リプレイ")) +
+           paragraph(tr("上位十ゲームは名前とともに「ｹﾞｰﾑ → ﾍﾞｽﾄ10」に残ります。")) + heading(tr("リプレイ")) +
            paragraph(tr("ゲームはすべて記録されます。前回のゲームは「ｹﾞｰﾑ → 前回のｹﾞｰﾑを見る」で、ベスト10の"
                         "ゲームは表の「見る」ボタンで、もう一度見られます。P か Space で一時停止、+ と - で速さ"
                         "（1、2、4、8 倍）、Esc か ■ で終わります。リプレイは記録やベスト10を変えません。"
@@ -138,8 +137,8 @@ QImage item_balloon_picture(const QImage& sheet) {
 }
 
 // Where each part's number stands on the picture, in play-area pixels.
-constexpr QPoint callouts[] = {{88, 8},   {8, 37},   {146, 38}, {128, 32},  {150, 250}, {74, 222},
-                               {26, 320}, {8, 400},  {200, 407}, {8, 452},  {78, 452},  {200, 452}};
+constexpr QPoint callouts[] = {{88, 8},   {8, 37},  {146, 38},  {128, 32}, {150, 250}, {74, 222},
+                               {26, 320}, {8, 400}, {200, 407}, {8, 452},  {78, 452},  {200, 452}};
 
 // The play area as a game shows it: the panel of the sheet, the sky with a stopwatch balloon and
 // a group's points, and the badge of the balloons in flight; a number beside each part.

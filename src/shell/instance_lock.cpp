@@ -16,9 +16,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -174,10 +174,12 @@ std::unique_ptr<QObject> InstanceLock::answer_launches(std::function<void(const 
     const auto address = socket_address(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     ::unlink(path.c_str());  // what a copy that died left: the lock says none runs
-    const bool listening = address && fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
+    const bool listening = address && fd >= 0 &&
+                           ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
                            ::listen(fd, 16) == 0;
     if (!listening) {
-        std::fprintf(stderr, "Korvane: %s: %s\n", path.c_str(), address ? std::strerror(errno) : "too long a path for a socket");
+        std::fprintf(stderr, "Korvane: %s: %s\n", path.c_str(),
+                     address ? std::strerror(errno) : "too long a path for a socket");
         if (fd >= 0) ::close(fd);
         return nullptr;
     }
@@ -195,15 +197,17 @@ bool InstanceLock::call_holder(const std::string& replay) const {
     const auto started = std::chrono::steady_clock::now();
     while (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
         const bool not_listening_yet = errno == ENOENT || errno == ECONNREFUSED;
-        if (!not_listening_yet || std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(holder_start_ms)) {
+        if (!not_listening_yet ||
+            std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(holder_start_ms)) {
             ::close(fd);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(retry_ms));
     }
     // One line whatever the path holds: a newline in it would end the line early.
-    const QByteArray line = replay.empty() ? QByteArray("forward\n")
-                                           : replay_word + QByteArray::fromStdString(replay).toPercentEncoding("/") + '\n';
+    const QByteArray line = replay.empty()
+                                ? QByteArray("forward\n")
+                                : replay_word + QByteArray::fromStdString(replay).toPercentEncoding("/") + '\n';
     const bool said = ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
     ::close(fd);
     return said;

@@ -1,5 +1,5 @@
-#include "shell/fixed_dialog.h"
 #include "shell/keys_dialog.h"
+#include "shell/fixed_dialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

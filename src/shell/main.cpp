@@ -11,20 +11,20 @@
 #include <filesystem>
 #include <future>
 
+#include "files/desktop_storage.h"
+#include "files/regular_file.h"
+#include "files/settings_place.h"
+#include "files/settings_saver.h"
 #include "game/frame_loop.h"
 #include "game/surfaces.h"
+#include "records/session.h"
+#include "shell/best_ten_dialog.h"
 #include "shell/command_line.h"
 #include "shell/desktop_platform.h"
 #include "shell/end_signals.h"
 #include "shell/gamepads.h"
 #include "shell/instance_lock.h"
 #include "shell/main_window.h"
-#include "files/desktop_storage.h"
-#include "files/regular_file.h"
-#include "files/settings_place.h"
-#include "files/settings_saver.h"
-#include "records/session.h"
-#include "shell/best_ten_dialog.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
 
@@ -57,12 +57,12 @@ bool load_sheet_picture(const std::string& path, Surface& sheet) {
     return true;
 }
 
-
 // Without its pictures the game cannot run: say so, in a box too when there is a screen.
 void report_unreadable_sheet(const std::string& path) {
     const QString message =
-        QCoreApplication::translate("Main", "Korvane を起動できません: スプライトシート %1 が見つからないか、"
-                                            "436 x 490 の画像ではありません。")
+        QCoreApplication::translate("Main",
+                                    "Korvane を起動できません: スプライトシート %1 が見つからないか、"
+                                    "436 x 490 の画像ではありません。")
             .arg(QString::fromStdString(path));
     say(message);
     if (QGuiApplication::platformName() != "offscreen") QMessageBox::critical(nullptr, "Korvane", message);
@@ -145,7 +145,8 @@ int hand_over(const InstanceLock& lock, const CommandLine& command, char** argv)
     return 0;
 }
 
-bool set_up_media(GameWorld& w, SoundPlayer& sound, MainWindow& main_window, MediaLoad& media, const std::string& app_dir) {
+bool set_up_media(GameWorld& w, SoundPlayer& sound, MainWindow& main_window, MediaLoad& media,
+                  const std::string& app_dir) {
     main_window.set_up_window();
     if (!media.take(w, sound)) {
         report_unreadable_sheet(sheet_path(app_dir));
@@ -192,7 +193,8 @@ int main(int argc, char** argv) {
     gamepads.open();
     enter_idle_at_start_up(w);
     main_window.show_as_chosen();
-    if (first_start && command.request != CommandLineRequest::replay) main_window.show_first_start_tip();  // not over a friend's replay
+    if (first_start && command.request != CommandLineRequest::replay)
+        main_window.show_first_start_tip();  // not over a friend's replay
     const SaveOnExit save_on_exit(w, session);
     const auto signal_watch = watch_signals(main_window);
     const auto launches = lock.answer_launches([&main_window](const std::string& replay) {

@@ -14,12 +14,12 @@
 #include <optional>
 #include <utility>
 
-#include "game/game_states.h"
 #include "core/keys.h"
+#include "game/game_states.h"
+#include "game/panel.h"
 #include "game/surfaces.h"
 #include "shell/best_ten_dialog.h"
 #include "shell/key_names.h"
-#include "game/panel.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
 #include "shell/window_place.h"
@@ -76,8 +76,9 @@ void MainWindow::set_up_window() {
     // The last place, where the middle of the window as it was is still on a screen.
     std::optional<QRect> last;
     if (preferences_.position && preferences_.scale > 0) {
-        const QRect there(QPoint(preferences_.position->first, preferences_.position->second),
-                          framed_size(preferences_.scale == fit_scale ? 1 : preferences_.scale, menu_bar_height(), QMargins()));
+        const QRect there(
+            QPoint(preferences_.position->first, preferences_.position->second),
+            framed_size(preferences_.scale == fit_scale ? 1 : preferences_.scale, menu_bar_height(), QMargins()));
         if (QScreen* showing = QGuiApplication::screenAt(there.center())) {
             on = showing;
             last = there;
@@ -94,10 +95,8 @@ void MainWindow::set_up_window() {
 }
 
 void MainWindow::show_as_chosen() {
-    if (preferences_.full_screen)
-        set_full_screen(true);
-    else
-        show();
+    if (preferences_.full_screen) set_full_screen(true);
+    else show();
     // The native window exists once shown.
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::follow_screen);
     follow_screen(screen());
@@ -119,7 +118,8 @@ void MainWindow::keep_on_screen() {
     if (isVisible() && !isFullScreen()) {
         const QRect frame = frameGeometry();
         const int scale = scale_in_use();
-        const bool fit_changed = scale == fit_scale && frame.size() != framed_size(zoom_of(scale), menu_bar_height(), frame_margins());
+        const bool fit_changed =
+            scale == fit_scale && frame.size() != framed_size(zoom_of(scale), menu_bar_height(), frame_margins());
         if (scale != shown_scale_ || fit_changed || within(frame, screen()->availableGeometry()) != frame)
             resize_keeping_centre(scale);
         mirror_preferences();
@@ -204,7 +204,8 @@ void MainWindow::pause_while_away() {
     if (!preferences_.pause_when_inactive || w_.quit_requested != 0) return;
     if (watching_ && !watching_->controls.paused) return watch_key(Qt::Key_P);  // a replay waits as a game does
     update_game_state(w_.play);
-    if (w_.play.game_state == GameState::playing) take_command(w_, Command::menu_pause);  // it stays paused until the player resumes
+    if (w_.play.game_state == GameState::playing)
+        take_command(w_, Command::menu_pause);  // it stays paused until the player resumes
     mirror_menu_state();
 }
 
@@ -217,7 +218,8 @@ void MainWindow::place_first_start_tip() {
     if (!first_start_tip_) return;
     const QRect picture = play_area_->picture_rect();
     const double scale = double(picture.width()) / play_width;
-    const QPoint button = play_area_->mapToGlobal(QPoint(picture.left() + int(132 * scale), picture.top() + int(470 * scale)));
+    const QPoint button =
+        play_area_->mapToGlobal(QPoint(picture.left() + int(132 * scale), picture.top() + int(470 * scale)));
     first_start_tip_->place(geometry().marginsAdded(frame_margins()), screen()->availableGeometry(), button, scale);
 }
 
@@ -234,7 +236,8 @@ void MainWindow::present(RowSpan changed) {
 
 void MainWindow::keep_records(uint32_t now_ms) {
     if (const auto lost = session_.frame_done(now_ms))
-        show_notice(tr("この%1は保存できません。理由はターミナルに出ています。").arg(QString::fromStdString(names_of(*lost))));
+        show_notice(
+            tr("この%1は保存できません。理由はターミナルに出ています。").arg(QString::fromStdString(names_of(*lost))));
 }
 
 // A line over the top of the picture for eight seconds.
@@ -276,12 +279,13 @@ void MainWindow::menus_changed(MenuChange change) {
     game_menus_.apply(change);
     session_.menus_changed(change);
     // Asked when the frame is over, as a menu's box is; the game is kept already.
-    if (const auto place = session_.take_new_place()) QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(*place); });
+    if (const auto place = session_.take_new_place())
+        QTimer::singleShot(0, this, [this, place] { ask_best_ten_name(*place); });
     // The pause picture is the game's; how to go on is said above it.
     if (change == MenuChange::paused)
-        play_area_->set_caption(tr("一時停止中: %1 キーか ❚❚ のボタンで再開します").arg(key_name(preferences_.keys.keys[pause_action])));
-    else if (change == MenuChange::resumed || change == MenuChange::game_ended)
-        play_area_->set_caption({});
+        play_area_->set_caption(
+            tr("一時停止中: %1 キーか ❚❚ のボタンで再開します").arg(key_name(preferences_.keys.keys[pause_action])));
+    else if (change == MenuChange::resumed || change == MenuChange::game_ended) play_area_->set_caption({});
 }
 
 void MainWindow::mirror_menu_state() {
@@ -301,7 +305,8 @@ void MainWindow::mirror_menu_state() {
 void MainWindow::mirror_preferences() {
     pause_when_inactive_->setChecked(preferences_.pause_when_inactive);
     colour_marks_->setChecked(preferences_.colour_marks);
-    for (size_t i = 0; i < volume_items_.size(); ++i) volume_items_[i]->setChecked(volume_steps[i] == preferences_.volume);
+    for (size_t i = 0; i < volume_items_.size(); ++i)
+        volume_items_[i]->setChecked(volume_steps[i] == preferences_.volume);
     const int fitting = fitting_scale();
     for (int scale = 1; scale <= fit_scale; ++scale) {
         scale_items_[scale]->setChecked(!preferences_.full_screen && shown_scale_ == scale);  // the size in use
@@ -323,13 +328,13 @@ void MainWindow::show_tooltip(QPoint global_pos) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != play_area_) return false;
     const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-        type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseMove)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const auto p = play_area_->play_point(mouse->position());
     if (!p) return true;  // the black around the picture is no part of the panel
-    if (watching_) {  // of the panel only the Stop button is the watcher's
+    if (watching_) {      // of the panel only the Stop button is the watcher's
         if (type == QEvent::MouseButtonPress && on_stop_button(p->x(), p->y())) end_watch();
         return true;
     }

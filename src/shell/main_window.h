@@ -12,9 +12,9 @@
 #include "core/world.h"
 #include "game/frame_loop.h"
 #include "game/replay_file.h"
+#include "records/session.h"
 #include "shell/first_start_tip.h"
 #include "shell/play_area.h"
-#include "records/session.h"
 
 class QAction;
 class QLabel;
@@ -43,9 +43,9 @@ public:
     // Once a frame, before its window events: the session's writes that are due, and a loss of
     // the records said in the window.
     void keep_records(uint32_t now_ms);
-    void timer_ran_out(Timer timer);  // the game counted its half second
+    void timer_ran_out(Timer timer);        // the game counted its half second
     void menus_changed(MenuChange change);  // by the player's game: its Game menu as the rules leave it
-    void come_forward();  // another launch asked for this window
+    void come_forward();                    // another launch asked for this window
     // The game's timers ring at their end even while a menu or a modal box holds the loop.
     void arm_button_timers();
     bool picture_seen() const;  // exposed and not minimised
@@ -112,13 +112,13 @@ private:
     QAction* pause_when_inactive_;
     QAction* colour_marks_;
     QAction* scale_items_[fit_scale + 1] = {};  // x1 to x4, then Fit
-    std::vector<QAction*> volume_items_;  // in the order of volume_steps
+    std::vector<QAction*> volume_items_;        // in the order of volume_steps
     QAction* full_screen_;
-    int shown_scale_ = 1;                // the chosen scale, or the largest that fits the screen
+    int shown_scale_ = 1;                   // the chosen scale, or the largest that fits the screen
     std::optional<QRect> normal_geometry_;  // where the window stood before full screen
     QMetaObject::Connection screen_watch_;
-    GameMenus game_menus_;  // as the player's game switched them
-    std::string tooltip_;   // the panel's, for the mouse where it last moved; UTF-8
+    GameMenus game_menus_;      // as the player's game switched them
+    std::string tooltip_;       // the panel's, for the mouse where it last moved; UTF-8
     QLabel* notice_ = nullptr;  // says what of this run cannot be kept, once for each loss
     struct Watching {
         GameWorld& world;

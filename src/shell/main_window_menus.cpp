@@ -18,13 +18,17 @@ void MainWindow::build_menus() {
     QMenu* game = menuBar()->addMenu(tr("ｹﾞｰﾑ(&G)"));
     start_item_ = add_item(game, tr("ｽﾀｰﾄ(&S)"), [this] { take_command(w_, Command::menu_start); });
     start_item_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    pause_item_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"), [this] { watching_ ? watch_key(Qt::Key_P) : take_command(w_, Command::menu_pause); });
+    pause_item_ = add_item(game, tr("ﾎﾟｰｽﾞ(&P)"),
+                           [this] { watching_ ? watch_key(Qt::Key_P) : take_command(w_, Command::menu_pause); });
     pause_item_->setCheckable(true);
-    stop_item_ = add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { watching_ ? end_watch() : take_command(w_, Command::menu_stop); });
+    stop_item_ =
+        add_item(game, tr("ｹﾞｰﾑ中止(&Q)"), [this] { watching_ ? end_watch() : take_command(w_, Command::menu_stop); });
     add_item(game, tr("ﾍﾞｽﾄ10(&B)"), [this] { show_best_ten_table(); });
-    watch_last_ = add_item(game, tr("前回のｹﾞｰﾑを見る(&W)"), [this] { watch_file(last_game_replay_path(session_.storage())); });
+    watch_last_ =
+        add_item(game, tr("前回のｹﾞｰﾑを見る(&W)"), [this] { watch_file(last_game_replay_path(session_.storage())); });
     open_replay_ = add_item(game, tr("ﾘﾌﾟﾚｲを開く(&O)…"), [this] { open_replay(); });
-    save_last_ = add_item(game, tr("前回のｹﾞｰﾑを保存(&A)…"), [this] { save_replay_as(last_game_replay_path(session_.storage())); });
+    save_last_ = add_item(game, tr("前回のｹﾞｰﾑを保存(&A)…"),
+                          [this] { save_replay_as(last_game_replay_path(session_.storage())); });
     game->addSeparator();
     add_item(game, tr("Korvane の終了(&X)"), [this] { on_quit_menu(w_.panel, w_.platform, w_.timers, w_.surfaces); });
 
@@ -46,7 +50,8 @@ void MainWindow::build_menus() {
     });
     option->addSeparator();
     QAction* rules = add_item(option, tr("遊び方(&H)"), [this] {
-        show_how_to_play(this, preferences_.keys, to_image(w_.surfaces.sheet_picture, {0, 0, sheet_width, sheet_height}));
+        show_how_to_play(this, preferences_.keys,
+                         to_image(w_.surfaces.sheet_picture, {0, 0, sheet_width, sheet_height}));
     });
     rules->setShortcut(QKeySequence(Qt::Key_F1));
     add_item(option, tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"), [this] { show_about_box(this); });
@@ -92,4 +97,3 @@ QAction* MainWindow::add_item(QMenu* menu, const QString& caption, std::function
     });
     return action;
 }
-

@@ -5,16 +5,16 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "files/regular_file.h"
 #include "game/game_states.h"
 #include "game/panel.h"
 #include "game/replay.h"
 #include "gfx/layout.h"
+#include "records/replay_store.h"
 #include "shell/about_box.h"
 #include "shell/best_ten_dialog.h"
 #include "shell/desktop_platform.h"
 #include "shell/main_window.h"
-#include "files/regular_file.h"
-#include "records/replay_store.h"
 #include "shell/translation.h"
 
 namespace {
@@ -35,7 +35,8 @@ void MainWindow::show_best_ten_table(std::optional<size_t> new_place) {
 }
 
 void MainWindow::open_replay() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("リプレイを開く"), QDir::homePath(), replay_file_filter());
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("リプレイを開く"), QDir::homePath(), replay_file_filter());
     activateWindow();  // the keys of the replay are the window's, with or without a window manager
     if (!path.isEmpty()) watch_file(path.toStdString());
 }
@@ -46,8 +47,10 @@ void MainWindow::save_replay_as(const std::string& kept) {
     ReplayLoad load = load_replay(session_.storage(), kept);
     if (!load.file) return show_notice(QString::fromStdString(load.refusal));
     const ReplayFile& file = *load.file;
-    const QString suggested = QString("korvane-%1-%2.kvreplay").arg(QString::fromStdString(file.date)).arg(file.record.result.score);
-    const QString path = QFileDialog::getSaveFileName(this, tr("リプレイを保存"), QDir::home().filePath(suggested), replay_file_filter());
+    const QString suggested =
+        QString("korvane-%1-%2.kvreplay").arg(QString::fromStdString(file.date)).arg(file.record.result.score);
+    const QString path = QFileDialog::getSaveFileName(this, tr("リプレイを保存"), QDir::home().filePath(suggested),
+                                                      replay_file_filter());
     activateWindow();
     if (path.isEmpty()) return;
     const std::string why = replace_regular_file(path.toStdString(), encode_replay(file));
@@ -138,5 +141,6 @@ QString replay_caption_text(const ReplayFile& file, const WatchControls& control
     return text + '\n' + MainWindow::tr("P: 一時停止 +/-: 速さ Esc: 終わる");
 }
 
-void MainWindow::show_replay_caption() { play_area_->set_caption(replay_caption_text(watching_->file, watching_->controls)); }
-
+void MainWindow::show_replay_caption() {
+    play_area_->set_caption(replay_caption_text(watching_->file, watching_->controls));
+}

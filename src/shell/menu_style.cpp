@@ -21,7 +21,7 @@ void draw_check_mark(const QStyleOptionMenuItem& item, QPainter* painter) {
 }  // namespace
 
 void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                           const QWidget* widget) const {
+                            const QWidget* widget) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element != CE_MenuItem || !item || item->checkType != QStyleOptionMenuItem::NonExclusive)
         return QProxyStyle::drawControl(element, option, painter, widget);

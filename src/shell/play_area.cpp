@@ -118,7 +118,8 @@ void PlayArea::paint_sharp(QPainter& painter, const Surface& primary, QRect area
 void PlayArea::paint_smooth(QPainter& painter, const Surface& primary, QRect area, QRect picture) {
     const double z = zoom();
     const int s = scale();
-    const int first = std::max(0, int((area.top() - picture.top()) / z)), last = std::min(play_height - 1, int((area.bottom() - picture.top()) / z));
+    const int first = std::max(0, int((area.top() - picture.top()) / z)),
+              last = std::min(play_height - 1, int((area.bottom() - picture.top()) / z));
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int rows_a_strip = strip_.height() - 2;
@@ -148,10 +149,8 @@ void PlayArea::paintEvent(QPaintEvent* event) {
     if (!primary.exists()) return painter.fillRect(event->rect() & picture, Qt::black);
     const QRect area = event->rect() & picture;
     if (area.isEmpty()) return;
-    if (scale() == zoom())
-        paint_sharp(painter, primary, area, picture);
-    else
-        paint_smooth(painter, primary, area, picture);
+    if (scale() == zoom()) paint_sharp(painter, primary, area, picture);
+    else paint_smooth(painter, primary, area, picture);
     const QRect caption = caption_rect();
     if (!caption.intersects(event->rect())) return;
     // Laid out once for its size: the sky under it repaints at every step of the clouds.

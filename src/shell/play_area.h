@@ -32,9 +32,9 @@ public:
     // fit, as large as the widget holds: sharp at the largest whole scale, then a smooth step to
     // the size that fits.
     void set_scale(int scale, bool fit);
-    double zoom() const;  // screen pixels a play-area pixel
-    int scale() const;    // the whole part of it
-    QRect picture_rect() const;  // where the play area shows, in widget pixels
+    double zoom() const;                                           // screen pixels a play-area pixel
+    int scale() const;                                             // the whole part of it
+    QRect picture_rect() const;                                    // where the play area shows, in widget pixels
     std::optional<QPoint> play_point(QPointF widget_point) const;  // nothing outside the picture
 
     // Plain text over the top of the sky (a replay's caption, how a pause ends), none when empty:

@@ -112,15 +112,17 @@ struct SoundPlayer::Impl {
     SdlSubsystem audio{SDL_INIT_AUDIO};
     std::optional<Samples> sounds[sound_count];  // load order; nothing leaves a sound silent
     Voice voices[sound_count];
-    SDL_AudioDeviceID device = 0;  // 0 while the device rests
-    bool heard = true;             // a sound played since the last look at the silence
+    SDL_AudioDeviceID device = 0;                // 0 while the device rests
+    bool heard = true;                           // a sound played since the last look at the silence
     std::atomic<int> volume{SDL_MIX_MAXVOLUME};  // read by the device's thread
     uint32_t silent_since_ms = 0;
 
     bool open_device() {
         const SDL_AudioSpec wanted = [this] {
             SDL_AudioSpec format = device_format();
-            format.callback = [](void* self, Uint8* stream, int length) { static_cast<Impl*>(self)->mix(stream, length); };
+            format.callback = [](void* self, Uint8* stream, int length) {
+                static_cast<Impl*>(self)->mix(stream, length);
+            };
             format.userdata = this;
             return format;
         }();
@@ -154,7 +156,8 @@ struct SoundPlayer::Impl {
 
     bool any_playing() {
         SDL_LockAudioDevice(device);
-        const bool playing = std::any_of(std::begin(voices), std::end(voices), [](const Voice& v) { return v.playing; });
+        const bool playing =
+            std::any_of(std::begin(voices), std::end(voices), [](const Voice& v) { return v.playing; });
         SDL_UnlockAudioDevice(device);
         return playing;
     }

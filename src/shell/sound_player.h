@@ -19,10 +19,10 @@ public:
 
     // Reads app_dir + "WAVE/<name>.wav". May run on a thread of its own that ends afterwards.
     void open(const std::string& app_dir);
-    int32_t play(int sound);                // index in load order; a sound still playing plays on
-    void rest_when_silent(uint32_t now_ms); // once a frame
-    void close();                           // releases the sounds in reverse load order, then the device
-    bool is_open() const;                   // the sounds are loaded; the device may be resting
+    int32_t play(int sound);                 // index in load order; a sound still playing plays on
+    void rest_when_silent(uint32_t now_ms);  // once a frame
+    void close();                            // releases the sounds in reverse load order, then the device
+    bool is_open() const;                    // the sounds are loaded; the device may be resting
     bool is_resting() const;
     bool is_playing(int sound) const;  // its voice has samples left to play
     void set_volume(int percent);      // 0 to 100, from the next samples mixed on

@@ -34,8 +34,8 @@ void install_translation(Language language) {
 QString translated_tooltip(std::string_view tip) {
     if (tip.size() > tip_gas_before.size() + tip_gas_after.size() && tip.starts_with(tip_gas_before) &&
         tip.ends_with(tip_gas_after)) {
-        const std::string_view amount = tip.substr(tip_gas_before.size(), tip.size() - tip_gas_before.size() -
-                                                                             tip_gas_after.size());
+        const std::string_view amount =
+            tip.substr(tip_gas_before.size(), tip.size() - tip_gas_before.size() - tip_gas_after.size());
         return translate("Panel", tip_gas_before) + QString::fromUtf8(amount.data(), qsizetype(amount.size())) +
                translate("Panel", tip_gas_after);
     }

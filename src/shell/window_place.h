@@ -27,6 +27,6 @@ struct WindowPlace {
     int scale;
     QRect frame;
 };
-// The window at `scale` where it fits the area (fit_scale: as large as it holds), else at the largest scale that does, centred where
-// `around` was (the area's centre when there is nothing to keep), and within the area.
+// The window at `scale` where it fits the area (fit_scale: as large as it holds), else at the largest scale that does,
+// centred where `around` was (the area's centre when there is nothing to keep), and within the area.
 WindowPlace place_window(QRect area, QMargins frame, int menu_bar_height, int scale, std::optional<QRect> around);

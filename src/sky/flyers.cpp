@@ -1,6 +1,5 @@
 #include "sky/flyers.h"
 
-
 #include <algorithm>
 #include <span>
 
@@ -13,7 +12,6 @@
 namespace {
 constexpr int32_t sky_right = sky_left + sky_width, sky_bottom = sky_top + sky_height;
 constexpr int32_t balloon_size = 33;
-
 
 void move_flyer(int32_t flight_phase, Draws draws, Flyer& f) {
     if (flight_phase == 1) {
@@ -64,9 +62,8 @@ FlightNews flight_step(SkyState& sky, TaskTable& tasks, bool frozen, Draws draws
 
     // A balloon is kept until its top is 33 pixels above the sky, its last row just gone; the
     // others keep their order.
-    const auto flying = sky.flyers.begin(), gone = std::remove_if(flying, flying + sky.flyer_count, [](const Flyer& f) {
-        return f.flyer_y < -32;
-    });
+    const auto flying = sky.flyers.begin(),
+               gone = std::remove_if(flying, flying + sky.flyer_count, [](const Flyer& f) { return f.flyer_y < -32; });
     const auto kept = int32_t(gone - flying);
     FlightNews news{kept < sky.flyer_low, kept == 0};
     sky.flyer_count = kept;

@@ -11,7 +11,6 @@
 namespace {
 constexpr int32_t free_slot = 999;
 
-
 void fill_slot(Cloud& cloud, int32_t lane) {
     cloud.cloud_lane = 25 * lane - 75;
     cloud.cloud_speed = lane == 7 ? 2 : 1;
@@ -50,7 +49,8 @@ bool drift_cloud(Draws draws, Cloud& cloud) {
     if (cloud.cloud_x == free_slot) {
         constexpr int32_t new_cloud_draws[] = {0, 1, 12, 23, 34, 45, 56, 67, 78, 89};  // one chance in ten
         const int32_t draw = draw_below(draws, 100);
-        if (std::find(std::begin(new_cloud_draws), std::end(new_cloud_draws), draw) == std::end(new_cloud_draws)) return false;
+        if (std::find(std::begin(new_cloud_draws), std::end(new_cloud_draws), draw) == std::end(new_cloud_draws))
+            return false;
         cloud.cloud_x = sky_width;
         fill_slot(cloud, draw_below(draws, 10));
     }

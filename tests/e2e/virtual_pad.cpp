@@ -33,7 +33,8 @@ void serve(std::string pipe) {
         const int button = SDL_GameControllerGetButtonFromString(name.c_str());
         if (command == "press") SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED);
         if (command == "release") SDL_JoystickSetVirtualButton(pad, button, SDL_RELEASED);
-        if (command == "tilt") SDL_JoystickSetVirtualAxis(pad, SDL_GameControllerGetAxisFromString(name.c_str()), Sint16(value));
+        if (command == "tilt")
+            SDL_JoystickSetVirtualAxis(pad, SDL_GameControllerGetAxisFromString(name.c_str()), Sint16(value));
     }
 }
 

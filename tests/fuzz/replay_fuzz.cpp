@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            "the head alone reads otherwise");
     const ReplayRead again = decode_replay(encode_replay(*read.file));
     expect(again.file && again.file->record == read.file->record && again.file->name == read.file->name &&
-           again.file->date == read.file->date && again.file->game_version == read.file->game_version,
+               again.file->date == read.file->date && again.file->game_version == read.file->game_version,
            "written back, the file reads otherwise");
     if (read.file->record.result.frames <= 4000) replay_unseen(std::move(read.file->record));  // a long game takes long
     return 0;

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(folder / "config");
-    std::ofstream(folder / "Korvane.ini", std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    std::ofstream(folder / "Korvane.ini", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     GameWorld w;
     DesktopHome home_files{folder.string() + "/"};
     SettingsHome& home = home_files.home;
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Preferences read_back;
     read_settings(again.launch, again.panel, again_home, &read_back);
     expect(again.launch.best_score == w.launch.best_score && again.launch.best_balloons == w.launch.best_balloons &&
-           again.launch.best_fly_max == w.launch.best_fly_max && again.panel.menu_sound_checked == w.panel.menu_sound_checked,
+               again.launch.best_fly_max == w.launch.best_fly_max &&
+               again.panel.menu_sound_checked == w.panel.menu_sound_checked,
            "the record read back otherwise");
     expect(read_back == preferences, "the preferences read back otherwise");
     return 0;

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "game/group_check.h"
-#include "gfx/layout.h"
-#include "game/task_steps.h"
-#include "game/game_states.h"
+#include "core/surface.h"
 #include "core/tasks.h"
 #include "core/world.h"
 #include "field/inflation.h"
 #include "field/launch.h"
 #include "field/rows.h"
-#include "core/surface.h"
+#include "game/game_states.h"
+#include "game/group_check.h"
+#include "game/task_steps.h"
+#include "gfx/layout.h"
 #include "items/gas.h"
 #include "test_platform.h"
 #include "test_sheet.h"
@@ -29,8 +29,7 @@ inline int32_t code_of(const std::string& cell) {
     if (cell == "..") return cell_empty;
     size_t colour = cell.size() == 2 ? std::string(colour_letters).find(cell[0]) : std::string::npos;
     int stage = colour == std::string::npos ? -1 : cell[1] - '0';
-    if (stage < 0 || stage > 3)
-        throw std::invalid_argument("bad cell in field picture: " + cell);
+    if (stage < 0 || stage > 3) throw std::invalid_argument("bad cell in field picture: " + cell);
     return int32_t(10 * colour + stage);
 }
 
@@ -48,7 +47,8 @@ inline void set_field(GameWorld& w, const FieldPicture& picture, int lowest_row 
         for (int c = 1; c <= 7; ++c) w.field.item_grid[r][c] = w.field.sign_grid[r][c] = 0;
     for (size_t line = 0; line < picture.size(); ++line) {
         int row = lowest_row + int(picture.size() - 1 - line);
-        if (picture[line].size() != 20) throw std::invalid_argument("field picture line needs 7 cells: " + picture[line]);
+        if (picture[line].size() != 20)
+            throw std::invalid_argument("field picture line needs 7 cells: " + picture[line]);
         for (int c = 1; c <= 7; ++c) w.field.grid[row][c] = code_of(picture[line].substr(3 * (c - 1), 2));
     }
 }

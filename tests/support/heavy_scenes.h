@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "game/group_check.h"
-#include "game/task_steps.h"
-#include "game/frame_loop.h"
-#include "game/game_states.h"
 #include "core/platform.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "field/groups.h"
+#include "game/frame_loop.h"
+#include "game/game_states.h"
+#include "game/group_check.h"
 #include "game/surfaces.h"
+#include "game/task_steps.h"
 #include "items/item_stock.h"
 #include "sky/flyers.h"
 

@@ -20,9 +20,11 @@ inline void random_hands(GameWorld& w, std::mt19937& rng, bool down[key_count]) 
         }
     if (w.play.stopped == 1 && w.play.game_over == 0 && chance(1.0 / 30))
         chance(0.5) ? take_command(w, Command::panel_down, 100, 469) : take_command(w, Command::menu_start);
-    if (chance(1.0 / 500)) chance(0.5) ? take_command(w, Command::panel_down, 220, 469) : take_command(w, Command::menu_pause);
+    if (chance(1.0 / 500))
+        chance(0.5) ? take_command(w, Command::panel_down, 220, 469) : take_command(w, Command::menu_pause);
     if (w.play.paused == 1 && chance(1.0 / 15)) take_command(w, Command::panel_down, 220, 469);
-    if (chance(1.0 / 2500)) chance(0.5) ? take_command(w, Command::panel_down, 40, 469) : take_command(w, Command::menu_stop);
+    if (chance(1.0 / 2500))
+        chance(0.5) ? take_command(w, Command::panel_down, 40, 469) : take_command(w, Command::menu_stop);
     if (chance(1.0 / 100)) take_command(w, Command::stop_raised);
     if (chance(1.0 / 150)) take_command(w, Command::panel_down, 40, 49);  // the score switch
     if (chance(1.0 / 150)) take_command(w, Command::panel_up, 40, 49);

@@ -19,7 +19,7 @@ inline std::string text_of(const std::filesystem::path& file) {
 // padded as the game pads it.
 inline std::string written_settings(bool se, int32_t score, int32_t balloons, int32_t fly_max) {
     char text[128];
-    std::snprintf(text, sizeof text, "[STATUS]\nSE=%d \n[RECORD]\nHISCORE=%-10d\nBALLOON=%-10d\nFLY_MAX=%-10d\n", se ? 1 : 0,
-                  score, balloons, fly_max);
+    std::snprintf(text, sizeof text, "[STATUS]\nSE=%d \n[RECORD]\nHISCORE=%-10d\nBALLOON=%-10d\nFLY_MAX=%-10d\n",
+                  se ? 1 : 0, score, balloons, fly_max);
     return text;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A world whose surfaces are made from the test sheet, ready to draw, sound on.
-#include "game/frame_loop.h"
 #include "core/world.h"
+#include "game/frame_loop.h"
 #include "game/surfaces.h"
 #include "test_platform.h"
 #include "test_sheet.h"

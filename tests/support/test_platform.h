@@ -7,8 +7,8 @@
 
 #include "core/platform.h"
 #include "core/sound.h"
-#include "core/world.h"
 #include "core/surface.h"
+#include "core/world.h"
 
 struct TestPlatform : Platform {
     uint32_t now = 1000;
@@ -19,7 +19,7 @@ struct TestPlatform : Platform {
     GameMenus menus;  // the Game menu as the window would show it
     int presented = 0;
     Surface last_frame;
-    std::function<void()> on_events;  // runs as step 1 of a frame
+    std::function<void()> on_events;           // runs as step 1 of a frame
     std::function<void(MenuChange)> on_menus;  // hears the game's menus as the window would
 
     uint32_t clock_ms() override {

@@ -9,7 +9,8 @@
 
 struct WindowSession {
     WindowSession(GameWorld& w, std::string program_dir, Preferences& preferences)
-        : files(std::move(program_dir)), session({w.launch, w.panel, w.tape}, files.home, preferences, writer, "Player") {}
+        : files(std::move(program_dir)),
+          session({w.launch, w.panel, w.tape}, files.home, preferences, writer, "Player") {}
     DesktopHome files;
     WriteAtOnce writer;
     Session session;

@@ -32,7 +32,7 @@ TEST(Random, DrawsWithAFrozenClockAreUniformAndIndependent) {
         if (previous >= 0) ++pairs[previous * 10 + d];
         previous = d;
     }
-    EXPECT_LT(chi_square(singles, draws / 10.0), 27.88);  // 9 degrees of freedom, p = 0.001
+    EXPECT_LT(chi_square(singles, draws / 10.0), 27.88);       // 9 degrees of freedom, p = 0.001
     EXPECT_LT(chi_square(pairs, (draws - 1) / 100.0), 148.2);  // 99 degrees of freedom, p = 0.001
 }
 

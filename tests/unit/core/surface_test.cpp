@@ -44,10 +44,10 @@ TEST(Surface, FastCopyNotWhollyInsideDrawsNothing) {
         Rect src_rect;
     };
     const std::vector<Case> cases = {
-        {"source past left", 0, 0, {-1, 0, 3, 3}},    {"source past right", 0, 0, {8, 0, 11, 3}},
-        {"source past top", 0, 0, {0, -2, 3, 3}},     {"source past bottom", 0, 0, {0, 8, 3, 11}},
-        {"destination left", -1, 0, {0, 0, 3, 3}},    {"destination right", 18, 0, {0, 0, 3, 3}},
-        {"destination top", 0, -1, {0, 0, 3, 3}},     {"destination bottom", 0, 9, {0, 0, 3, 3}},
+        {"source past left", 0, 0, {-1, 0, 3, 3}}, {"source past right", 0, 0, {8, 0, 11, 3}},
+        {"source past top", 0, 0, {0, -2, 3, 3}},  {"source past bottom", 0, 0, {0, 8, 3, 11}},
+        {"destination left", -1, 0, {0, 0, 3, 3}}, {"destination right", 18, 0, {0, 0, 3, 3}},
+        {"destination top", 0, -1, {0, 0, 3, 3}},  {"destination bottom", 0, 9, {0, 0, 3, 3}},
         {"empty source", 0, 0, {3, 3, 3, 5}},
     };
     for (const Case& c : cases) {
@@ -69,7 +69,8 @@ TEST(Surface, CopyWithinOneSurfaceReadsTheSourceFirst) {
         const Surface before = s;
         ASSERT_EQ(blt_fast(s, 0, c.to, s, Rect{0, c.from, 1, c.from + 20}, Copy::opaque), result::ok);
         for (int32_t row = 0; row < 20; ++row)
-            EXPECT_EQ(s.pixel(0, c.to + row), before.pixel(0, c.from + row)) << c.from << "->" << c.to << " row " << row;
+            EXPECT_EQ(s.pixel(0, c.to + row), before.pixel(0, c.from + row))
+                << c.from << "->" << c.to << " row " << row;
     }
 }
 
@@ -224,7 +225,9 @@ TEST(Surface, FrameShowsEveryChangeOfASheetItCopies) {
         end_frame(sheet);
     };
     const auto copy_plainly = [&](Surface& on) { blt_fast(on, 2, 1, sheet, Rect{0, 0, 12, 4}, Copy::opaque); };
-    const auto stretch = [&](Surface& on) { blt_stretch(on, Rect{0, 0, 24, 16}, sheet, Rect{0, 0, 12, 4}, Copy::opaque); };
+    const auto stretch = [&](Surface& on) {
+        blt_stretch(on, Rect{0, 0, 24, 16}, sheet, Rect{0, 0, 12, 4}, Copy::opaque);
+    };
     Surface plain = make_surface(16, 8), stretched = make_surface(24, 16);
     const auto shows_sheet = [&](Surface& screen, const auto& draw) {
         begin_frame(screen);
@@ -257,7 +260,9 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
     for (const bool sixteen_colours : {false, true}) {
         SCOPED_TRACE(sixteen_colours ? "sixteen colours" : "any colours");
         std::mt19937 random(2026);
-        const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
+        const auto pick = [&](int32_t low, int32_t high) {
+            return std::uniform_int_distribution<int32_t>(low, high)(random);
+        };
         const auto any_colour = [&] {
             if (pick(0, 2) == 0) return colour::black;
             return sixteen_colours ? uint32_t(0x111111 * pick(1, 15)) : uint32_t(pick(1, 0xFFFFFF));
@@ -284,9 +289,13 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
             const Copy copy = pick(0, 1) ? Copy::keyed : Copy::opaque;
             const Rect from = kind == from_itself ? any_rect(width, height) : any_rect(12, 12);
             if (kind == stretch || kind == line)
-                return Element{kind, copy, from, {pick(-6, width + 2), pick(-6, height + 2), pick(-6, width + 6), pick(-6, height + 6)}};
+                return Element{kind,
+                               copy,
+                               from,
+                               {pick(-6, width + 2), pick(-6, height + 2), pick(-6, width + 6), pick(-6, height + 6)}};
             // A copy one pixel over an edge is refused.
-            return Element{kind, copy, from, {pick(-1, width + 1 - from.width()), pick(-1, height + 1 - from.height()), 0, 0}};
+            return Element{
+                kind, copy, from, {pick(-1, width + 1 - from.width()), pick(-1, height + 1 - from.height()), 0, 0}};
         };
         const auto draw = [&](Surface& on, const Surface& source, const Element& e) {
             switch (e.kind) {
@@ -321,10 +330,14 @@ TEST(Surface, DeferredFramesMatchDrawingAtOnceWhateverChanges) {
             SCOPED_TRACE("frame " + std::to_string(frame));
             const bool touch_after_drawing = pick(0, 9) == 0;  // between the frame and its copy to the screen
             switch (pick(0, 11)) {
-                case 0: scene[any_index(scene)] = any_element(true, 24, 20); break;  // now and then one reads its own surface
+                case 0:
+                    scene[any_index(scene)] = any_element(true, 24, 20);
+                    break;  // now and then one reads its own surface
                 case 1: scene[any_index(scene)] = any_element(false, 24, 20); break;
                 case 2: scene.push_back(any_element(false, 24, 20)); break;
-                case 3: if (scene.size() > 1) scene.pop_back(); break;
+                case 3:
+                    if (scene.size() > 1) scene.pop_back();
+                    break;
                 case 4: touch_sheet(); break;
                 case 5: deferred.line_colour = at_once.line_colour = any_colour(); break;
                 case 6: screen.set_pixel(pick(0, 23), pick(0, 19), any_colour()); break;

@@ -21,8 +21,10 @@ void record(GameWorld& w) {
 TaskSteps recording_steps() {
     TaskSteps s;
     s[Task::sky] = record<1>, s[Task::row_timer] = record<2>, s[Task::rise] = record<3>, s[Task::inflation] = record<4>;
-    s[Task::fall] = record<5>, s[Task::launch_blink] = record<6>, s[Task::flight] = record<7>, s[Task::gauge] = record<8>;
-    s[Task::item_blink] = record<9>, s[Task::freeze] = record<10>, s[Task::colour_fill] = record<11>, s[Task::item_interlude] = record<12>;
+    s[Task::fall] = record<5>, s[Task::launch_blink] = record<6>, s[Task::flight] = record<7>,
+    s[Task::gauge] = record<8>;
+    s[Task::item_blink] = record<9>, s[Task::freeze] = record<10>, s[Task::colour_fill] = record<11>,
+    s[Task::item_interlude] = record<12>;
     s[Task::game_over] = record<13>;
     return s;
 }
@@ -146,7 +148,7 @@ TEST(TaskBulk, HoldForItemRestoresFlagsAsTheyWereWhateverHappenedMeanwhile) {
     for (int n = 2; n <= 11; ++n) EXPECT_FALSE(task_on(w.tasks, Task(n))) << n;
     EXPECT_TRUE(task_on(w.tasks, Task::sky) && task_on(w.tasks, Task::item_interlude));
     switch_task(w.tasks, Task::fall, true);  // an inflation started during the interlude switches on the fall
-    w.items.item_active = item_refilling;  // the refill's gauge state neither holds nor restores
+    w.items.item_active = item_refilling;    // the refill's gauge state neither holds nor restores
     hold_tasks_for_item(w.tasks, w.items);
     EXPECT_TRUE(task_on(w.tasks, Task::fall));
     w.items.item_active = 0;
@@ -161,7 +163,8 @@ TEST(TaskBulk, SuspendAndResumeCoverTasksTwoToThirteen) {
     EXPECT_TRUE(task_on(w.tasks, Task::sky));
     EXPECT_TRUE(!task_on(w.tasks, Task::rise) && !task_on(w.tasks, Task::game_over));
     resume_tasks(w.tasks);
-    EXPECT_TRUE(task_on(w.tasks, Task::rise) && task_on(w.tasks, Task::game_over) && !task_on(w.tasks, Task::row_timer));
+    EXPECT_TRUE(task_on(w.tasks, Task::rise) && task_on(w.tasks, Task::game_over) &&
+                !task_on(w.tasks, Task::row_timer));
 }
 
 TEST_F(Scheduler, InflationCounterStandsWhileTheFieldRisesFallsOrBlinks) {

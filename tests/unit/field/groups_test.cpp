@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/group_check.h"
-#include "game/task_steps.h"
 #include "core/tasks.h"
 #include "field/groups.h"
 #include "field_picture.h"
+#include "game/group_check.h"
+#include "game/task_steps.h"
 
 namespace {
 using Cells = std::set<std::pair<int32_t, int32_t>>;  // (column, row)
@@ -50,23 +50,40 @@ TEST_F(GroupCheck, MarksEveryCellOfTheGroupsTheSearchFinds) {
         {"three in a row are no group", {".. R3 R3 R3 .. .. .."}, 1, {}},
         {"four in a row found going right", {".. R3 R3 R3 R3 .. .."}, 1, {{2, 1}, {3, 1}, {4, 1}, {5, 1}}},
         {"five in a row: the fifth starts its own search left",
-         {"R3 R3 R3 R3 R3 .. .."}, 1,
+         {"R3 R3 R3 R3 R3 .. .."},
+         1,
          {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
-        {"T found from its stem only", {".. .. R3 .. .. .. ..", ".. R3 R3 R3 .. .. .."}, 1, {{2, 1}, {3, 1}, {4, 1}, {3, 2}}},
+        {"T found from its stem only",
+         {".. .. R3 .. .. .. ..", ".. R3 R3 R3 .. .. .."},
+         1,
+         {{2, 1}, {3, 1}, {4, 1}, {3, 2}}},
         {"upright T found from the stem sideways",
-         {".. R3 .. .. .. .. ..", ".. R3 R3 .. .. .. ..", ".. R3 .. .. .. .. .."}, 1,
+         {".. R3 .. .. .. .. ..", ".. R3 R3 .. .. .. ..", ".. R3 .. .. .. .. .."},
+         1,
          {{2, 1}, {2, 2}, {2, 3}, {3, 2}}},
-        {"square by right, up, left", {"G3 G3 .. .. .. .. ..", "G3 G3 .. .. .. .. .."}, 1, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
-        {"L shape", {"B3 .. .. .. .. .. ..", "B3 .. .. .. .. .. ..", "B3 B3 .. .. .. .. .."}, 1, {{1, 1}, {1, 2}, {1, 3}, {2, 1}}},
+        {"square by right, up, left",
+         {"G3 G3 .. .. .. .. ..", "G3 G3 .. .. .. .. .."},
+         1,
+         {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
+        {"L shape",
+         {"B3 .. .. .. .. .. ..", "B3 .. .. .. .. .. ..", "B3 B3 .. .. .. .. .."},
+         1,
+         {{1, 1}, {1, 2}, {1, 3}, {2, 1}}},
         {"S shape", {".. .. .. Y3 Y3 .. ..", ".. .. Y3 Y3 .. .. .."}, 1, {{3, 1}, {4, 1}, {4, 2}, {5, 2}}},
-        {"vertical line at the top", {"M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..",
-                                      "M3 .. .. .. .. .. .."}, 7, {{1, 7}, {1, 8}, {1, 9}, {1, 10}}},
-        {"the overflow row never joins", {"M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..",
-                                          "M3 .. .. .. .. .. .."}, 8, {}},
+        {"vertical line at the top",
+         {"M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. .."},
+         7,
+         {{1, 7}, {1, 8}, {1, 9}, {1, 10}}},
+        {"the overflow row never joins",
+         {"M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. .."},
+         8,
+         {}},
         {"one balloon at stage 2 breaks the group", {".. R3 R3 R2 R3 .. .."}, 1, {}},
         {"other colours do not join", {"R3 R3 G3 R3 R3 .. .."}, 1, {}},
         {"diagonal neighbours do not join", {".. R3 .. .. .. .. ..", "R3 .. R3 R3 .. .. .."}, 1, {}},
-        {"plus shape: all five", {".. G3 .. .. .. .. ..", "G3 G3 G3 .. .. .. ..", ".. G3 .. .. .. .. .."}, 1,
+        {"plus shape: all five",
+         {".. G3 .. .. .. .. ..", "G3 G3 G3 .. .. .. ..", ".. G3 .. .. .. .. .."},
+         1,
          {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}}},
     };
     for (const Case& c : cases) {
@@ -147,8 +164,18 @@ TEST_F(GroupCheck, FlyingBalloonsMultiplyThePoints) {
         int32_t flying, points;  // four balloons, first check of a chain
     };
     const Case cases[] = {
-        {0, 400},   {3, 400},   {4, 800},   {7, 800},   {8, 1200},  {9, 1600},  {11, 1600},
-        {12, 2000}, {13, 2800}, {14, 3200}, {15, 3200}, {16, 3600},
+        {0, 400},
+        {3, 400},
+        {4, 800},
+        {7, 800},
+        {8, 1200},
+        {9, 1600},
+        {11, 1600},
+        {12, 2000},
+        {13, 2800},
+        {14, 3200},
+        {15, 3200},
+        {16, 3600},
         {17, 18 * 400 + 18 * 100 * 1},  // M = f + 1, and b x (f - 16) on top
         {20, 21 * 400 + 21 * 100 * 4},
     };
@@ -223,7 +250,8 @@ TEST_F(GroupCheck, ItemBalloonsFillTheStockOrEarnABonus) {
         EXPECT_EQ(w.launch.item_got, 1) << c.name;
         EXPECT_EQ(w.field.item_balloons, 1) << c.name;
         for (const Item& item : c.items) EXPECT_EQ(w.field.item_grid[1][item.col], 0) << c.name;
-        for (int32_t col : c.bonus_columns) EXPECT_EQ(w.field.sign_grid[1][col], bonus_mark) << c.name << " col " << col;
+        for (int32_t col : c.bonus_columns)
+            EXPECT_EQ(w.field.sign_grid[1][col], bonus_mark) << c.name << " col " << col;
         EXPECT_EQ(platform.sounds, (std::vector<std::string>{"COMPLETE", "ITEMGET"})) << c.name;
     }
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "field_picture.h"
 #include "game/group_check.h"
 #include "game/task_steps.h"
-#include "field_picture.h"
 
 namespace {
 struct Inflation : ::testing::Test {
@@ -81,10 +81,7 @@ TEST_F(Inflation, InflatingGrowsTheBalloonInFrame12AndEndsInFrame13) {
 }
 
 TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
-    f.set({".. .. M0 .. .. .. ..",
-           ".. .. Y2 .. .. .. ..",
-           ".. .. B1 .. .. .. ..",
-           ".. .. G0 .. .. .. ..",
+    f.set({".. .. M0 .. .. .. ..", ".. .. Y2 .. .. .. ..", ".. .. B1 .. .. .. ..", ".. .. G0 .. .. .. ..",
            ".. .. R3 .. .. .. .."});
     switch_task(w.tasks, Task::row_timer, false);
     press_space_on(3, 1);
@@ -131,11 +128,8 @@ TEST_F(Inflation, ReleasingTheBottomOfAColumnOfFiveBurstsThenTheFourAboveFall) {
     EXPECT_EQ(w.field.fall_offset[3], 30);
     EXPECT_EQ(w.field.grid[1][3], cell_empty);
     f.frames(1);  // frame 29: the eleventh step lands the column
-    FieldPicture landed = {".. .. .. .. .. .. ..",
-                           ".. .. M0 .. .. .. ..",
-                           ".. .. Y2 .. .. .. ..",
-                           ".. .. B1 .. .. .. ..",
-                           ".. .. G0 .. .. .. .."};
+    FieldPicture landed = {".. .. .. .. .. .. ..", ".. .. M0 .. .. .. ..", ".. .. Y2 .. .. .. ..",
+                           ".. .. B1 .. .. .. ..", ".. .. G0 .. .. .. .."};
     EXPECT_EQ(field_picture(w, 5, 1), landed);
     EXPECT_EQ(drawn_field(w.surfaces.field, 5, 1), landed);
     EXPECT_TRUE(task_on(w.tasks, Task::fall));
@@ -253,9 +247,7 @@ TEST_F(Inflation, SequenceCountsNoFrameWhileFieldRisesFallsOrBlinks) {
 }
 
 TEST_F(Inflation, RiseDuringTheHoseCarriesTheCursorAndTheCheckWaitsForTheEnd) {
-    f.set({".. G0 .. .. .. .. ..",
-           ".. R0 .. .. .. .. ..",
-           ".. B0 .. .. .. .. .."});
+    f.set({".. G0 .. .. .. .. ..", ".. R0 .. .. .. .. ..", ".. B0 .. .. .. .. .."});
     w.field.row_timer = w.field.row_interval - 1;
     w.tasks[Task::row_timer].counter = 3;  // task 2 steps in frames 0 and 4; the row starts in frame 4
     press_space_on(2, 3);
@@ -290,32 +282,37 @@ TEST_F(Inflation, ColumnsCloseTheirLowestGapEachInElevenSteps) {
           ".. .. .. .. .. .. .."},
          {".. .. .. .. .. .. ..", ".. .. M0 .. .. .. ..", ".. .. Y2 .. .. .. ..", ".. .. B1 .. .. .. ..",
           ".. .. G0 .. .. .. .."},
-         11, 1},
+         11,
+         1},
         {"two gaps in one column, lower first",
          {".. .. .. .. B2 .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. G1 .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. R3 .. .."},
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. B2 .. ..", ".. .. .. .. G1 .. ..",
           ".. .. .. .. R3 .. .."},
-         22, 1},
+         22,
+         1},
         {"two columns in parallel",
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. B0", ".. .. .. .. .. .. ..", "R0 .. .. .. .. .. Y0",
           ".. .. .. .. .. .. G0"},
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. B0", ".. .. .. .. .. .. Y0",
           "R0 .. .. .. .. .. G0"},
-         11, 2},
+         11,
+         2},
         {"only empty cells above the gap",
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. M3 .. .. .. .. .."},
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. M3 .. .. .. .. .."},
-         0, 0},
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FieldWorld g;
         g.set(c.before);
         int steps = 0;
-        for (settle_columns(g.w.field, g.w.surfaces); g.w.field.fall_busy != 0 && steps < 100; settle_columns(g.w.field, g.w.surfaces)) {
+        for (settle_columns(g.w.field, g.w.surfaces); g.w.field.fall_busy != 0 && steps < 100;
+             settle_columns(g.w.field, g.w.surfaces)) {
             ++steps;
             EXPECT_EQ(g.w.field.fall_busy, c.busy) << "step " << steps;
         }
@@ -327,9 +324,7 @@ TEST_F(Inflation, ColumnsCloseTheirLowestGapEachInElevenSteps) {
 }
 
 TEST_F(Inflation, FallingColumnSlidesThreePixelsAStepAndCarriesItsItems) {
-    f.set({".. .. B1 .. .. .. ..",
-           ".. .. G0 .. .. .. ..",
-           ".. .. .. .. .. .. .."});
+    f.set({".. .. B1 .. .. .. ..", ".. .. G0 .. .. .. ..", ".. .. .. .. .. .. .."});
     w.field.item_grid[2][3] = w.field.sign_grid[2][3] = item_mark_fill;
     w.field.sign_grid[3][3] = bonus_mark;
     for (int step = 1; step <= 10; ++step) {

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "game/group_check.h"
-#include "game/task_steps.h"
-#include "game/game_over.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "field/groups.h"
 #include "field/launch.h"
 #include "field_picture.h"
+#include "game/game_over.h"
+#include "game/group_check.h"
+#include "game/task_steps.h"
 
 namespace {
 int frame_no = 0;
@@ -22,7 +22,6 @@ void note_fall(GameWorld& w) {
 }
 
 struct LaunchBlink : ::testing::Test, FieldWorld {
-
     void SetUp() override {
         frame_no = fall_frame = 0;
         steps = TaskSteps{};
@@ -131,7 +130,8 @@ TEST_F(LaunchBlink, AScorePastTheCapIsHeldThereAndEndsTheGameInTheSameFrame) {
         EXPECT_EQ(task_on(w.tasks, Task::row_timer), !c.capped) << "a lost game clears the play tasks";
         EXPECT_EQ(task_on(w.tasks, Task::fall), !c.capped) << "no fall after the cap";
         EXPECT_EQ(task_on(w.tasks, Task::game_over), c.capped) << c.score_before;
-        EXPECT_EQ(w.over.over_mode, c.capped ? OverMode::bursting : OverMode::collect) << "the game-over sequence collects in the same frame";
+        EXPECT_EQ(w.over.over_mode, c.capped ? OverMode::bursting : OverMode::collect)
+            << "the game-over sequence collects in the same frame";
         EXPECT_TRUE(task_on(w.tasks, Task::flight)) << "launched balloons fly off in any case";
     }
 }

@@ -41,7 +41,8 @@ struct Overlays : ::testing::Test {
         w.surfaces.sprites = make_surface(436, 490);
         for (int32_t k = 0; k <= 11; ++k) mark(hose(k));
         for (int32_t i = 1; i <= 3; ++i) mark(lit_icon(i));
-        for (const Piece& p : {shadow_bottom, shadow_right, cylinder, item_sign, bonus_bon, bonus_us, bonus_get, icon_flash})
+        for (const Piece& p :
+             {shadow_bottom, shadow_right, cylinder, item_sign, bonus_bon, bonus_us, bonus_get, icon_flash})
             mark(p);
         for (auto& row : w.field.grid)
             for (int32_t& cell : row) cell = cell_empty;
@@ -53,10 +54,8 @@ struct Overlays : ::testing::Test {
     }
 
     void mark(const Piece& p) {
-        if (p.mark_bottom_right)
-            w.surfaces.sprites.set_pixel(p.source.right - 1, p.source.bottom - 1, p.colour);
-        else
-            w.surfaces.sprites.set_pixel(p.source.left, p.source.top, p.colour);
+        if (p.mark_bottom_right) w.surfaces.sprites.set_pixel(p.source.right - 1, p.source.bottom - 1, p.colour);
+        else w.surfaces.sprites.set_pixel(p.source.left, p.source.top, p.colour);
     }
 
     // Top-left corners of every copy of the piece on the back buffer.
@@ -65,10 +64,8 @@ struct Overlays : ::testing::Test {
         for (int32_t y = 0; y < w.surfaces.back.height(); ++y)
             for (int32_t x = 0; x < w.surfaces.back.width(); ++x)
                 if (w.surfaces.back.pixel(x, y) == p.colour) {
-                    if (p.mark_bottom_right)
-                        points.insert({x - p.source.width() + 1, y - p.source.height() + 1});
-                    else
-                        points.insert({x, y});
+                    if (p.mark_bottom_right) points.insert({x - p.source.width() + 1, y - p.source.height() + 1});
+                    else points.insert({x, y});
                 }
         return points;
     }
@@ -131,11 +128,11 @@ TEST_F(Overlays, HoseFollowsTheInflationWhileTheNozzleShows) {
 }
 
 TEST_F(Overlays, FillMarksTheBalloonsOfItsColourThatAreNotFull) {
-    w.field.grid[3][2] = 21;   // under the cursor
+    w.field.grid[3][2] = 21;  // under the cursor
     w.field.grid[8][5] = 20;
-    w.field.grid[1][7] = 22;   // brings its shadow along
-    w.field.grid[4][4] = 23;   // already full
-    w.field.grid[2][6] = 11;   // another colour
+    w.field.grid[1][7] = 22;  // brings its shadow along
+    w.field.grid[4][4] = 23;  // already full
+    w.field.grid[2][6] = 11;  // another colour
     const Points fill_cells{{63, 302}, {162, 137}, {228, 368}};
     struct Case {
         int32_t fill_step;

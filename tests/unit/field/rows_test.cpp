@@ -129,8 +129,7 @@ TEST_F(Rows, DueRowWaitsWhileFallBlinkOrFillRuns) {
 }
 
 TEST_F(Rows, DueRowStartsAtFirstTimerStepAfterTheFallAndItsCheck) {
-    f.set({"R0 .. .. .. .. .. ..",
-           ".. .. .. .. .. .. .."});
+    f.set({"R0 .. .. .. .. .. ..", ".. .. .. .. .. .. .."});
     switch_task(w.tasks, Task::fall, true);
     row_due_next_frame();  // task 2 steps in frames 1, 5, 9, 13, ...
     int fall_end = 0, row_start = 0;
@@ -145,10 +144,10 @@ TEST_F(Rows, DueRowStartsAtFirstTimerStepAfterTheFallAndItsCheck) {
 }
 
 TEST_F(Rows, RiseShowsTwoOffsetFramesThenShiftsGridItemsAndPicture) {
-    f.set({".. .. G3 .. .. .. ..",
-           "R3 B2 Y1 M0 R0 G0 B0"});
+    f.set({".. .. G3 .. .. .. ..", "R3 B2 Y1 M0 R0 G0 B0"});
     w.field.item_grid[2][3] = w.field.sign_grid[2][3] = item_mark_fill;
-    w.field.launched_by_colour[1] = w.field.launched_by_colour[2] = w.field.launched_by_colour[3] = w.field.launched_by_colour[4] = w.field.launched_by_colour[5] = 16;
+    w.field.launched_by_colour[1] = w.field.launched_by_colour[2] = w.field.launched_by_colour[3] =
+        w.field.launched_by_colour[4] = w.field.launched_by_colour[5] = 16;
     row_due_next_frame();
 
     f.frames(1);
@@ -232,7 +231,7 @@ TEST_F(Rows, CursorRidesWithTheInflatedBalloonBelowRowTen) {
         bool rides;
         bool lost;
     } cases[] = {
-        {1, true, true, false}, {5, true, true, false},   {9, true, true, false},
+        {1, true, true, false},  {5, true, true, false},   {9, true, true, false},
         {10, true, false, true}, {5, false, false, false},
     };
     for (const Case& c : cases) {
@@ -262,7 +261,8 @@ TEST_F(Rows, CursorRidesWithTheInflatedBalloonBelowRowTen) {
         EXPECT_EQ(v.field.cursor_row, c.row + c.rides);
         EXPECT_EQ(v.field.grid[c.row + 1][4], balloon);
         EXPECT_EQ(v.field.check_pending, c.inflating && !c.lost);
-        EXPECT_EQ(task_on(v.tasks, Task::row_timer) || task_on(v.tasks, Task::launch_blink), !c.inflating);  // a check without inflation runs at once
+        EXPECT_EQ(task_on(v.tasks, Task::row_timer) || task_on(v.tasks, Task::launch_blink),
+                  !c.inflating);  // a check without inflation runs at once
     }
 }
 

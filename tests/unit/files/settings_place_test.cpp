@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -11,10 +11,10 @@
 #include <unistd.h>
 
 #include "core/world.h"
-#include "scoped_env.h"
 #include "desktop_home.h"
-#include "records/settings.h"
 #include "files/settings_place.h"
+#include "records/settings.h"
+#include "scoped_env.h"
 #include "settings_text.h"
 #include "test_dir.h"
 
@@ -40,8 +40,8 @@ protected:
 TEST_F(SettingsPlace, BesideTheProgramWhereThatFileCanBeWritten) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", (root / "config").c_str());
     EXPECT_EQ(settings_file_path(program), program + "Korvane.ini");  // no file yet, the folder takes one
-    EXPECT_TRUE(fs::is_empty(program));                                // and is left as it was
-    EXPECT_FALSE(fs::exists(root / "config"));                         // nothing made in the player's folder
+    EXPECT_TRUE(fs::is_empty(program));                               // and is left as it was
+    EXPECT_FALSE(fs::exists(root / "config"));                        // nothing made in the player's folder
     std::ofstream(program + "Korvane.ini") << "[STATUS]\nSE=0\n";
     EXPECT_EQ(settings_file_path(program), program + "Korvane.ini");
 
@@ -199,7 +199,7 @@ TEST_F(SettingsPlace, APlaceThatTakesNoWriteHandsTheSettingsOn) {
         const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg.c_str());
         GameWorld w;
         DesktopHome home_files{program};
-    SettingsHome& home = home_files.home;
+        SettingsHome& home = home_files.home;
         read_settings(w.launch, w.panel, home);
         w.launch.best_score = 700;
         EXPECT_TRUE(write_settings(w.launch, w.panel, home));
@@ -252,7 +252,7 @@ TEST_F(SettingsPlace, TheBetterRecordAndTheGamesOfBothPlacesAreRead) {
     {
         GameWorld w;
         DesktopHome home_files{program};
-    SettingsHome& home = home_files.home;
+        SettingsHome& home = home_files.home;
         Preferences preferences;
         read_settings(w.launch, w.panel, home, &preferences);
         w.launch.best_score = 400;
@@ -289,7 +289,8 @@ TEST_F(SettingsPlace, TheSameGameInBothPlacesCountsOnce) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", (root / "config").c_str());
     fs::create_directories(root / "config" / "korvane");
     std::ofstream(program + "Korvane.ini") << "[RECORD]\nHISCORE=400\nBALLOON=20\nFLY_MAX=5\n";
-    std::ofstream(root / "config" / "korvane" / "Korvane.ini") << "[BEST]\n1=400 20 5 2026-12-01 New\n2=300 9 3 2026-11-01 Ann\n";
+    std::ofstream(root / "config" / "korvane" / "Korvane.ini")
+        << "[BEST]\n1=400 20 5 2026-12-01 New\n2=300 9 3 2026-11-01 Ann\n";
     GameWorld w;
     DesktopHome home_files{program};
     SettingsHome& home = home_files.home;

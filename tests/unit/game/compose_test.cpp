@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "sheet_world.h"
 #include "core/rounding.h"
 #include "core/tasks.h"
 #include "game/compose.h"
 #include "game/surfaces.h"
+#include "sheet_world.h"
 
 namespace {
 constexpr uint32_t field_marker = 0xABCDEF;
@@ -36,9 +36,7 @@ struct Compose : ::testing::Test, SheetWorld {
     // The string balloon as a new game and as a stop leave it.
     void new_game_string_balloon(int32_t code) { set_string_balloon(69, 80, code); }
     void stopped_string_balloon(int32_t code) { set_string_balloon(49, 217, code); }
-    void set_string_balloon(int32_t x, int32_t y, int32_t code) {
-        w.compose.string_balloon = {x, y, 0, -1, code, 0};
-    }
+    void set_string_balloon(int32_t x, int32_t y, int32_t code) { w.compose.string_balloon = {x, y, 0, -1, code, 0}; }
     void frame() {
         platform.now += 25;
         compose_frame(w);
@@ -83,21 +81,77 @@ TEST_F(Compose, EachGameStateShowsItsOwnPictures) {
     // Probes: panel corner, sky, field, cursor, danger bar, sign, string balloon of the pause,
     // drooping balloon of the result, gauge.
     const std::vector<Case> cases = {
-        {"idle before the first game", 1, 0, 0, 0,
-         {{5, 5, "panel"}, {20, 75, "sky"}, {37, 338, "sky"}, {200, 110, "sky"}, {100, 468, "panel"},
-          {100, 230, "sky"}, {102, 160, "sky"}, {70, 300, "sky"}, {150, 425, "gauge"}}},
-        {"playing", 0, 0, 0, 0,
-         {{5, 5, "panel"}, {20, 75, "sky"}, {37, 338, "field"}, {200, 110, "cursor"}, {100, 468, "unlit bar"},
-          {100, 230, "sky"}, {102, 160, "sky"}, {70, 300, "sky"}, {150, 425, "gauge"}}},
-        {"paused", 0, 1, 0, 0,
-         {{5, 5, "panel"}, {20, 75, "sky"}, {37, 338, "sky"}, {200, 110, "sky"}, {100, 468, "panel"},
-          {100, 230, "PAUSE"}, {102, 160, "balloon"}, {105, 233, "string"}, {70, 300, "sky"}, {150, 425, "gauge"}}},
-        {"game-over sequence", 1, 0, 1, 0,
-         {{5, 5, "panel"}, {20, 75, "sky"}, {37, 338, "field"}, {200, 110, "sky"}, {100, 468, "panel"},
-          {100, 230, "sky"}, {102, 160, "sky"}, {70, 300, "sky"}, {150, 425, "gauge"}}},
-        {"after a stop", 1, 0, 0, 3,
-         {{5, 5, "panel"}, {20, 75, "sky"}, {37, 338, "sky"}, {200, 110, "sky"}, {100, 468, "panel"},
-          {100, 230, "GAME OVER"}, {102, 160, "sky"}, {70, 300, "drooping"}, {70, 237, "string"},
+        {"idle before the first game",
+         1,
+         0,
+         0,
+         0,
+         {{5, 5, "panel"},
+          {20, 75, "sky"},
+          {37, 338, "sky"},
+          {200, 110, "sky"},
+          {100, 468, "panel"},
+          {100, 230, "sky"},
+          {102, 160, "sky"},
+          {70, 300, "sky"},
+          {150, 425, "gauge"}}},
+        {"playing",
+         0,
+         0,
+         0,
+         0,
+         {{5, 5, "panel"},
+          {20, 75, "sky"},
+          {37, 338, "field"},
+          {200, 110, "cursor"},
+          {100, 468, "unlit bar"},
+          {100, 230, "sky"},
+          {102, 160, "sky"},
+          {70, 300, "sky"},
+          {150, 425, "gauge"}}},
+        {"paused",
+         0,
+         1,
+         0,
+         0,
+         {{5, 5, "panel"},
+          {20, 75, "sky"},
+          {37, 338, "sky"},
+          {200, 110, "sky"},
+          {100, 468, "panel"},
+          {100, 230, "PAUSE"},
+          {102, 160, "balloon"},
+          {105, 233, "string"},
+          {70, 300, "sky"},
+          {150, 425, "gauge"}}},
+        {"game-over sequence",
+         1,
+         0,
+         1,
+         0,
+         {{5, 5, "panel"},
+          {20, 75, "sky"},
+          {37, 338, "field"},
+          {200, 110, "sky"},
+          {100, 468, "panel"},
+          {100, 230, "sky"},
+          {102, 160, "sky"},
+          {70, 300, "sky"},
+          {150, 425, "gauge"}}},
+        {"after a stop",
+         1,
+         0,
+         0,
+         3,
+         {{5, 5, "panel"},
+          {20, 75, "sky"},
+          {37, 338, "sky"},
+          {200, 110, "sky"},
+          {100, 468, "panel"},
+          {100, 230, "GAME OVER"},
+          {102, 160, "sky"},
+          {70, 300, "drooping"},
+          {70, 237, "string"},
           {150, 425, "gauge"}}},
     };
     w.field.grid[9][3] = 13;  // danger whenever a game runs
@@ -218,8 +272,10 @@ TEST_F(Compose, OnlyRowNineOfARunningGameRaisesTheDanger) {
         bool warning;
     };
     const std::vector<Case> cases = {
-        {"row 9 in play", 9, 0, 0, 0, true},          {"row 10 alone", 10, 0, 0, 0, false},
-        {"row 8 alone", 8, 0, 0, 0, false},           {"row 9 while paused", 9, 0, 1, 0, false},
+        {"row 9 in play", 9, 0, 0, 0, true},
+        {"row 10 alone", 10, 0, 0, 0, false},
+        {"row 8 alone", 8, 0, 0, 0, false},
+        {"row 9 while paused", 9, 0, 1, 0, false},
         {"row 9 in the game-over sequence", 9, 1, 0, 1, false},
     };
     for (const Case& c : cases) {

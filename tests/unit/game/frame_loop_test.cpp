@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/frame_loop.h"
 #include "core/tasks.h"
 #include "game/compose.h"
+#include "game/frame_loop.h"
 #include "game/game_states.h"
 #include "game/panel.h"
 #include "sheet_world.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "input_log.h"
-#include "real_sheet.h"
-#include "game/frame_loop.h"
 #include "core/keys.h"
 #include "field_picture.h"
-#include "heavy_scenes.h"
+#include "game/frame_loop.h"
 #include "game/panel.h"
+#include "heavy_scenes.h"
+#include "input_log.h"
+#include "real_sheet.h"
 #include "test_platform.h"
 
 namespace {
@@ -133,16 +133,14 @@ TEST(FramePrints, RecordedGameDrawsTheSameFrames) {
     GameWorld w;
     Story story;
     const std::vector<uint64_t> expected{
-        0xBB1B0973C7FE6F3Cull, 0x5C22DCEEB1D0948Eull, 0xDAEF18D239CA45B6ull,
-        0xEEBFBE7B406C62D8ull, 0xAAF6913E06C2C88Bull, 0x18A59D8FF0B50574ull,
-        0xE95AF2BB3A257036ull, 0x721EEDCA58814A53ull, 0xF17E1AE86DE3CA94ull,
-        0x51F777E4AF58BD9Dull, 0x5B6B757CC15605F9ull, 0xB35C437DE10FDE1Bull,
-        0x9ED92C4B5F2EF22Bull, 0x3F62986D418376FDull, 0x2D55DAF619F2BEE2ull,
-        0xE728288961BFB500ull, 0x58814E4759B735C8ull, 0x0993762E7DD533BCull,
-        0x0737AA2E89EBB2BCull, 0xFB5E262D9F64E68Cull, 0x76A3BB9D5DB4BA78ull,
-        0x9C87800839BECB50ull, 0x5C7AD1A31E6F6B80ull, 0x466C17B86A8ADC74ull,
-        0x940FB108A02D3878ull, 0x3634D2F66A9DD4F0ull, 0xB4343F0C7B293798ull,
-        0x61EDE8BD9ED09F80ull, 0x60139B73E280D838ull, 0x60EAFAC45C737310ull,
+        0xBB1B0973C7FE6F3Cull, 0x5C22DCEEB1D0948Eull, 0xDAEF18D239CA45B6ull, 0xEEBFBE7B406C62D8ull,
+        0xAAF6913E06C2C88Bull, 0x18A59D8FF0B50574ull, 0xE95AF2BB3A257036ull, 0x721EEDCA58814A53ull,
+        0xF17E1AE86DE3CA94ull, 0x51F777E4AF58BD9Dull, 0x5B6B757CC15605F9ull, 0xB35C437DE10FDE1Bull,
+        0x9ED92C4B5F2EF22Bull, 0x3F62986D418376FDull, 0x2D55DAF619F2BEE2ull, 0xE728288961BFB500ull,
+        0x58814E4759B735C8ull, 0x0993762E7DD533BCull, 0x0737AA2E89EBB2BCull, 0xFB5E262D9F64E68Cull,
+        0x76A3BB9D5DB4BA78ull, 0x9C87800839BECB50ull, 0x5C7AD1A31E6F6B80ull, 0x466C17B86A8ADC74ull,
+        0x940FB108A02D3878ull, 0x3634D2F66A9DD4F0ull, 0xB4343F0C7B293798ull, 0x61EDE8BD9ED09F80ull,
+        0x60139B73E280D838ull, 0x60EAFAC45C737310ull,
     };
     std::vector<uint64_t> prints = recorded_game_prints(w, story);
     // The game really went through the whole story, to the result picture after the game over.
@@ -157,9 +155,8 @@ TEST(FramePrints, RecordedGameDrawsTheSameFrames) {
 
 TEST(FramePrints, HeavyScenesDrawTheSameFrames) {
     const std::vector<uint64_t> expected{
-        0x03B8387428AF1A7Cull, 0xBD86DB37018D4420ull, 0xE066D2D25E4DB6E9ull,
-        0x5066BA054DB9A5B5ull, 0x58A86968096CEF65ull, 0x7A8DAAADFF368FD5ull,
-        0x367D7903055D337Full,
+        0x03B8387428AF1A7Cull, 0xBD86DB37018D4420ull, 0xE066D2D25E4DB6E9ull, 0x5066BA054DB9A5B5ull,
+        0x58A86968096CEF65ull, 0x7A8DAAADFF368FD5ull, 0x367D7903055D337Full,
     };
     std::vector<uint64_t> prints;
     for (const HeavyScene& scene : heavy_scenes()) prints.push_back(heavy_scene_prints(scene).at(0));

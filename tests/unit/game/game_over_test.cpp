@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/game_over.h"
 #include "core/tasks.h"
 #include "field/grid.h"
 #include "field_picture.h"
+#include "game/game_over.h"
 
 namespace {
 using Sounds = std::vector<std::pair<int, std::string>>;  // (frame, sound)

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_states.h"
 #include "core/tasks.h"
+#include "game/game_states.h"
 #include "items/item_stock.h"
 #include "platform_fixture.h"
 #include "test_sheet.h"
@@ -20,8 +20,8 @@ constexpr Look start_raised{{17, 241, 138, 262}, 0x110000}, start_pressed{{17, 2
 constexpr Look pause_dim{{17, 220, 74, 241}, 0x003300}, pause_available{{74, 220, 131, 241}, 0x004400},
     pause_pressed{{131, 220, 188, 241}, 0x005500};
 constexpr Look stop_pressed{{379, 469, 436, 490}, 0x000066};
-constexpr Look unlit_icons[3] = {{{374, 198, 405, 229}, 0x070707}, {{374, 229, 405, 260}, 0x080808},
-                                 {{374, 260, 405, 291}, 0x090909}};
+constexpr Look unlit_icons[3] = {
+    {{374, 198, 405, 229}, 0x070707}, {{374, 229, 405, 260}, 0x080808}, {{374, 260, 405, 291}, 0x090909}};
 constexpr Rect empty_cell{265, 165, 298, 198};
 constexpr uint32_t empty_cell_colour = 0x0A0B0C;
 
@@ -94,8 +94,8 @@ TEST(GameStateDerivation, SumOfFlagsGivesTheState) {
         int stopped, paused, game_over, before, after;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 2}, {1, 0, 0, 0, 1}, {0, 1, 0, 0, 3}, {1, 0, 1, 0, 4},
-        {1, 1, 1, 2, 2},  // no such state: the old value stays
+        {0, 0, 0, 0, 2}, {1, 0, 0, 0, 1}, {0, 1, 0, 0, 3},
+        {1, 0, 1, 0, 4}, {1, 1, 1, 2, 2},  // no such state: the old value stays
     };
     for (const Case& c : cases) {
         GameWorld w;
@@ -115,8 +115,8 @@ TEST_F(GameStates, RequestsThatDoNotFitTheStateDoNothing) {
         const char* name;
     };
     const Case cases[] = {
-        {2, on_menu_start, "start while playing"},  {3, on_menu_start, "start while paused"},
-        {4, on_menu_start, "start while ending"},   {1, on_menu_pause, "pause in idle"},
+        {2, on_menu_start, "start while playing"}, {3, on_menu_start, "start while paused"},
+        {4, on_menu_start, "start while ending"},  {1, on_menu_pause, "pause in idle"},
         {4, on_menu_pause, "pause while ending"},
     };
     for (const Case& c : cases) {
@@ -338,9 +338,9 @@ TEST_F(GameStates, NewGameSetsEveryValueOfItsTable) {
         EXPECT_EQ(task_on(w.tasks, Task(n)), n <= 2 || n == 8) << "task " << n;
     }
 
-    EXPECT_EQ(w.surfaces.field.pixel(0, 0), empty_cell_colour);        // row 11
-    EXPECT_EQ(w.surfaces.field.pixel(230, 362), empty_cell_colour);    // row 1
-    EXPECT_EQ(w.surfaces.field.pixel(0, 363), 0xFFFFFFu);              // the incoming row is not drawn
+    EXPECT_EQ(w.surfaces.field.pixel(0, 0), empty_cell_colour);      // row 11
+    EXPECT_EQ(w.surfaces.field.pixel(230, 362), empty_cell_colour);  // row 1
+    EXPECT_EQ(w.surfaces.field.pixel(0, 363), 0xFFFFFFu);            // the incoming row is not drawn
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.surfaces.sprites.pixel(17 + 39 * i, 414), unlit_icons[i].colour) << i;
     EXPECT_EQ(start_look(), start_pressed.colour);
     EXPECT_EQ(pause_look(), pause_available.colour);

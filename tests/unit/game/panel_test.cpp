@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_states.h"
 #include "core/tasks.h"
+#include "game/game_states.h"
 #include "game/panel.h"
 #include "platform_fixture.h"
 #include "test_sheet.h"
@@ -93,8 +93,8 @@ TEST_F(Panel, ButtonEdgesBelongToTheirButtons) {
         int state_after;
     };
     // From play: the Stop/Quit button ends at x 71, the Start button (no effect) begins at 72.
-    const Case cases[] = {{71, 459, 1}, {15, 479, 1}, {72, 459, 2}, {192, 479, 2}, {193, 459, 3}, {249, 479, 3},
-                          {100, 480, 2}, {250, 470, 2}};
+    const Case cases[] = {{71, 459, 1},  {15, 479, 1},  {72, 459, 2},  {192, 479, 2},
+                          {193, 459, 3}, {249, 479, 3}, {100, 480, 2}, {250, 470, 2}};
     for (const Case& c : cases) {
         reset();
         enter(2);

@@ -1,6 +1,6 @@
 // Random play through the real frame loop: keys, buttons and menu items in random order, items
-// put in stock now and then, lost screens, the colour marks on and off, over many games. After every frame the game must
-// still make sense. The short run belongs to every test run; a long one is asked for with
+// put in stock now and then, lost screens, the colour marks on and off, over many games. After every frame the game
+// must still make sense. The short run belongs to every test run; a long one is asked for with
 //     KORVANE_RANDOM_PLAY_FRAMES=1000000 [KORVANE_RANDOM_PLAY_SEED=n]
 // (see the README for the sanitizer build that runs it).
 #include <gtest/gtest.h>
@@ -11,15 +11,15 @@
 #include <sstream>
 #include <string>
 
-#include "game/frame_loop.h"
-#include "game/game_states.h"
 #include "core/tasks.h"
 #include "field/grid.h"
-#include "gfx/sheet.h"
-#include "items/item_stock.h"
+#include "game/frame_loop.h"
+#include "game/game_states.h"
 #include "game/panel.h"
 #include "game/replay.h"
 #include "game/surfaces.h"
+#include "gfx/sheet.h"
+#include "items/item_stock.h"
 #include "sheet_world.h"
 
 namespace {
@@ -34,7 +34,8 @@ bool valid_code(int32_t code) { return code == cell_empty || (code >= 0 && code 
 
 // A task that runs, or will run again once the pause or the item's interlude is over.
 bool task_pending(const GameWorld& w, Task t) {
-    return task_on(w.tasks, t) || task_held_for_item(w.tasks, w.items, t) || (w.play.paused == 1 && w.tasks[t].on_when_paused);
+    return task_on(w.tasks, t) || task_held_for_item(w.tasks, w.items, t) ||
+           (w.play.paused == 1 && w.tasks[t].on_when_paused);
 }
 
 // The field surface shows the grid unless a rise, a burst, a fall or a launch blink is under way.
@@ -50,9 +51,11 @@ bool field_at_rest(const GameWorld& w) {
 // cell is plain black, so any part of it will do: a fall repeats its top strip downwards.
 bool cell_shows(const GameWorld& w, int c, int r, Rect sprite) {
     int32_t x = 33 * c - 33, y = 363 - 33 * r;
-    SheetPoint top_left = sheet_point(w.surfaces.field.pixel(x, y)), bottom_right = sheet_point(w.surfaces.field.pixel(x + 32, y + 32));
+    SheetPoint top_left = sheet_point(w.surfaces.field.pixel(x, y)),
+               bottom_right = sheet_point(w.surfaces.field.pixel(x + 32, y + 32));
     if (sprite == sheet::cell_sprite(cell_empty)) return inside(top_left, sprite) && inside(bottom_right, sprite);
-    return top_left == SheetPoint{sprite.left, sprite.top} && bottom_right == SheetPoint{sprite.right - 1, sprite.bottom - 1};
+    return top_left == SheetPoint{sprite.left, sprite.top} &&
+           bottom_right == SheetPoint{sprite.right - 1, sprite.bottom - 1};
 }
 
 std::string broken_rule(const GameWorld& w) {
@@ -69,7 +72,8 @@ std::string broken_rule(const GameWorld& w) {
     for (int32_t score : {w.launch.score, w.launch.best_score})
         if (score < 0 || score > score_cap || score % 100 != 0) why << "score " << score << "; ";
     for (int i = 1; i <= 3; ++i)
-        if (w.items.item_stock[i] < 0 || w.items.item_stock[i] > 3) why << "item " << i << " stock " << w.items.item_stock[i] << "; ";
+        if (w.items.item_stock[i] < 0 || w.items.item_stock[i] > 3)
+            why << "item " << i << " stock " << w.items.item_stock[i] << "; ";
     bool flying = false;
     for (int32_t i = 0; i < w.sky.flyer_count; ++i) flying = flying || w.sky.flyers[size_t(i)].flying == 1;
     if (flying && !task_pending(w, Task::flight)) why << "the flyers hang in the sky; ";
@@ -84,7 +88,8 @@ std::string broken_rule(const GameWorld& w) {
                 if (mark == 0) continue;
                 marks += 1;
                 if (item_kind(mark) == 0 || w.field.grid[r][c] == cell_empty)
-                    why << "item mark " << mark << " on cell " << w.field.grid[r][c] << " at (" << c << "," << r << "); ";
+                    why << "item mark " << mark << " on cell " << w.field.grid[r][c] << " at (" << c << "," << r
+                        << "); ";
             }
         if (marks != w.field.item_balloons) why << marks << " item marks, counted " << w.field.item_balloons << "; ";
     }
@@ -112,8 +117,9 @@ std::string field_text(const GameWorld& w) {
     }
     out << "tasks";
     for (Task t : every_task) out << ' ' << w.tasks[t].on;
-    out << " | inflate_step " << w.field.inflate_step << " item_active " << w.items.item_active << " cursor " << w.field.cursor_col
-        << "," << w.field.cursor_row << " stopped/paused/over " << w.play.stopped << w.play.paused << w.play.game_over;
+    out << " | inflate_step " << w.field.inflate_step << " item_active " << w.items.item_active << " cursor "
+        << w.field.cursor_col << "," << w.field.cursor_row << " stopped/paused/over " << w.play.stopped << w.play.paused
+        << w.play.game_over;
     return out.str();
 }
 
@@ -189,8 +195,8 @@ Result random_play(uint32_t seed, long frames) {
         if (result.frames > 0) {
             std::string why = broken_rule(w);
             if (!why.empty()) {
-                result.failure = "seed " + std::to_string(seed) + ", frame " + std::to_string(result.frames) +
-                                 ": " + why + "\n" + field_text(w);
+                result.failure = "seed " + std::to_string(seed) + ", frame " + std::to_string(result.frames) + ": " +
+                                 why + "\n" + field_text(w);
                 w.quit_requested = 1;
                 return;
             }
@@ -214,7 +220,8 @@ Result random_play(uint32_t seed, long frames) {
         if (stopped_before == 1 && w.play.stopped == 0) result.games += 1;
         result.frames += 1;
         if (result.frames % 100'000 == 0)  // a long run tells how far it has come
-            std::cout << "random play: " << result.frames << " frames, " << result.games << " games so far" << std::endl;
+            std::cout << "random play: " << result.frames << " frames, " << result.games << " games so far"
+                      << std::endl;
     };
     FrameLoop(w).run();
     return result;
@@ -229,6 +236,5 @@ TEST(RandomPlay, NoInputOrderBreaksTheGame) {
     EXPECT_GE(r.games, 1 + frames / 5'000) << "too few games were played to mean much";
     EXPECT_GE(r.replayed, r.games / 4) << "too few games were replayed";
     std::cout << "random play: " << r.frames << " frames, " << r.games << " games (" << r.replayed
-              << " replayed), seed " << seed
-              << (r.failure.empty() ? ", no rule broken" : ", a rule broken") << '\n';
+              << " replayed), seed " << seed << (r.failure.empty() ? ", no rule broken" : ", a rule broken") << '\n';
 }

@@ -161,29 +161,30 @@ TEST(ReplayFile, TextsAreRefusedAtTheEdgesOfPlainUtf8) {
         const char* name;
         bool read;
     } cases[] = {
-        {"~", true},                    // the last plain ASCII character
-        {"\x1f", false},                // the last control character below space
-        {"\x7f", false},                // DEL
-        {"\xc2\x80", false},            // the first C1 control
-        {"\xc2\x9f", false},            // the last
-        {"\xc2\xa0", true},             // no-break space, just after them
-        {"\xc1\xbf", false},            // an overlong ASCII letter
-        {"\xe0\x9f\xbf", false},        // an overlong of three bytes
-        {"\xe0\xa0\x80", true},         // the first character of three bytes
-        {"\xed\x9f\xbf", true},         // the last before the surrogates
-        {"\xed\xa0\x80", false},        // a surrogate
-        {"\xef\xbf\xbf", true},         // U+FFFF
-        {"\xf0\x8f\xbf\xbf", false},    // an overlong of four bytes
-        {"\xf0\x90\x80\x80", true},     // U+10000
-        {"\xf4\x8f\xbf\xbf", true},     // U+10FFFF, the last
-        {"\xf4\x90\x80\x80", false},    // past it
-        {"\xe3\x81", false},            // cut short
-        {"a\x80", false},               // a stray continuation byte
+        {"~", true},                  // the last plain ASCII character
+        {"\x1f", false},              // the last control character below space
+        {"\x7f", false},              // DEL
+        {"\xc2\x80", false},          // the first C1 control
+        {"\xc2\x9f", false},          // the last
+        {"\xc2\xa0", true},           // no-break space, just after them
+        {"\xc1\xbf", false},          // an overlong ASCII letter
+        {"\xe0\x9f\xbf", false},      // an overlong of three bytes
+        {"\xe0\xa0\x80", true},       // the first character of three bytes
+        {"\xed\x9f\xbf", true},       // the last before the surrogates
+        {"\xed\xa0\x80", false},      // a surrogate
+        {"\xef\xbf\xbf", true},       // U+FFFF
+        {"\xf0\x8f\xbf\xbf", false},  // an overlong of four bytes
+        {"\xf0\x90\x80\x80", true},   // U+10000
+        {"\xf4\x8f\xbf\xbf", true},   // U+10FFFF, the last
+        {"\xf4\x90\x80\x80", false},  // past it
+        {"\xe3\x81", false},          // cut short
+        {"a\x80", false},             // a stray continuation byte
     };
     for (const auto& c : cases) {
         ReplayFile file = good;
         file.name = c.name;
-        EXPECT_EQ(decode_replay(encode_replay(file)).file.has_value(), c.read) << ::testing::PrintToString(std::string(c.name));
+        EXPECT_EQ(decode_replay(encode_replay(file)).file.has_value(), c.read)
+            << ::testing::PrintToString(std::string(c.name));
     }
 }
 
@@ -198,7 +199,8 @@ TEST(ReplayFile, ClockRunsAreReadAsTheyStand) {
     };
     const auto read = with_clocks({3'000'000'000u, 3'000'000'000u, 3'000'000'025u, 10u});  // across the wrap
     ASSERT_TRUE(read);
-    EXPECT_EQ(clocks_of(read->record.moves), (std::vector<uint32_t>{3'000'000'000u, 3'000'000'000u, 3'000'000'025u, 10u}));
+    EXPECT_EQ(clocks_of(read->record.moves),
+              (std::vector<uint32_t>{3'000'000'000u, 3'000'000'000u, 3'000'000'025u, 10u}));
     EXPECT_FALSE(with_clocks({100, 99}));
     EXPECT_TRUE(with_clocks({4'000'000'000u}));  // a first reading past 2^31
 }

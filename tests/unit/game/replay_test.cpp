@@ -4,20 +4,20 @@
 
 #include <random>
 #include <sstream>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "input_log.h"
-#include "moves_lists.h"
-#include "recorded_games.h"
-#include "game/frame_loop.h"
-#include "field_picture.h"
 #include "field/grid.h"
+#include "field_picture.h"
+#include "game/frame_loop.h"
 #include "game/panel.h"
 #include "game/replay.h"
 #include "game/surfaces.h"
 #include "gfx/panel_look.h"
+#include "input_log.h"
+#include "moves_lists.h"
+#include "recorded_games.h"
 #include "sheet_world.h"
 
 namespace {
@@ -76,10 +76,10 @@ Outcome replay(const std::vector<Input>& log, uint32_t start_clock, int frames) 
 
     std::ostringstream state;
     for (const std::string& line : field_picture(w, 11, 0)) state << line << "\n";
-    state << "score " << w.launch.score << " flown " << w.launch.balloons_flown[0] << " fly_max " << w.launch.fly_max << " best "
-          << w.launch.best_score << " gas " << w.items.gas << " state " << w.play.stopped << w.play.paused << w.play.game_over << " cursor "
-          << w.field.cursor_col << "," << w.field.cursor_row << " flyers " << w.sky.flyer_count << " sounds "
-          << platform.sounds.size() << "\n";
+    state << "score " << w.launch.score << " flown " << w.launch.balloons_flown[0] << " fly_max " << w.launch.fly_max
+          << " best " << w.launch.best_score << " gas " << w.items.gas << " state " << w.play.stopped << w.play.paused
+          << w.play.game_over << " cursor " << w.field.cursor_col << "," << w.field.cursor_row << " flyers "
+          << w.sky.flyer_count << " sounds " << platform.sounds.size() << "\n";
     return {state.str(), w.surfaces.primary.pixels()};
 }
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "field/grid.h"
 #include "field_picture.h"
-#include "sheet_world.h"
 #include "items/item_stock.h"
+#include "sheet_world.h"
 
 namespace {
 struct Surfaces : ::testing::Test, SheetWorld {
@@ -32,8 +32,8 @@ TEST_F(Surfaces, CreatedWithTheirSizesColoursAndKeys) {
         int32_t width, height;
     };
     const std::vector<Case> cases = {
-        {"primary", w.surfaces.primary, 265, 490}, {"back", w.surfaces.back, 265, 490},
-        {"field", w.surfaces.field, 231, 396},     {"sky", w.surfaces.sky, 231, 330},
+        {"primary", w.surfaces.primary, 265, 490},     {"back", w.surfaces.back, 265, 490},
+        {"field", w.surfaces.field, 231, 396},         {"sky", w.surfaces.sky, 231, 330},
         {"clean sky", w.surfaces.sky_clean, 231, 330}, {"sprites", w.surfaces.sprites, 436, 490},
     };
     for (const Case& c : cases) {
@@ -50,7 +50,8 @@ TEST_F(Surfaces, CreatedWithTheirSizesColoursAndKeys) {
 
 TEST_F(Surfaces, ReleaseThrowsEverySurfaceAway) {
     release_surfaces(w.surfaces);
-    for (const Surface* s : {&w.surfaces.primary, &w.surfaces.back, &w.surfaces.field, &w.surfaces.sky, &w.surfaces.sky_clean, &w.surfaces.sprites})
+    for (const Surface* s : {&w.surfaces.primary, &w.surfaces.back, &w.surfaces.field, &w.surfaces.sky,
+                             &w.surfaces.sky_clean, &w.surfaces.sprites})
         EXPECT_FALSE(s->exists());
     EXPECT_TRUE(w.surfaces.sheet_picture.exists()) << "the loaded sheet stays for the next restore";
 }
@@ -96,7 +97,8 @@ TEST_F(Surfaces, RestoreRedrawsTheFieldFromTheGridAndLeavesThePlainSky) {
     EXPECT_EQ(sheet_point(w.surfaces.field.pixel(0, 330)), (SheetPoint{364, 0}));
     EXPECT_EQ(sheet_point(w.surfaces.field.pixel(230, 32)), (SheetPoint{363, 164}));
     EXPECT_EQ(w.surfaces.field.pixel(99, 363), colour::black);
-    EXPECT_EQ(sheet_point(w.surfaces.field.pixel(40, 100)), (SheetPoint{272, 166})) << "empty cells take the empty picture";
+    EXPECT_EQ(sheet_point(w.surfaces.field.pixel(40, 100)), (SheetPoint{272, 166}))
+        << "empty cells take the empty picture";
     EXPECT_TRUE(all(w.surfaces.sky, colour::cyan));
     EXPECT_EQ(w.field.redraw_whole, 1);
 }

@@ -44,7 +44,8 @@ std::array<int, 3> seen_as(uint32_t pixel, Vision vision) {
         case Vision::protanopia: m = &protanopia; break;
         case Vision::deuteranopia: m = &deuteranopia; break;
         case Vision::tritanopia: {
-            const double side = rgb[0] * tritanopia_split[0] + rgb[1] * tritanopia_split[1] + rgb[2] * tritanopia_split[2];
+            const double side =
+                rgb[0] * tritanopia_split[0] + rgb[1] * tritanopia_split[1] + rgb[2] * tritanopia_split[2];
             m = side >= 0 ? &tritanopia_1 : &tritanopia_2;
         }
     }
@@ -81,7 +82,8 @@ GameWorld sheet_world(bool marks) {
 
 TEST(ColourMarks, EveryColourKeepsAShapeOfItsOwnInEveryKindOfVision) {
     const GameWorld marked = sheet_world(true), plain = sheet_world(false);
-    ASSERT_EQ(plain.surfaces.sprites.pixels(), plain.surfaces.sheet_picture.pixels()) << "off, the sheet is the design's";
+    ASSERT_EQ(plain.surfaces.sprites.pixels(), plain.surfaces.sheet_picture.pixels())
+        << "off, the sheet is the design's";
     const std::pair<Vision, const char*> visions[] = {{Vision::normal, "normal"},
                                                       {Vision::protanopia, "protanopia"},
                                                       {Vision::deuteranopia, "deuteranopia"},
@@ -93,7 +95,8 @@ TEST(ColourMarks, EveryColourKeepsAShapeOfItsOwnInEveryKindOfVision) {
                 const Rect r = picture(kind, k);
                 for (int y = r.top; y < r.bottom; ++y)
                     for (int x = r.left; x < r.right; ++x)
-                        if (looks_different(marked.surfaces.sprites.pixel(x, y), plain.surfaces.sprites.pixel(x, y), vision))
+                        if (looks_different(marked.surfaces.sprites.pixel(x, y), plain.surfaces.sprites.pixel(x, y),
+                                            vision))
                             shapes[size_t(k)].insert({x - r.left, y - r.top});
                 EXPECT_GE(shapes[size_t(k)].size(), 9u)
                     << vision_name << ", picture " << kind << ", colour " << k << ": the mark is seen";
@@ -114,12 +117,15 @@ TEST(ColourMarks, TurnedOnAndOffInPlayTheFieldFollowsAndOffIsTheDesignsAgain) {
     int marked = 0;
     for (int y = 0; y < 33; ++y)
         for (int x = 0; x < 33; ++x) {
-            EXPECT_EQ(w.surfaces.field.pixel(cell.left + x, cell.top + y), w.surfaces.sprites.pixel(source.left + x, source.top + y));
-            marked += w.surfaces.sprites.pixel(source.left + x, source.top + y) != w.surfaces.sheet_picture.pixel(source.left + x, source.top + y);
+            EXPECT_EQ(w.surfaces.field.pixel(cell.left + x, cell.top + y),
+                      w.surfaces.sprites.pixel(source.left + x, source.top + y));
+            marked += w.surfaces.sprites.pixel(source.left + x, source.top + y) !=
+                      w.surfaces.sheet_picture.pixel(source.left + x, source.top + y);
         }
     EXPECT_GT(marked, 0) << "the field's balloon carries the mark";
     set_colour_marks(w, false);
     for (int y = 0; y < 33; ++y)
         for (int x = 0; x < 33; ++x)
-            EXPECT_EQ(w.surfaces.field.pixel(cell.left + x, cell.top + y), w.surfaces.sheet_picture.pixel(source.left + x, source.top + y));
+            EXPECT_EQ(w.surfaces.field.pixel(cell.left + x, cell.top + y),
+                      w.surfaces.sheet_picture.pixel(source.left + x, source.top + y));
 }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "sheet_world.h"
 #include "core/rounding.h"
 #include "core/tasks.h"
 #include "gfx/score_panel.h"
+#include "sheet_world.h"
 
 namespace {
 struct ScorePanel : ::testing::Test, SheetWorld {

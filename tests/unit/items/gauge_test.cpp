@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "sheet_world.h"
 #include "items/gauge.h"
+#include "sheet_world.h"
 
 namespace {
 struct GaugeBar : ::testing::Test, SheetWorld {};
@@ -17,8 +17,8 @@ TEST_F(GaugeBar, BarLengthAndBandFollowTheGaugeGas) {
         int32_t band_top;
     };
     const std::vector<Case> cases = {
-        {100, "green", 442}, {51, "green", 442},  {50, "yellow", 458}, {26, "yellow", 458},
-        {25, "red", 474},    {1, "red", 474},     {0, "none", 0},
+        {100, "green", 442}, {51, "green", 442}, {50, "yellow", 458}, {26, "yellow", 458},
+        {25, "red", 474},    {1, "red", 474},    {0, "none", 0},
     };
     for (const Case& c : cases) {
         constexpr uint32_t white = 0xFFFFFF;

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/group_check.h"
-#include "game/task_steps.h"
 #include "core/tasks.h"
 #include "field_picture.h"
+#include "game/group_check.h"
+#include "game/task_steps.h"
 #include "items/item_effects.h"
 
 namespace {
@@ -38,7 +38,9 @@ void start_fill(FieldWorld& g, int32_t c) {
 }
 
 uint32_t white_look(int32_t stage) { return sheet_pixel(397, 33 * stage); }
-uint32_t corner(const GameWorld& w, int c, int r, int dy = 0) { return w.surfaces.field.pixel(33 * c - 33, 363 - 33 * r + dy); }
+uint32_t corner(const GameWorld& w, int c, int r, int dy = 0) {
+    return w.surfaces.field.pixel(33 * c - 33, 363 - 33 * r + dy);
+}
 }  // namespace
 
 TEST(Freeze, CountsDownTwentySecondsWithItsSounds) {
@@ -84,8 +86,8 @@ TEST(ColourFill, EachPassOfThirteenFramesAddsOneStage) {
     EXPECT_FALSE(task_on(w.tasks, Task::colour_fill));
     EXPECT_EQ(w.items.fill_done, 0);
     EXPECT_TRUE(task_on(w.tasks, Task::row_timer));  // the group check found nothing and restarted the row timer
-    EXPECT_EQ(ear.heard, (Heard{{1, "GAS"}, {13, "EXPANSION"}, {14, "GAS"}, {26, "EXPANSION"}, {27, "GAS"},
-                                {39, "EXPANSION"}}));
+    EXPECT_EQ(ear.heard,
+              (Heard{{1, "GAS"}, {13, "EXPANSION"}, {14, "GAS"}, {26, "EXPANSION"}, {27, "GAS"}, {39, "EXPANSION"}}));
 }
 
 TEST(ColourFill, EndsTheFrameAfterThePassThatLeftNothingBelowFull) {
@@ -104,7 +106,8 @@ TEST(ColourFill, EndsTheFrameAfterThePassThatLeftNothingBelowFull) {
          {"R0 .. .. .. .. .. ..", "R2 .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", "R1 B0 .. .. .. .. ..", "R0 R0 .. .. .. .. .."},
-         0, 0,
+         0,
+         0,
          {"R0 .. .. .. .. .. ..", "R3 .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", "R3 B0 .. .. .. .. ..", "R0 R0 .. .. .. .. .."},
@@ -147,10 +150,8 @@ TEST(ItemBlink, ItemKFlashesKTimesPerCycleAllInStep) {
         item_blink_step(w.field, w.items, w.surfaces);
         ASSERT_EQ(w.items.item_blink, step);  // the phase wraps from 60 to 0
         for (int c = 1; c <= 3; ++c) {
-            if (corner(w, c, 1) == white_look(stage[c]))
-                white_phases[c].push_back(w.items.item_blink);
-            else
-                EXPECT_EQ(drawn_cell(w.surfaces.field, c, 1), normal[c]) << "phase " << step;
+            if (corner(w, c, 1) == white_look(stage[c])) white_phases[c].push_back(w.items.item_blink);
+            else EXPECT_EQ(drawn_cell(w.surfaces.field, c, 1), normal[c]) << "phase " << step;
         }
         EXPECT_EQ(corner(w, 4, 1), colour::black);  // no item, not drawn
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/keyboard.h"
-#include "game/task_steps.h"
 #include "core/tasks.h"
 #include "field/groups.h"
 #include "field_picture.h"
+#include "game/keyboard.h"
+#include "game/task_steps.h"
 #include "items/item_interlude.h"
 #include "items/item_stock.h"
 
@@ -95,10 +95,7 @@ TEST(Interlude, ItemPictureFlashesFourTimesEnlargedInTheSky) {
         int32_t item, item_anim, src_left, src_top;
     };
     const Case cases[] = {
-        {1, 0, 374, 291},
-        {2, 4, 374, 324},
-        {3, 18, 374, 357},
-        {2, 1, 398, 165},  // odd steps show the empty frame
+        {1, 0, 374, 291}, {2, 4, 374, 324}, {3, 18, 374, 357}, {2, 1, 398, 165},  // odd steps show the empty frame
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item_anim);
@@ -131,13 +128,29 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         FieldPicture after;
     };
     const Case cases[] = {
-        {"V in the hose frames, Right towards an empty cell", {"R1 .. .. .. .. .. .."}, 3, key_v, key_right,
+        {"V in the hose frames, Right towards an empty cell",
+         {"R1 .. .. .. .. .. .."},
+         3,
+         key_v,
+         key_right,
          {"R2 .. .. .. .. .. .."}},
-        {"N in the hose frames, Right towards another balloon", {"R1 G3 .. .. .. .. .."}, 8, key_n, key_right,
+        {"N in the hose frames, Right towards another balloon",
+         {"R1 G3 .. .. .. .. .."},
+         8,
+         key_n,
+         key_right,
          {"R2 G3 .. .. .. .. .."}},
-        {"V during a burst, Right towards another balloon", {"R3 G1 .. .. .. .. .."}, 13, key_v, key_right,
+        {"V during a burst, Right towards another balloon",
+         {"R3 G1 .. .. .. .. .."},
+         13,
+         key_v,
+         key_right,
          {".. G1 .. .. .. .. .."}},
-        {"N during a burst, Up towards an empty cell", {"R3 G1 .. .. .. .. .."}, 12, key_n, key_up,
+        {"N during a burst, Up towards an empty cell",
+         {"R3 G1 .. .. .. .. .."},
+         12,
+         key_n,
+         key_up,
          {".. G1 .. .. .. .. .."}},
     };
     for (const Case& c : cases) {

@@ -41,13 +41,14 @@ TEST(BestTen, FileRoundTripSkipsLinesThatAreNoGameAndStartsFromTheRecord) {
         const char* file;
         std::vector<int32_t> scores;
     };
-    for (Case c : {Case{"", {800}},                                  // no table yet: the record starts it
-                   Case{"[BEST]\n1=\n", {}},                         // a table, empty
-                   Case{"[BEST]\n2=50 1 1 - B\n1=70 1 1 2026-01-31 A\n", {70, 50}},
-                   Case{"[BEST]\n1=70 1 1\n2=-5 1 1 - x\n3=0 1 1 - zero\n4=7e2 1 1 - x\n", {}},
-                   Case{"[BEST]\n1=70 1 1 2026-02-30 x\n2=70 1 1 yesterday x\n3=+70 1 1 - x\n", {}},
-                   Case{"[BEST]\n1=70 1 1 2026-02-28\x11\xdd\xdd x\n2=70 1 1 2026-2-28 x\n3=70 1 1 2026-02-28T10:00 x\n", {}},
-                   Case{"[BEST]\n2=9999999999 1 1 - big\n11=70 1 1 - eleventh\n", {}}}) {
+    for (Case c :
+         {Case{"", {800}},           // no table yet: the record starts it
+          Case{"[BEST]\n1=\n", {}},  // a table, empty
+          Case{"[BEST]\n2=50 1 1 - B\n1=70 1 1 2026-01-31 A\n", {70, 50}},
+          Case{"[BEST]\n1=70 1 1\n2=-5 1 1 - x\n3=0 1 1 - zero\n4=7e2 1 1 - x\n", {}},
+          Case{"[BEST]\n1=70 1 1 2026-02-30 x\n2=70 1 1 yesterday x\n3=+70 1 1 - x\n", {}},
+          Case{"[BEST]\n1=70 1 1 2026-02-28\x11\xdd\xdd x\n2=70 1 1 2026-2-28 x\n3=70 1 1 2026-02-28T10:00 x\n", {}},
+          Case{"[BEST]\n2=9999999999 1 1 - big\n11=70 1 1 - eleventh\n", {}}}) {
         EXPECT_EQ(scores(read_best_ten(lines_of(c.file), record)), c.scores) << c.file;
     }
 
@@ -72,13 +73,14 @@ TEST(BestTen, NamesKeepEveryPrintableCharacterOfAnyPlane) {
     struct Case {
         std::string typed, kept;
     };
-    for (const Case& c : {Case{"🎈 𠮷野家 ok", "🎈 𠮷野家 ok"},
-                          Case{"a\u202Eb\u200Dc\u00ADd\U000E0041", "abcd"},  // direction override, joiner, soft hyphen, tag
-                          Case{"\xED\xA0\x80x\xED\xB0\x80\xC3", "x"},  // halves of no pair, a cut character
-                          Case{"Ann\tLee\n\u3000\u2028", "Ann Lee"},
-                          Case{"a\u00A0\u2003b\x7F\u0085c", "a b c"},  // blanks of other scripts, DEL and NEL
-                          Case{repeated("🎈", 40), repeated("🎈", 32)},
-                          Case{repeated("x", 31) + " y", repeated("x", 31)}}) {  // no blank left at the cut
+    for (const Case& c :
+         {Case{"🎈 𠮷野家 ok", "🎈 𠮷野家 ok"},
+          Case{"a\u202Eb\u200Dc\u00ADd\U000E0041", "abcd"},  // direction override, joiner, soft hyphen, tag
+          Case{"\xED\xA0\x80x\xED\xB0\x80\xC3", "x"},        // halves of no pair, a cut character
+          Case{"Ann\tLee\n\u3000\u2028", "Ann Lee"},
+          Case{"a\u00A0\u2003b\x7F\u0085c", "a b c"},  // blanks of other scripts, DEL and NEL
+          Case{repeated("🎈", 40), repeated("🎈", 32)},
+          Case{repeated("x", 31) + " y", repeated("x", 31)}}) {  // no blank left at the cut
         EXPECT_EQ(clean_name(c.typed), c.kept) << c.typed;
     }
 }
@@ -87,7 +89,9 @@ TEST(BestTen, NamesKeepEveryPrintableCharacterOfAnyPlane) {
 // other planes, are read rather than lost.
 TEST(BestTen, HandEditedLinesAreReadLeniently) {
     const BestTen table = read_best_ten(lines_of("[BEST]\n1=800\t25 7  2026-12-01 Ann\n2=700 1 1 - two  blanks\n"
-                                                 "3=600 1 1 - " + std::string(40, 'x') + "\n4=500 1 1 - 🎈\n"
+                                                 "3=600 1 1 - " +
+                                                 std::string(40, 'x') +
+                                                 "\n4=500 1 1 - 🎈\n"
                                                  "5=400 1 1 - a\u202Eb\n"),
                                         game(0));
     ASSERT_EQ(scores(table), (std::vector<int32_t>{800, 700, 600, 500, 400}));

@@ -9,13 +9,15 @@ TEST(KeyBindings, AKeyBindsOnceAndNeverOverTheWindowsOwn) {
         int action, key;
         std::optional<KeyRefusal> refused;
     };
-    for (Case c : {Case{key_left, key_a, {}}, Case{key_right, key_a, KeyRefusal{key_a, key_left}},
-                   Case{key_right, key_code::p, KeyRefusal{key_code::p, pause_action}},
-                   Case{pause_action, key_code::left, {}}, Case{key_up, key_code::escape, KeyRefusal{key_code::escape, {}}},
-                   Case{key_up, key_code::f1, KeyRefusal{key_code::f1, {}}}, Case{key_up, key_code::tab, KeyRefusal{key_code::tab, {}}},
-                   Case{key_up, key_code::shift, KeyRefusal{key_code::shift, {}}},
-                   Case{key_n, key_code::pause, KeyRefusal{key_code::pause, {}}}, Case{key_left, key_a, {}},
-                   Case{key_v, key_code::enter, KeyRefusal{key_code::return_key, key_enter}}}) {  // from the keypad too
+    for (Case c :
+         {Case{key_left, key_a, {}}, Case{key_right, key_a, KeyRefusal{key_a, key_left}},
+          Case{key_right, key_code::p, KeyRefusal{key_code::p, pause_action}}, Case{pause_action, key_code::left, {}},
+          Case{key_up, key_code::escape, KeyRefusal{key_code::escape, {}}},
+          Case{key_up, key_code::f1, KeyRefusal{key_code::f1, {}}},
+          Case{key_up, key_code::tab, KeyRefusal{key_code::tab, {}}},
+          Case{key_up, key_code::shift, KeyRefusal{key_code::shift, {}}},
+          Case{key_n, key_code::pause, KeyRefusal{key_code::pause, {}}}, Case{key_left, key_a, {}},
+          Case{key_v, key_code::enter, KeyRefusal{key_code::return_key, key_enter}}}) {  // from the keypad too
         const KeyBindings before = keys;
         const auto refused = bind(keys, c.action, c.key);
         ASSERT_EQ(refused.has_value(), c.refused.has_value()) << c.action << " " << c.key;

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "files/desktop_storage.h"
 #include "game/replay.h"
 #include "recorded_games.h"
+#include "records/replay_store.h"
 #include "scoped_env.h"
 #include "settings_text.h"
 #include "sheet_world.h"
-#include "files/desktop_storage.h"
-#include "records/replay_store.h"
 #include "test_dir.h"
 
 namespace fs = std::filesystem;

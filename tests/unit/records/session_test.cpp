@@ -9,11 +9,11 @@
 #include "desktop_home.h"
 #include "game/replay.h"
 #include "recorded_games.h"
-#include "sheet_world.h"
 #include "records/replay_store.h"
 #include "records/session.h"
 #include "scoped_env.h"
 #include "settings_text.h"
+#include "sheet_world.h"
 #include "test_dir.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +99,8 @@ TEST_F(SessionRules, AGameThatEndsIsKeptAtOnceWithItsPlaceAndReplays) {
     session.name_given(0, "Ann");
     EXPECT_NE(ini().find(" " + preferences.best_ten[0].date + " Ann\n"), std::string::npos) << ini();
     EXPECT_EQ(load_replay(files.storage, last_game_replay_path(files.storage)).file->name, "Ann");
-    EXPECT_EQ(load_replay(files.storage, best_game_replay_path(files.storage, preferences.best_ten[0])).file->name, "Ann");
+    EXPECT_EQ(load_replay(files.storage, best_game_replay_path(files.storage, preferences.best_ten[0])).file->name,
+              "Ann");
 
     // A game that makes no place is still the last game, under the name given last.
     preferences.best_ten.assign(best_ten_size, BestGame{900'000, 1, 1, "2026-12-01", "Bob"});

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <algorithm>
 #include <cctype>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -17,11 +17,11 @@
 #include <unistd.h>
 
 #include "core/world.h"
-#include "scoped_env.h"
 #include "desktop_home.h"
-#include "records/settings.h"
 #include "files/regular_file.h"
 #include "files/settings_saver.h"
+#include "records/settings.h"
+#include "scoped_env.h"
 #include "settings_text.h"
 #include "test_dir.h"
 
@@ -54,7 +54,7 @@ public:
     GameWorld next_run() const {
         GameWorld next;
         DesktopHome next_home_files{storage.app_dir()};
-    SettingsHome& next_home = next_home_files.home;
+        SettingsHome& next_home = next_home_files.home;
         read_settings(next.launch, next.panel, next_home);
         return next;
     }
@@ -86,10 +86,9 @@ TEST_F(SettingsFile, SeValueSetsTheCheckMark) {
         bool checked;
     };
     const Case cases[] = {
-        {"SE=1", true},     {"SE=0", false},    {"SE=2", false},     {"SE=10", true},  // only "1" of 10 is read
-        {"SE=01", false},   {"SE=  1  ", true}, {"SE=\t0\t", false}, {"SE=a", false},
-        {"SE=", false},     {"SE=-1", false},   {"SE=1.5", true},    {"se = 0", false},
-        {"Se=0", false},    {"SE=   ", false},
+        {"SE=1", true},   {"SE=0", false},    {"SE=2", false},     {"SE=10", true},  // only "1" of 10 is read
+        {"SE=01", false}, {"SE=  1  ", true}, {"SE=\t0\t", false}, {"SE=a", false}, {"SE=", false},
+        {"SE=-1", false}, {"SE=1.5", true},   {"se = 0", false},   {"Se=0", false}, {"SE=   ", false},
     };
     for (const auto& c : cases) {
         put("[status]\n" + c.line + "\n");
@@ -105,12 +104,35 @@ TEST_F(SettingsFile, RecordValueIsTheNumberAtItsStart) {
         int32_t best;
     };
     const Case cases[] = {
-        {"800", 800},          {"12abc", 12},   {"12.5", 12},        {"13.5", 14},        {"-12.5", 0},
-        {"0.5", 0},            {".5", 0},       {".51", 1},          {"+7", 7},           {"   42   ", 42},
-        {"1234567890", 123456789},              {"999999999999", 999999999},              {"-99999999", 0},
-        {"-999999999", 0},     {"-0.4", 0},     {"-1", 0},           {"1e300", 1},        {"-1e300", 0},       {"   ", 0},
-        {"", 0},               {"abc", 0},      {"-", 0},            {"- 5", 0},          {"+-5", 0},
-        {"inf", 0},            {"nan", 0},      {"0x1F", 0},         {".", 0},            {"12.5.7", 12},
+        {"800", 800},
+        {"12abc", 12},
+        {"12.5", 12},
+        {"13.5", 14},
+        {"-12.5", 0},
+        {"0.5", 0},
+        {".5", 0},
+        {".51", 1},
+        {"+7", 7},
+        {"   42   ", 42},
+        {"1234567890", 123456789},
+        {"999999999999", 999999999},
+        {"-99999999", 0},
+        {"-999999999", 0},
+        {"-0.4", 0},
+        {"-1", 0},
+        {"1e300", 1},
+        {"-1e300", 0},
+        {"   ", 0},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"- 5", 0},
+        {"+-5", 0},
+        {"inf", 0},
+        {"nan", 0},
+        {"0x1F", 0},
+        {".", 0},
+        {"12.5.7", 12},
         {"2147483648", 214748364},
     };
     for (const auto& c : cases) {
@@ -172,7 +194,10 @@ TEST_F(SettingsFile, WrittenValuesReadBackAsTheyWere) {
         int32_t score, balloons, fly_max;
     };
     const Case cases[] = {
-        {true, 0, 0, 0}, {false, 9999900, 412, 31}, {true, 999999999, 99999999, 1}, {false, 1, 12, 123456789},
+        {true, 0, 0, 0},
+        {false, 9999900, 412, 31},
+        {true, 999999999, 99999999, 1},
+        {false, 1, 12, 123456789},
     };
     for (const auto& c : cases) {
         fs::remove(ini());
@@ -211,7 +236,8 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
         std::string text;
     };
     std::vector<Case> cases = {
-        {"million character line", std::string(1'000'000, 'x') + "\n[OTHER]\nVALUE=" + std::string(1'000'000, '9') + "\n"},
+        {"million character line",
+         std::string(1'000'000, 'x') + "\n[OTHER]\nVALUE=" + std::string(1'000'000, '9') + "\n"},
         {"million character header", "[" + std::string(1'000'000, 'R') + "]\nSE=0\n"},
         {"only separators", std::string(1000, '\n') + std::string(1000, '[') + std::string(1000, '=')},
     };
@@ -236,10 +262,12 @@ TEST_F(SettingsFile, HostileFilesAreSurvivedAndRewrittenWellFormed) {
 // Where the temporary file cannot be made, the file is written in place.
 TEST_F(SettingsFile, WithoutRoomForTheTemporaryFileTheFileIsWrittenInPlace) {
     // Line ends of two characters: the new text is shorter, so the old one must be cut.
-    put("[STATUS]\r\nSE=0 \r\n[RECORD]\r\nHISCORE=12        \r\nBALLOON=0         \r\nFLY_MAX=0         \r\n; a long tail\r\n");
+    put("[STATUS]\r\nSE=0 \r\n[RECORD]\r\nHISCORE=12        \r\nBALLOON=0         \r\nFLY_MAX=0         \r\n; a long "
+        "tail\r\n");
     fs::create_directory(dir / "Korvane.ini.tmp");  // the temporary file's place is taken
     EXPECT_TRUE(write_800_25_7(true));
-    EXPECT_EQ(file_text(), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \nFLY_MAX=7         \n; a long tail\n");
+    EXPECT_EQ(file_text(),
+              "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=800       \nBALLOON=25        \nFLY_MAX=7         \n; a long tail\n");
 }
 
 // The player's read-only file is kept; the record goes to the player's own file instead.
@@ -260,7 +288,7 @@ TEST_F(SettingsFile, FailedRenameLeavesNoTemporaryFile) {
     read_settings(w.launch, w.panel, home);
     EXPECT_TRUE(w.panel.menu_sound_checked);
     EXPECT_EQ(w.launch.best_score, 0);
-    home.ini_path = ini().string();  // as a run that chose it before the folder took its place
+    home.ini_path = ini().string();     // as a run that chose it before the folder took its place
     EXPECT_TRUE(write_800_25_7(true));  // the player's own file took the write
     EXPECT_EQ(home.ini_path, (dir / "config" / "korvane" / "Korvane.ini").string());
     std::vector<std::string> entries;
@@ -352,7 +380,8 @@ TEST_F(SettingsFile, Utf16FileIsReadAndWrittenBackWholeInUtf16) {
     };
     for (const bool little_endian : {true, false}) {
         SCOPED_TRACE(little_endian ? "little-endian" : "big-endian");
-        put(utf16(u"[STATUS]\r\nSE=0\r\n[RECORD]\r\nHISCORE=800\r\nBALLOON=25\r\n[メモ]\r\n名前=風船\r\n", little_endian));
+        put(utf16(u"[STATUS]\r\nSE=0\r\n[RECORD]\r\nHISCORE=800\r\nBALLOON=25\r\n[メモ]\r\n名前=風船\r\n",
+                  little_endian));
         read_settings(w.launch, w.panel, home);
         EXPECT_FALSE(w.panel.menu_sound_checked);
         EXPECT_EQ(w.launch.best_score, 800);
@@ -418,9 +447,11 @@ TEST_F(SettingsFile, WindowPreferencesLiveInASectionOfTheirOwn) {
 
     preferences = {3, true, {{-40, 1200}}, false, 50, true, default_bindings(), {}, {}};
     write_settings(w.launch, w.panel, home, &preferences);
-    EXPECT_EQ(file_text(), written_800_25_7 +
-                               "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nCOLOUR_MARKS=1\nLEFT=-40\nTOP=1200\n"
-                               "[SOUND]\nVOLUME=50\n" + default_keys_section);
+    EXPECT_EQ(file_text(),
+              written_800_25_7 +
+                  "[WINDOW]\nSCALE=3\nFULL_SCREEN=1\nPAUSE_WHEN_INACTIVE=0\nCOLOUR_MARKS=1\nLEFT=-40\nTOP=1200\n"
+                  "[SOUND]\nVOLUME=50\n" +
+                  default_keys_section);
     Preferences again;
     read_settings(w.launch, w.panel, home, &again);
     EXPECT_EQ(again.scale, 3);
@@ -477,9 +508,9 @@ TEST_F(SettingsFile, ChosenKeysAreKeptAndAFileThatClashesGivesTheDefaults) {
     };
     for (Case c : {Case{"LEFT=Q\n", 'Q'}, Case{"LEFT=Ctrl+Q\n", key_code::left}, Case{"LEFT=Q W\n", key_code::left},
                    Case{"LEFT=nothing\n", key_code::left}, Case{"LEFT=\n", key_code::left},
-                   Case{"LEFT=Esc\n", key_code::left},       // kept for the window: all defaults
+                   Case{"LEFT=Esc\n", key_code::left},         // kept for the window: all defaults
                    Case{"LEFT=Q\nRIGHT=Q\n", key_code::left},  // one key twice: all defaults
-                   Case{"LEFT=B\n", key_code::left}}) {       // item 2's key
+                   Case{"LEFT=B\n", key_code::left}}) {        // item 2's key
         put(written_800_25_7 + "[KEYS]\n" + c.keys);
         read_settings(w.launch, w.panel, home, &again);
         EXPECT_EQ(again.keys.keys[key_left], c.left) << c.keys;
@@ -508,7 +539,8 @@ TEST_F(SettingsFile, WhatTheGameWritesItReadsBackEvenAtTheBound) {
     const GameWorld next = next_run();
     EXPECT_EQ(next.launch.best_score, 900);
     EXPECT_EQ(next.launch.best_balloons, 25);
-    EXPECT_TRUE(file_text().starts_with("[STATUS]\nSE=1 \n[RECORD]\nHISCORE=900       \n")) << file_text().substr(0, 80);
+    EXPECT_TRUE(file_text().starts_with("[STATUS]\nSE=1 \n[RECORD]\nHISCORE=900       \n"))
+        << file_text().substr(0, 80);
 }
 
 namespace {
@@ -564,7 +596,8 @@ TEST_F(SettingsFile, AFileOverTheCapKeepsItsRecordAndStaysWholeBesideTheNewOne) 
     EXPECT_EQ(home.unread, ini().string());
     ::testing::internal::CaptureStderr();
     write_settings(w.launch, w.panel, home);
-    const bool written = write_settings(w.launch, w.panel, home);  // a second write finds a file it reads whole, and keeps no second copy
+    const bool written = write_settings(w.launch, w.panel,
+                                        home);  // a second write finds a file it reads whole, and keeps no second copy
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(written);
     EXPECT_LE(fs::file_size(ini()), size_t(1 << 20));
@@ -638,7 +671,8 @@ TEST_F(SettingsFile, AnyEncodingTheDesktopWritesReadsTheSameKeys) {
         EXPECT_EQ(written.find('\0'), std::string::npos);
         std::string upper = written;
         for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-        for (const char* section : {"[STATUS]", "[RECORD]", "[WINDOW]"}) EXPECT_EQ(count_of(upper, section), 1u) << section;
+        for (const char* section : {"[STATUS]", "[RECORD]", "[WINDOW]"})
+            EXPECT_EQ(count_of(upper, section), 1u) << section;
         EXPECT_EQ(next_run().launch.best_score, 800);
     }
 }
@@ -664,15 +698,18 @@ TEST_F(SettingsFile, RepeatedSectionsBecomeOne) {
     EXPECT_EQ(w.launch.best_score, 800);
     write_settings(w.launch, w.panel, home);
     // The repeat's blank lines go with it.
-    EXPECT_EQ(file_text(), "[RECORD]\nHISCORE=800       \nNOTE=kept\nBALLOON=0         \nFLY_MAX=0         \n"
-                           "[OTHER]\nX=1\n[STATUS]\nSE=1 \n");
+    EXPECT_EQ(file_text(),
+              "[RECORD]\nHISCORE=800       \nNOTE=kept\nBALLOON=0         \nFLY_MAX=0         \n"
+              "[OTHER]\nX=1\n[STATUS]\nSE=1 \n");
 }
 
 // The C library's case rules follow the locale: in a Turkish one "i" has no plain capital.
 TEST_F(SettingsFile, NamesReadTheSameInATurkishLocale) {
     const fs::path locales = dir / "locales";
     fs::create_directories(locales);
-    ASSERT_EQ(std::system(("localedef -i tr_TR -f UTF-8 '" + (locales / "tr_TR.UTF-8").string() + "' >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(std::system(
+                  ("localedef -i tr_TR -f UTF-8 '" + (locales / "tr_TR.UTF-8").string() + "' >/dev/null 2>&1").c_str()),
+              0);
     const ScopedEnv locale_path("LOCPATH", locales.c_str());
     ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr);
     put("[status]\nse=0\n[record]\nhiscore=800\nballoon=25\nfly_max=7\n[window]\nscale=2\n");
@@ -691,10 +728,11 @@ TEST_F(SettingsFile, ABadKeyLineResetsItsActionAloneAndStaysAsWritten) {
         const char* keys;
         int left, right, up;
     };
-    for (const Case c : {Case{"LEFT=F11\nRIGHT=A\nUP=W\n", key_code::left, 'A', 'W'},     // kept for the window
-                         Case{"LEFT=nothing\nRIGHT=A\nUP=W\n", key_code::left, 'A', 'W'},  // no key
-                         Case{"LEFT=Q\nRIGHT=Q\nUP=W\n", key_code::left, key_code::right, 'W'},    // a clash: both
-                         Case{"LEFT=Right\nUP=W\n", key_code::left, key_code::right, key_code::up}}) {   // takes a default
+    for (const Case c :
+         {Case{"LEFT=F11\nRIGHT=A\nUP=W\n", key_code::left, 'A', 'W'},                   // kept for the window
+          Case{"LEFT=nothing\nRIGHT=A\nUP=W\n", key_code::left, 'A', 'W'},               // no key
+          Case{"LEFT=Q\nRIGHT=Q\nUP=W\n", key_code::left, key_code::right, 'W'},         // a clash: both
+          Case{"LEFT=Right\nUP=W\n", key_code::left, key_code::right, key_code::up}}) {  // takes a default
         SCOPED_TRACE(c.keys);
         put(written_800_25_7 + "[KEYS]\n" + c.keys);
         Preferences preferences;

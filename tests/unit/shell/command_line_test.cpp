@@ -17,7 +17,7 @@ TEST(CommandLine, HelpVersionAndOneReplayFileAreAnswered) {
         {{"--help", "--version"}, R::help, ""},
         {{"--bogus"}, R::unknown, "--bogus"},
         {{"--help", "-platform"}, R::unknown, "-platform"},  // not even the toolkit's options
-        {{"game.kvreplay"}, R::replay, "game.kvreplay"},  // as a file manager opens one
+        {{"game.kvreplay"}, R::replay, "game.kvreplay"},     // as a file manager opens one
         {{"a.kvreplay", "b.kvreplay"}, R::unknown, "b.kvreplay"},
         {{"--replay", "a", "b"}, R::unknown, "b"},
         {{""}, R::unknown, ""},
@@ -45,10 +45,18 @@ TEST(CommandLine, TextFromOutsideIsShownSafelyOnTheTerminal) {
         {"games/風船 🎈.kvreplay", "games/風船 🎈.kvreplay"},
         {"\x1b]0;owned\x07\x1b[2J.kvreplay", "\\x1b]0;owned\\x07\\x1b[2J.kvreplay"},
         {"two\nlines", "two\\x0alines"},
-        {"\xe2\x80\xae" "reversed", "\\u202ereversed"},  // U+202E
-        {"a\xe2\x80\xa8" "b", "a\\u2028b"},             // U+2028
-        {"a\xe2\x80\xa9" "b", "a\\u2029b"},             // U+2029
-        {"c1 \xc2\x9b" "2J", "c1 \\u009b2J"},             // the C1 control sequence introducer
+        {"\xe2\x80\xae"
+         "reversed",
+         "\\u202ereversed"},  // U+202E
+        {"a\xe2\x80\xa8"
+         "b",
+         "a\\u2028b"},  // U+2028
+        {"a\xe2\x80\xa9"
+         "b",
+         "a\\u2029b"},  // U+2029
+        {"c1 \xc2\x9b"
+         "2J",
+         "c1 \\u009b2J"},  // the C1 control sequence introducer
         {"latin1 \xe9t\xe9", "latin1 \\xe9t\\xe9"},
         {"cut \xe3\x81", "cut \\xe3\\x81"},
         {"back\\slash", "back\\\\slash"},

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game/panel.h"
-#include "game/frame_loop.h"
 #include "core/tasks.h"
 #include "field/grid.h"
+#include "game/frame_loop.h"
+#include "game/panel.h"
 #include "sheet_world.h"
 #include "shell/gamepads.h"
 #include "shell/sound_player.h"

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "qt_application.h"
-#include "shell/how_to_play.h"
 #include "records/key_bindings.h"
+#include "shell/how_to_play.h"
 
 TEST(HowToPlay, EveryPageIsWholeOrScrollsInBothLanguages) {
     start_application();

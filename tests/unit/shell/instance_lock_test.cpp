@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <chrono>
-#include <thread>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -121,7 +121,8 @@ TEST_F(InstanceLockTest, RuntimeFolderFirstThenThePlayersCacheFolder) {
         EXPECT_TRUE(fs::exists(dir / c.expected_folder / lock_name()));
         EXPECT_EQ(InstanceLock((dir / c.expected_folder).string()).state(), State::taken);
         if (c.expected_folder == own) {
-            EXPECT_EQ(fs::status(dir / own).permissions() & fs::perms::mask, fs::perms::owner_all) << "the player's alone";
+            EXPECT_EQ(fs::status(dir / own).permissions() & fs::perms::mask, fs::perms::owner_all)
+                << "the player's alone";
         }
     }
 }
@@ -140,7 +141,11 @@ TEST_F(InstanceLockTest, AFolderNotThePlayersOwnIsNeverUsed) {
     const Case cases[] = {
         {"a link", [&] { fs::create_directory_symlink(dir / "runtime", own); }, "not a folder"},
         {"a file", [&] { std::ofstream(own) << "x"; }, "not a folder"},
-        {"a folder others may write to", [&] { fs::create_directory(own); fs::permissions(own, fs::perms::all); },
+        {"a folder others may write to",
+         [&] {
+             fs::create_directory(own);
+             fs::permissions(own, fs::perms::all);
+         },
          "others may write"},
         {"a folder its group may write to",
          [&] {
@@ -210,10 +215,12 @@ TEST_F(InstanceLockTest, OnlyTheHolderHearsALaterLaunch) {
         const auto answering = holder.answer_launches([&](const std::string& replay) { calls.push_back(replay); });
         ASSERT_TRUE(answering);
         const InstanceLock later(folder);
-        const std::vector<std::string> asked{"", "/home/ann/a game of mine.kvreplay", "/home/ann/two\nlines 100%.kvreplay"};
+        const std::vector<std::string> asked{"", "/home/ann/a game of mine.kvreplay",
+                                             "/home/ann/two\nlines 100%.kvreplay"};
         for (size_t k = 0; k < asked.size(); ++k) {
             EXPECT_TRUE(later.call_holder(asked[k]));
-            for (int i = 0; i < 500 && calls.size() <= k; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            for (int i = 0; i < 500 && calls.size() <= k; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         EXPECT_EQ(calls, asked);
     }

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "qt_application.h"
-#include "shell/how_to_play.h"
 #include "records/key_bindings.h"
 #include "records/key_names_table.h"
+#include "shell/how_to_play.h"
 #include "shell/key_names.h"
 #include "shell/keys_dialog.h"
 
@@ -59,10 +59,12 @@ TEST(KeyNames, EveryKeyAPlayerCanBindSurvivesTheFileByQtsName) {
         // Qt's portable name wherever it reads back as the same key, as the files have always held.
         const QString qt_name = QKeySequence(same_key(key)).toString(QKeySequence::PortableText);
         const auto qt_read = QKeySequence::fromString(qt_name, QKeySequence::PortableText);
-        const bool qt_plain = std::all_of(qt_name.begin(), qt_name.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
+        const bool qt_plain = std::all_of(qt_name.begin(), qt_name.end(),
+                                          [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
         if (qt_plain && qt_read.count() == 1 && qt_read[0].toCombined() == same_key(key))
-            EXPECT_EQ(text, qt_name.toStdString()) << keys.key(i) << ": records/key_names_table.h wants {\"" << qt_name.toStdString()
-                                                   << "\", 0x" << std::hex << same_key(key) << "}";
+            EXPECT_EQ(text, qt_name.toStdString())
+                << keys.key(i) << ": records/key_names_table.h wants {\"" << qt_name.toStdString() << "\", 0x"
+                << std::hex << same_key(key) << "}";
     }
     EXPECT_GT(bindable, 400);
     for (const KeyName& named : key_names)

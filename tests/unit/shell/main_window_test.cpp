@@ -8,9 +8,9 @@
 
 #include "qt_application.h"
 #include "scoped_env.h"
+#include "settings_text.h"
 #include "shell/main_window.h"
 #include "shell/play_area.h"
-#include "settings_text.h"
 #include "test_dir.h"
 #include "window_session.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/surface.h"
-#include "qt_application.h"
 #include "core/world.h"
+#include "qt_application.h"
 #include "shell/play_area.h"
 
 namespace {

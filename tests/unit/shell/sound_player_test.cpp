@@ -17,8 +17,8 @@
 
 #include "core/sound.h"
 #include "core/world.h"
-#include "shell/sound_player.h"
 #include "scoped_env.h"
+#include "shell/sound_player.h"
 #include "test_dir.h"
 #include "test_platform.h"
 
@@ -74,8 +74,7 @@ protected:
     void SetUp() override {
         dir = fresh_test_dir("korvane_sound");
         fs::create_directories(dir / "WAVE");
-        for (int i = 0; i < 13; ++i)
-            write_wav(dir / "WAVE" / (std::string(sound_names[i]) + ".wav"), wave_samples(i));
+        for (int i = 0; i < 13; ++i) write_wav(dir / "WAVE" / (std::string(sound_names[i]) + ".wav"), wave_samples(i));
         driver.emplace("SDL_AUDIODRIVER", "disk");
         disk_file.emplace("SDL_DISKAUDIOFILE", output().c_str());
     }
@@ -264,8 +263,9 @@ TEST(PlaySound, PlaysItsFileWhileSeIsChecked) {
         std::vector<std::string> played;
     };
     const Case cases[] = {
-        {true, Sound::click, {"CLICK"}},       {true, Sound::game_over, {"GAMEOVER"}}, {true, Sound::pan2, {"PAN2"}},
-        {true, Sound::gas_gauge, {"GASGAGE"}}, {false, Sound::click, {}},              {false, Sound::gas_gauge, {}},
+        {true, Sound::click, {"CLICK"}}, {true, Sound::game_over, {"GAMEOVER"}},
+        {true, Sound::pan2, {"PAN2"}},   {true, Sound::gas_gauge, {"GASGAGE"}},
+        {false, Sound::click, {}},       {false, Sound::gas_gauge, {}},
     };
     for (const auto& c : cases) {
         TestPlatform platform;
@@ -274,6 +274,7 @@ TEST(PlaySound, PlaysItsFileWhileSeIsChecked) {
         w.panel.menu_sound_checked = c.se_checked;
         play_sound(w.sound_out(), c.sound);
         EXPECT_EQ(platform.sounds, c.played) << int(c.sound) << " with SE " << c.se_checked;
-    }}
+    }
+}
 
 }  // namespace

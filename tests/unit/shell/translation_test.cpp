@@ -12,13 +12,13 @@
 #include <string>
 
 #include "game/game_states.h"
+#include "game/panel.h"
 #include "game/surfaces.h"
 #include "qt_application.h"
-#include "window_session.h"
 #include "shell/main_window.h"
-#include "game/panel.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
+#include "window_session.h"
 
 namespace {
 // The English texts for as long as it lives.
@@ -45,7 +45,8 @@ void expect_unique_access_keys(const QWidget& menu, const std::string& language)
         if (item->isSeparator()) continue;
         const QKeySequence key = QKeySequence::mnemonic(item->text());
         EXPECT_FALSE(key.isEmpty()) << language << ": no access key in " << item->text().toStdString();
-        EXPECT_TRUE(keys.insert(key).second) << language << ": access key used twice, by " << item->text().toStdString();
+        EXPECT_TRUE(keys.insert(key).second)
+            << language << ": access key used twice, by " << item->text().toStdString();
         if (item->menu()) expect_unique_access_keys(*item->menu(), language);
     }
 }
@@ -60,7 +61,7 @@ TEST(Translation, ThePlayersFirstLanguageTheGameHasChooses) {
         {{"ja-JP", "ja-Jpan-JP", "ja"}, Language::japanese},  // LANG=ja_JP.UTF-8
         {{"en-US", "en-Latn-US", "en"}, Language::english},
         {{"fr-FR", "fr-Latn-FR", "fr"}, Language::english},
-        {{"fr", "ja", "ja-JP"}, Language::japanese},          // LANGUAGE=fr:ja: French is not there
+        {{"fr", "ja", "ja-JP"}, Language::japanese},  // LANGUAGE=fr:ja: French is not there
         {{"de", "en", "ja"}, Language::english},
         {{}, Language::english},
     };

@@ -13,12 +13,13 @@ TEST(WindowPlace, FirstStartTakesTheLargestScaleWhoseWindowFitsTheScreen) {
         QSize available;
         int expected;
     } cases[] = {
-        {{1024, 768}, 1}, {{1366, 728}, 1}, {{1920, 1050}, 2}, {{2560, 1400}, 2}, {{546, 20 + 980 + 48}, 2},
-        {{546, 20 + 980 + 47}, 1}, {{545, 20 + 980 + 48}, 1},
-        {{2560, 1600}, 3}, {{3840, 2120}, 4}, {{800, 500}, 1}, {{600, 4000}, 2},
+        {{1024, 768}, 1},          {{1366, 728}, 1},          {{1920, 1050}, 2},         {{2560, 1400}, 2},
+        {{546, 20 + 980 + 48}, 2}, {{546, 20 + 980 + 47}, 1}, {{545, 20 + 980 + 48}, 1}, {{2560, 1600}, 3},
+        {{3840, 2120}, 4},         {{800, 500}, 1},           {{600, 4000}, 2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(largest_scale_for(c.available, menu_bar), c.expected) << c.available.width() << "x" << c.available.height();
+        EXPECT_EQ(largest_scale_for(c.available, menu_bar), c.expected)
+            << c.available.width() << "x" << c.available.height();
 }
 
 // The whole framed window within the screen's available area, whatever the file or the choice.

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/tasks.h"
-#include "game/task_steps.h"
 #include "field_picture.h"
-#include "sky/flyers.h"
+#include "game/task_steps.h"
 #include "platform_fixture.h"
+#include "sky/flyers.h"
 
 namespace {
 constexpr uint32_t back_colour = 0xFFFFFF;
@@ -66,8 +66,8 @@ TEST_F(Flight, CompactionKeepsFlyersDownToMinus32InOrder) {
         int32_t fly_max_new_after;
     };
     const Case cases[] = {
-        {{-32, 5}, {-32, 5}, 1},              // none left: the record launch stays red
-        {{-33, 5}, {5}, 0},                   // the first to leave ends the red badge
+        {{-32, 5}, {-32, 5}, 1},  // none left: the record launch stays red
+        {{-33, 5}, {5}, 0},       // the first to leave ends the red badge
         {{100, -40, -32, -33, 7}, {100, -32, 7}, 0},
     };
     for (const auto& c : cases) {
@@ -146,7 +146,7 @@ TEST_F(Flight, RisesFourStepsInFiveAndSwaysEverySecondStep) {
 TEST_F(Flight, FlyerIsDrawnAtItsSwayedPlaceInItsColourOrGreyWhenFrozen) {
     struct Case {
         int32_t sway_phase, sway_dir, freeze_active;
-        int32_t x;                 // left edge on surfaces.back
+        int32_t x;  // left edge on surfaces.back
         int32_t src_left, src_top;
     };
     // sin(8 rad) * 2000 / 180 rounds to 11.
@@ -176,7 +176,7 @@ TEST_F(Flight, FlyersAreCutToTheSky) {
     struct Case {
         const char* what;
         int32_t flyer_x, flyer_y, sway_dir;
-        Rect box;               // what shows on surfaces.back
+        Rect box;                   // what shows on surfaces.back
         int32_t src_left, src_top;  // the sheet pixel at the box's top left
     };
     // Sway phase 8 swings by 11 pixels; the sky is (17,71)-(248,401); code 3 is the full red balloon at (364,0).

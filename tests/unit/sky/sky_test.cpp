@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "sheet_world.h"
-#include "game/task_steps.h"
 #include "core/rounding.h"
+#include "game/task_steps.h"
+#include "sheet_world.h"
 #include "sky/sky.h"
 
 namespace {
@@ -24,9 +24,8 @@ struct LaneLook {
 };
 // What filling a slot with lane r gives.
 constexpr LaneLook lane_looks[10] = {
-    {-75, 22, 1, 283, 53}, {-50, 22, 1, 283, 53}, {-25, 22, 1, 283, 53}, {0, 22, 1, 283, 53},
-    {25, 17, 1, 336, 65},  {50, 17, 1, 336, 65},  {75, 22, 1, 283, 53},  {100, 22, 2, 283, 53},
-    {125, 22, 1, 283, 53}, {150, 22, 1, 283, 53},
+    {-75, 22, 1, 283, 53}, {-50, 22, 1, 283, 53}, {-25, 22, 1, 283, 53}, {0, 22, 1, 283, 53},   {25, 17, 1, 336, 65},
+    {50, 17, 1, 336, 65},  {75, 22, 1, 283, 53},  {100, 22, 2, 283, 53}, {125, 22, 1, 283, 53}, {150, 22, 1, 283, 53},
 };
 
 void expect_filled_as_a_lane(const Cloud& c, const std::string& where) {
@@ -85,13 +84,19 @@ TEST_F(Sky, CloudsDriftAndAreCutToTheSky) {
         std::vector<Probe> probes;
     };
     const std::vector<Case> cases = {
-        {"small cloud in the middle", {100, 0, 22, 1, 17, 283, 53}, 99,
+        {"small cloud in the middle",
+         {100, 0, 22, 1, 17, 283, 53},
+         99,
          {{99, 22, true, {17, 283}}, {98, 22, false}, {230, 74, true, {148, 335}}, {150, 75, false}}},
         {"lane 7 moves two", {50, 100, 22, 2, 17, 283, 53}, 48, {{48, 122, true, {17, 283}}, {47, 122, false}}},
         {"big cloud", {10, 50, 17, 1, 17, 336, 65}, 9, {{9, 67, true, {17, 336}}, {9, 131, true, {17, 400}}}},
-        {"cut at the left", {-100, 0, 22, 1, 17, 283, 53}, -101,
+        {"cut at the left",
+         {-100, 0, 22, 1, 17, 283, 53},
+         -101,
          {{0, 22, true, {118, 283}}, {129, 22, true, {247, 283}}, {130, 22, false}}},
-        {"cut at the top in lane 2", {0, -25, 22, 1, 17, 283, 53}, -1,
+        {"cut at the top in lane 2",
+         {0, -25, 22, 1, 17, 283, 53},
+         -1,
          {{0, 0, true, {18, 286}}, {0, 49, true, {18, 335}}, {0, 50, false}}},
         {"entering at the right", {231, 25, 17, 1, 17, 336, 65}, 230, {{230, 42, true, {17, 336}}, {229, 42, false}}},
         {"at -230 it moves on and shows nothing", {-230, 0, 22, 1, 17, 283, 53}, -231, {}},
@@ -154,8 +159,11 @@ TEST_F(Sky, TimerBalloonRisesWithTheRowTimerAndTurnsItsHand) {
         int32_t column, row_timer, frame_before;
     };
     const std::vector<Case> cases = {
-        {"a new game's first step", 4, 80, 8}, {"low in the sky", 3, 20, 3},  {"column 1", 1, 55, 1},
-        {"column 7", 7, 64, 7},                {"near the top", 5, 110, 4},
+        {"a new game's first step", 4, 80, 8},
+        {"low in the sky", 3, 20, 3},
+        {"column 1", 1, 55, 1},
+        {"column 7", 7, 64, 7},
+        {"near the top", 5, 110, 4},
     };
     for (const Case& c : cases) {
         quiet_clouds();
@@ -235,7 +243,8 @@ TEST_F(Sky, TimerBalloonAtTheTopAndBottomEdges) {
         EXPECT_EQ(w.surfaces.sky.pixel(x + 16, beyond), colour::cyan) << "row timer " << c.row_timer;
         if (at_top) {
             for (int32_t sx = 0; sx < 231; ++sx)
-                for (int32_t y = 0; y < 3; ++y) EXPECT_FALSE(inside(sky_at(sx, y), Rect{198, 265, 238, 270})) << "the hand is cut away";
+                for (int32_t y = 0; y < 3; ++y)
+                    EXPECT_FALSE(inside(sky_at(sx, y), Rect{198, 265, 238, 270})) << "the hand is cut away";
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
@@ -12,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/rounding.h"
 #include "records/ini_text.h"
 #include "records/local_time.h"
 #include "records/words.h"
@@ -52,9 +52,20 @@ int32_t leading_number(std::string_view text) {
     const bool digit_first = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
     const bool point_first = text.size() > 1 && text[0] == '.' && std::isdigit(static_cast<unsigned char>(text[1]));
     if (!digit_first && !point_first) return 0;
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    return round_half_even(value);
+    // Decimally, digit by digit: exactly as the nearest double of so short a text rounds.
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    int64_t whole = 0;
+    size_t at = 0;
+    for (; at < text.size() && is_digit(text[at]); ++at)
+        whole = std::min<int64_t>(whole * 10 + (text[at] - '0'), INT32_MAX);
+    if (at + 1 < text.size() && text[at] == '.' && is_digit(text[at + 1])) {
+        const char first = text[at + 1];
+        bool beyond_half = false;
+        for (size_t k = at + 2; k < text.size() && is_digit(text[k]); ++k) beyond_half = beyond_half || text[k] != '0';
+        const bool up = first > '5' || (first == '5' && (beyond_half || whole % 2 == 1));
+        if (up) whole = std::min<int64_t>(whole + 1, INT32_MAX);
+    }
+    return int32_t(whole);
 }
 
 constexpr std::string_view record_keys[4] = {"", "HISCORE", "BALLOON", "FLY_MAX"};

@@ -11,29 +11,9 @@
 #include "files/desktop_storage.h"
 #include "game/replay.h"
 #include "records/replay_store.h"
+#include "records/verify.h"
 #include "shell/about_box.h"
 #include "shell/translation.h"
-
-QString shown_on_terminal(std::string_view bytes) {
-    QString shown;
-    for (size_t i = 0; i < bytes.size();) {
-        const auto c = utf8_char_at(bytes, i);
-        if (!c) {
-            shown += QString("\\x%1").arg(uint8_t(bytes[i]), 2, 16, QChar('0'));  // no character starts here
-            ++i;
-            continue;
-        }
-        const auto category = QChar::category(c->code);
-        if (c->code == '\\') shown += "\\\\";
-        else if (category == QChar::Other_Control || category == QChar::Other_Format ||
-                 category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
-            shown += QString(c->code < 0x80 ? "\\x%1" : "\\u%1")
-                         .arg(uint32_t(c->code), c->code < 0x80 ? 2 : 4, 16, QChar('0'));
-        else shown += QString::fromUcs4(&c->code, 1);
-        i += c->length;
-    }
-    return shown;
-}
 
 namespace {
 void print(FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
@@ -54,39 +34,15 @@ QString usage() {
         "                         で、運が選ばれていないことまでは確かめられません\n");
 }
 
-QString result_line(const GameResult& r) {
-    return QCoreApplication::translate("CommandLine", "得点 %1、風船 %2、最多同時 %3、フレーム %4")
-        .arg(r.score)
-        .arg(r.balloons)
-        .arg(r.fly_max)
-        .arg(r.frames);
-}
-
 // Plays the file with no window as fast as the machine goes: 0 when it ends as it says, 1 when
 // it does not, 2 when it cannot be read.
 int verify(const std::string& path) {
     DesktopStorage files{{}};
-    ReplayLoad load = load_replay(files, path);
-    if (!load.file) {
-        print(stderr, QString("korvane: %1: %2\n").arg(shown_on_terminal(path), QString::fromStdString(load.refusal)));
-        return 2;
-    }
-    const GameResult told = load.file->record.result;
-    ReplayFailure why = ReplayFailure::none;
-    const std::optional<GameResult> played = replay_unseen(std::move(load.file->record), &why);
-    if (played) print(stdout, QCoreApplication::translate("CommandLine", "再生: %1\n").arg(result_line(*played)));
-    if (played == told) {
-        print(stdout, QCoreApplication::translate("CommandLine", "記録どおりです。\n"));
-        return 0;
-    }
-    if (why == ReplayFailure::impossible_clock)
-        print(stdout, QCoreApplication::translate(
-                          "CommandLine", "再生: 記録の時計の読みは、実際のゲームでは起こりえないものです。\n"));
-    else if (!played)
-        print(stdout, QCoreApplication::translate("CommandLine", "再生: 記録の終わりまでにゲームが終わりません。\n"));
-    print(stdout,
-          QCoreApplication::translate("CommandLine", "ファイルの記録: %1\n記録と違います。\n").arg(result_line(told)));
-    return 1;
+    VerifyOutput said;
+    const int status = verify_replay(files, path, said);
+    std::fputs(said.out.c_str(), stdout);
+    std::fputs(said.err.c_str(), stderr);
+    return status;
 }
 }  // namespace
 
@@ -127,7 +83,7 @@ int answer_command_line(const CommandLine& command, char* program) {
         case CommandLineRequest::verify: return verify(command.word);
         case CommandLineRequest::unknown:
             print(stderr, QCoreApplication::translate("CommandLine", "korvane: 不明なオプション「%1」\n")
-                              .arg(shown_on_terminal(command.word)));
+                              .arg(QString::fromStdString(shown_on_terminal(command.word))));
             print(stderr, usage());
             return 2;
         case CommandLineRequest::missing_file:

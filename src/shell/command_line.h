@@ -17,10 +17,5 @@ struct CommandLine {
 // What the words after the program's name ask for.
 CommandLine read_command_line(const std::vector<std::string>& words);
 
-// Text from outside (a file's name, a word of the command line) as the terminal may get it: a
-// control, format or separator character, a backslash and a byte that is no UTF-8 become an
-// escape, so that the text can neither drive the terminal nor break its line in two.
-QString shown_on_terminal(std::string_view bytes);
-
 // Answers a request that needs no window on the terminal, in the player's language; the exit status.
 int answer_command_line(const CommandLine& command, char* program);

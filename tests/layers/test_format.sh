@@ -3,7 +3,7 @@
 clang_format=$1
 source_dir=$2
 cd "$source_dir" || exit 1
-mapfile -t files < <(find src tests bench tools -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t files < <(find src tests bench tools web -name '*.cpp' -o -name '*.h' | sort)
 if ! "$clang_format" --dry-run -Werror "${files[@]}" 2>"${TMPDIR:-/tmp}/korvane-format.$$"; then
     grep -E '^[^ ].*(warning|error):' "${TMPDIR:-/tmp}/korvane-format.$$" | sed -E 's/:[0-9]+:[0-9]+: .*//' | sort -u | sed 's/^/FAIL not formatted: /'
     echo "run: $clang_format -i on those files"

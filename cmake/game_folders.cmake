@@ -1,0 +1,30 @@
+# The game's folders as libraries, for the desktop's build and the browser's alike; the including
+# project sets KORVANE_SOURCE_DIR to the root of the tree.
+# The game's own code stays free of these too; CI (./run-tests under CI=true) stops on any.
+option(KORVANE_WARNINGS_AS_ERRORS "Stop the build at a warning in the game's own code" OFF)
+# (Under clang, libstdc++ 12's std::stable_sort calls a helper the library itself marks deprecated.)
+function(strict_warnings target)
+  target_compile_options(${target} PRIVATE -Wshadow -Wconversion -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
+                         $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>
+                         $<$<BOOL:${KORVANE_WARNINGS_AS_ERRORS}>:-Werror>)
+endfunction()
+# Each folder's headers are seen as "<folder>/..." from a root of its own in the build tree, and
+# a library sees the roots of its own folder and of what it links: an include against the
+# direction of the folders does not compile.
+function(folder_headers target name)
+  set(root ${PROJECT_BINARY_DIR}/headers/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${KORVANE_SOURCE_DIR}/src/${name} ${root}/${name} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# The game itself: standard library only, so it runs headless in tests. One library per
+# folder, linked in the direction the folders depend: core under everything, gfx on core, the
+# three subsystems on core and gfx and not on each other, game on them all.
+function(add_game_folder name)
+  file(GLOB sources CONFIGURE_DEPENDS ${KORVANE_SOURCE_DIR}/src/${name}/*.cpp)
+  add_library(korvane_${name} STATIC ${sources})
+  strict_warnings(korvane_${name})
+  folder_headers(korvane_${name} ${name})
+  target_link_libraries(korvane_${name} PUBLIC ${ARGN})
+endfunction()

@@ -84,7 +84,7 @@ public:
         const uint64_t n = number();
         return check(n <= high) ? n : 0;
     }
-    std::string text(size_t most_bytes) { return std::string(bytes(count(most_bytes))); }
+    std::string text(size_t most_bytes) { return std::string(bytes(size_t(count(most_bytes)))); }  // within a size_t
 
 private:
     std::string_view in_;

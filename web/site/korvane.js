@@ -1,0 +1,224 @@
+// The page's side of the game: the module's machine (clock, events, canvas, sounds, menus), the
+// page's loop that steps it, and the page's own menus in the player's language.
+import { wasiImports } from './wasi.js';
+import { chooseLanguage, textTable } from './languages.js';
+
+const PLAY_WIDTH = 265, PLAY_HEIGHT = 490, SHEET_WIDTH = 436, SHEET_HEIGHT = 490;
+// The game's keys in its own order, and the commands of its record.
+const KEYS = { left: 0, right: 1, up: 2, down: 3, gas: 4, next_row: 5, item1: 6, item2: 7, item3: 8 };
+const COMMAND = { menu_start: 0, menu_pause: 1, menu_stop: 2, panel_down: 3, panel_up: 4 };
+const MENU_CHANGE = ['game_started', 'game_ended', 'paused', 'resumed'];
+const SOUND_NAMES = ['CLICK', 'GAS', 'EXPANSION', 'PAN', 'PAN2', 'COMPLETE', 'ITEMGET', 'ITEM', 'COUNTDOWN', 'TIMELIMIT',
+    'GASGAGE', 'ALERT', 'GAMEOVER'];
+// The desktop's keys by the keyboard's own codes (the place of a key, whatever its letter).
+const KEY_OF_CODE = {
+    ArrowLeft: KEYS.left, ArrowRight: KEYS.right, ArrowUp: KEYS.up, ArrowDown: KEYS.down, Space: KEYS.gas,
+    Enter: KEYS.next_row, NumpadEnter: KEYS.next_row, KeyV: KEYS.item1, KeyB: KEYS.item2, KeyN: KEYS.item3,
+};
+
+const canvas = document.getElementById('play');
+const context = canvas.getContext('2d');
+const picture = context.createImageData(PLAY_WIDTH, PLAY_HEIGHT);
+const menus = { start_enabled: true, pause_enabled: false, pause_checked: false, stop_enabled: false };
+const events = [];  // what the page heard since the last frame, delivered as the frame's first step
+let game, memory, sound = null, soundOn = true;
+
+// The page speaks the browser's first language that the game has; texts come from the same
+// translation file as the desktop's, keyed by the design's own Japanese.
+const language = chooseLanguage(navigator.languages ?? [navigator.language]);
+let texts = {};
+const translate = (contextName, source) => (language === 'en' && texts[contextName]?.[source]) || source;
+const shownText = text => text.replace(/\(&.\)/, '').replace('&', '').replace(/…$/, '…');
+
+const machine = {
+    clock_ms: () => Math.floor(performance.now()) >>> 0,
+    deliver_events() {
+        for (const deliver of events.splice(0)) deliver();
+    },
+    play_sound: index => sound?.play(index),
+    present(top, bottom) {
+        const frame = new Uint32Array(memory.buffer, game.korvane_frame(), PLAY_WIDTH * PLAY_HEIGHT);
+        const rgba = picture.data;
+        for (let i = top * PLAY_WIDTH; i < bottom * PLAY_WIDTH; ++i) {
+            const pixel = frame[i];
+            rgba[4 * i] = pixel >>> 16 & 0xFF;
+            rgba[4 * i + 1] = pixel >>> 8 & 0xFF;
+            rgba[4 * i + 2] = pixel & 0xFF;
+            rgba[4 * i + 3] = 0xFF;
+        }
+        context.putImageData(picture, 0, 0, 0, top, PLAY_WIDTH, bottom - top);
+    },
+    menus_changed(change) {
+        switch (MENU_CHANGE[change]) {
+            case 'game_started': Object.assign(menus, { start_enabled: false, pause_enabled: true, stop_enabled: true }); break;
+            case 'game_ended': Object.assign(menus, { start_enabled: true, pause_enabled: false, stop_enabled: false }); break;
+            case 'paused': menus.pause_checked = true; break;
+            case 'resumed': menus.pause_checked = false; break;
+        }
+        showMenus();
+    },
+    picture_seen: () => (document.hidden ? 0 : 1),
+};
+
+// One voice a sound, as on the desktop: a sound asked for while it plays plays on. The audio
+// starts at the player's first key, click or tap, as browsers ask.
+class Sounds {
+    constructor() {
+        this.audio = new AudioContext();
+        this.buffers = [];
+        this.playing = new Set();
+        SOUND_NAMES.forEach((name, index) =>
+            fetch(`WAVE/${name}.wav`).then(r => r.arrayBuffer()).then(b => this.audio.decodeAudioData(b))
+                .then(buffer => { this.buffers[index] = buffer; }).catch(() => {}));
+    }
+    play(index) {
+        const buffer = this.buffers[index];
+        if (!buffer || this.playing.has(index)) return;
+        const voice = this.audio.createBufferSource();
+        voice.buffer = buffer;
+        voice.connect(this.audio.destination);
+        voice.onended = () => this.playing.delete(index);
+        this.playing.add(index);
+        voice.start();
+    }
+}
+function wakeSound() {
+    if (!sound) sound = new Sounds();
+    if (sound.audio.state === 'suspended') sound.audio.resume();
+}
+
+function command(name, x = 0, y = 0) { events.push(() => game.korvane_command(COMMAND[name], x, y)); }
+
+const actions = {
+    start: () => command('menu_start'),
+    pause: () => command('menu_pause'),
+    stop: () => command('menu_stop'),
+    sound: () => {
+        soundOn = !soundOn;
+        events.push(() => game.korvane_sound_switch(soundOn ? 1 : 0));
+        showMenus();
+    },
+};
+
+function showMenus() {
+    const item = name => document.querySelector(`[data-action="${name}"]`);
+    item('start').disabled = !menus.start_enabled;
+    item('pause').disabled = !menus.pause_enabled;
+    item('stop').disabled = !menus.stop_enabled;
+    item('pause').classList.add('check');
+    item('pause').setAttribute('aria-checked', String(menus.pause_checked));
+    item('sound').setAttribute('aria-checked', String(soundOn));
+}
+
+function setUpMenus() {
+    for (const element of document.querySelectorAll('[data-text]'))
+        element.textContent = shownText(translate('MainWindow', element.dataset.text));
+    document.documentElement.lang = language;
+    for (const menu of document.querySelectorAll('.menu')) {
+        menu.querySelector('.menu-title').addEventListener('click', event => {
+            event.stopPropagation();
+            const open = menu.classList.contains('open');
+            document.querySelectorAll('.menu.open').forEach(m => m.classList.remove('open'));
+            if (!open) menu.classList.add('open');
+        });
+    }
+    for (const element of document.querySelectorAll('[data-action]'))
+        element.addEventListener('click', () => {
+            document.querySelectorAll('.menu.open').forEach(m => m.classList.remove('open'));
+            actions[element.dataset.action]();
+        });
+    document.addEventListener('click', () => document.querySelectorAll('.menu.open').forEach(m => m.classList.remove('open')));
+    showMenus();
+}
+
+function setUpInput() {
+    addEventListener('keydown', event => {
+        wakeSound();
+        if (event.code === 'F2' || (event.ctrlKey && event.code === 'KeyN')) {
+            event.preventDefault();
+            return actions.start();
+        }
+        if (event.code === 'KeyP' || event.code === 'Pause') {
+            event.preventDefault();
+            if (!event.repeat) actions.pause();
+            return;
+        }
+        const key = KEY_OF_CODE[event.code];
+        if (key === undefined || event.ctrlKey || event.altKey || event.metaKey) return;
+        event.preventDefault();
+        if (!event.repeat) events.push(() => game.korvane_key(key, 1));
+    });
+    addEventListener('keyup', event => {
+        const key = KEY_OF_CODE[event.code];
+        if (key !== undefined) events.push(() => game.korvane_key(key, 0));
+    });
+    const playPoint = event => {
+        const box = canvas.getBoundingClientRect();
+        return [Math.floor((event.clientX - box.left) * PLAY_WIDTH / box.width),
+            Math.floor((event.clientY - box.top) * PLAY_HEIGHT / box.height)];
+    };
+    canvas.addEventListener('pointerdown', event => {
+        wakeSound();
+        command('panel_down', ...playPoint(event));
+    });
+    canvas.addEventListener('pointerup', event => command('panel_up', ...playPoint(event)));
+    // A tab left pauses a game in play, as the desktop's Pause When Inactive does.
+    document.addEventListener('visibilitychange', () => {
+        if (document.hidden && menus.pause_enabled && !menus.pause_checked) actions.pause();
+    });
+}
+
+// The largest whole scale that fits, pixel-exact; where none does, the picture fits smoothed.
+function fitCanvas() {
+    const main = canvas.parentElement;
+    const room = Math.min(main.clientWidth / PLAY_WIDTH, main.clientHeight / PLAY_HEIGHT);
+    const whole = Math.floor(room);
+    const scale = whole >= 1 ? whole : room;
+    canvas.style.width = `${PLAY_WIDTH * scale}px`;
+    canvas.style.height = `${PLAY_HEIGHT * scale}px`;
+    canvas.classList.toggle('smooth', whole < 1);
+}
+
+async function loadSheet() {
+    const bitmap = await createImageBitmap(await (await fetch('sprites.png')).blob());
+    const scratch = new OffscreenCanvas(SHEET_WIDTH, SHEET_HEIGHT).getContext('2d');
+    scratch.drawImage(bitmap, 0, 0);
+    const rgba = scratch.getImageData(0, 0, SHEET_WIDTH, SHEET_HEIGHT).data;
+    const place = game.korvane_sheet();  // may grow the memory: its buffer after it
+    const sheet = new Uint32Array(memory.buffer, place, SHEET_WIDTH * SHEET_HEIGHT);
+    for (let i = 0; i < sheet.length; ++i) sheet[i] = rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2];
+}
+
+async function start() {
+    const [module, textFile] = await Promise.all([
+        WebAssembly.instantiateStreaming(fetch('korvane.wasm'), {
+            wasi_snapshot_preview1: wasiImports(() => memory),
+            korvane: machine,
+        }),
+        fetch('texts.json').then(r => r.json()),
+    ]);
+    texts = textFile;
+    game = module.instance.exports;
+    memory = game.memory;
+    game._initialize();
+    if (language === 'en') {
+        const table = textTable(texts);
+        const input = game.korvane_input(table.length);  // may grow the memory: its buffer after it
+        new Uint8Array(memory.buffer, input, table.length).set(table);
+        game.korvane_use_texts(table.length);
+    }
+    await loadSheet();
+    game.korvane_start();
+    setUpMenus();
+    setUpInput();
+    fitCanvas();
+    addEventListener('resize', fitCanvas);
+    const tick = () => {
+        game.korvane_step(machine.clock_ms());
+        requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    document.body.dataset.ready = 'true';  // for the tests: the first frame is on its way
+}
+
+start();

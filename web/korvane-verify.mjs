@@ -21,7 +21,8 @@ let memory;
 const nothing = () => 0;
 const module = await WebAssembly.instantiate(readFileSync(join(site, 'korvane.wasm')), {
     wasi_snapshot_preview1: wasiImports(() => memory, { write: (fd, text) => (fd === 2 ? process.stderr : process.stdout).write(text) }),
-    korvane: { clock_ms: nothing, deliver_events: nothing, play_sound: nothing, present: nothing, menus_changed: nothing, picture_seen: nothing },
+    // No page: no clock, no events, nothing shown, heard or kept.
+    korvane: new Proxy({ storage_length: () => -1 }, { get: (target, name) => target[name] ?? nothing }),
 });
 const game = module.instance.exports;
 memory = game.memory;

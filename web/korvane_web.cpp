@@ -9,7 +9,8 @@
 #include "game/frame_loop.h"
 #include "game/panel.h"
 #include "gfx/layout.h"
-
+#include "page_storage.h"
+#include "records/session.h"
 #include "web_exports.h"
 
 #define KORVANE_IMPORT(name) __attribute__((import_module("korvane"), import_name(#name)))
@@ -35,20 +36,33 @@ struct PagePlatform : Platform {
                      play_width);
         page_present(changed.top, changed.bottom);
     }
-    void menus_changed(MenuChange change) override { page_menus_changed(int32_t(change)); }
+    void menus_changed(MenuChange change) override;
     bool picture_seen() override { return page_picture_seen() != 0; }
     void timer_ran_out(Timer timer) override;
 };
 
+// The player's game and records, as the desktop keeps them: one session, its settings read at
+// the start and written as they change, in the browser's storage.
 struct Page {
     PagePlatform platform;
     GameWorld w;
     FrameLoop loop{w, FrameLoop::Pacing::on_schedule};
     std::vector<uint32_t> sheet = std::vector<uint32_t>(size_t(sheet_width) * sheet_height);
+    PageStorage storage;
+    SettingsHome home{storage};
+    Preferences preferences;
+    WriteAtOnce writer;
+    std::optional<Session> session;
+    SettingsParts lost;  // what of the records the storage did not keep, not said yet
 };
 Page& page() {
     static Page the_page;
     return the_page;
+}
+
+void PagePlatform::menus_changed(MenuChange change) {
+    page().session->menus_changed(change);
+    page_menus_changed(int32_t(change));
 }
 
 // A page is closed by its browser: the quit's half second only raises the button again.
@@ -60,18 +74,46 @@ KORVANE_EXPORT(korvane_sheet) uint32_t* korvane_sheet() { return page().sheet.da
 // The play area as the last frames left it, for the canvas.
 KORVANE_EXPORT(korvane_frame) const uint32_t* korvane_frame() { return page().platform.frame.data(); }
 
-KORVANE_EXPORT(korvane_start) void korvane_start() {
+// `login_name` in the input: the name a first best-ten game goes in under.
+KORVANE_EXPORT(korvane_start) void korvane_start(uint32_t login_length) {
     Page& p = page();
     p.w.platform = &p.platform;
+    read_settings(p.w.launch, p.w.panel, p.home, &p.preferences);
+    p.session.emplace(PlayersGame{p.w.launch, p.w.panel, p.w.tape}, p.home, p.preferences, p.writer,
+                      page_input().substr(0, login_length));
+    p.w.surfaces.colour_marks = p.preferences.colour_marks;
     start_up_world(p.w, Surface(sheet_width, sheet_height, std::move(p.sheet)));
 }
 
-// A step of the loop at the page's clock; the clock at which the next is due.
+// A step of the loop at the page's clock, and the session's writes that are due; the clock at
+// which the next step is due.
 KORVANE_EXPORT(korvane_step) uint32_t korvane_step(uint32_t now) {
     Page& p = page();
     p.loop.step(now);
+    if (const auto lost = p.session->frame_done(now)) p.lost = *lost;
     return p.loop.next_frame_due();
 }
+
+// The place the game that just ended took in the best ten, once; -1 when none.
+KORVANE_EXPORT(korvane_new_place) int32_t korvane_new_place() {
+    const auto place = page().session->take_new_place();
+    return place ? int32_t(*place) : -1;
+}
+
+// The name the player gave that place, in the input.
+KORVANE_EXPORT(korvane_name_given) void korvane_name_given(int32_t place, uint32_t name_length) {
+    page().session->name_given(size_t(place), clean_name(page_input().substr(0, name_length)));
+}
+
+// What of the records could not be kept, in the player's words, once for each loss; its length
+// in the module's output text, 0 when nothing was lost.
+KORVANE_EXPORT(korvane_loss) uint32_t korvane_loss() {
+    Page& p = page();
+    page_input() = p.lost.empty() ? std::string() : names_of(p.lost);
+    p.lost.clear();
+    return uint32_t(page_input().size());
+}
+KORVANE_EXPORT(korvane_output) const char* korvane_output() { return page_input().data(); }
 
 KORVANE_EXPORT(korvane_key) void korvane_key(int32_t key, int32_t down) {
     if (key < 0 || key >= key_count) return;
@@ -86,3 +128,4 @@ KORVANE_EXPORT(korvane_command) void korvane_command(int32_t command, int32_t x,
 KORVANE_EXPORT(korvane_sound_switch) void korvane_sound_switch(int32_t on) {
     page().w.panel.menu_sound_checked = on != 0;
 }
+KORVANE_EXPORT(korvane_sound_on) int32_t korvane_sound_on() { return page().w.panel.menu_sound_checked ? 1 : 0; }

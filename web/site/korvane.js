@@ -58,7 +58,71 @@ const machine = {
         showMenus();
     },
     picture_seen: () => (document.hidden ? 0 : 1),
+    // The records' named texts in the browser's storage, a byte a character; a storage that is
+    // full, refused or gone keeps nothing and the game goes on.
+    storage_length(name, length) {
+        const text = storageGet(textAt(name, length));
+        return text === null ? -1 : text.length;
+    },
+    storage_read(name, length, into) {
+        const text = storageGet(textAt(name, length));
+        const bytes = new Uint8Array(memory.buffer, into, text.length);
+        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    },
+    storage_write(name, length, from, size) {
+        const bytes = new Uint8Array(memory.buffer, from, size);
+        let text = '';
+        for (let i = 0; i < size; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+        try {
+            localStorage.setItem(STORAGE_PREFIX + textAt(name, length), text);
+            return 1;
+        } catch {
+            return 0;
+        }
+    },
+    storage_remove(name, length) {
+        try { localStorage.removeItem(STORAGE_PREFIX + textAt(name, length)); } catch { /* nothing kept anyway */ }
+    },
 };
+
+const STORAGE_PREFIX = 'korvane:';
+const textAt = (pointer, length) => new TextDecoder().decode(new Uint8Array(memory.buffer, pointer, length));
+function storageGet(name) {
+    try {
+        return localStorage.getItem(STORAGE_PREFIX + name);
+    } catch {
+        return null;  // storage refused: nothing kept
+    }
+}
+
+// Bytes for the module's input; the place they went, for the export called next.
+function putInput(bytes) {
+    const place = game.korvane_input(bytes.length);  // may grow the memory: its buffer after it
+    new Uint8Array(memory.buffer, place, bytes.length).set(bytes);
+    return bytes.length;
+}
+const textFromOutput = length => new TextDecoder().decode(new Uint8Array(memory.buffer, game.korvane_output(), length));
+
+function showNotice(text) {
+    const notice = document.getElementById('notice');
+    notice.textContent = text;
+    notice.hidden = false;
+    clearTimeout(showNotice.timer);
+    showNotice.timer = setTimeout(() => { notice.hidden = true; }, 8000);
+}
+
+// After a frame: a best-ten place to name, a loss of the records to say.
+function afterStep() {
+    const place = game.korvane_new_place();
+    if (place >= 0) setTimeout(() => {
+        const name = prompt(translate('BestTenDialog', 'ベスト10入りです。名前を入力してください:'), lastName) ?? lastName;
+        lastName = name;
+        game.korvane_name_given(place, putInput(new TextEncoder().encode(name)));
+    });
+    const lost = game.korvane_loss();
+    if (lost) showNotice(translate('MainWindow', 'この%1は保存できません。理由はターミナルに出ています。').replace('%1', textFromOutput(lost)));
+}
+let lastName = '';
 
 // One voice a sound, as on the desktop: a sound asked for while it plays plays on. The audio
 // starts at the player's first key, click or tap, as browsers ask.
@@ -168,6 +232,37 @@ function setUpInput() {
     });
 }
 
+// On a touch screen: a pad for the cursor, gas, the next row, the three items and pause beside
+// the play area, each as large as a thumb; a tap on the play area's panel works as a click.
+function setUpTouch() {
+    const touch = document.getElementById('touch');
+    if (!matchMedia('(pointer: coarse)').matches && !('ontouchstart' in window)) return;
+    touch.hidden = false;
+    for (const button of touch.querySelectorAll('[data-text-key]'))
+        button.textContent = translate('KeyBindings', button.dataset.textKey);
+    for (const button of touch.querySelectorAll('[data-key]')) {
+        const key = KEYS[button.dataset.key];
+        const up = () => {
+            if (!button.classList.contains('held')) return;
+            button.classList.remove('held');
+            events.push(() => game.korvane_key(key, 0));
+        };
+        button.addEventListener('pointerdown', event => {
+            event.preventDefault();
+            wakeSound();
+            button.setPointerCapture(event.pointerId);
+            button.classList.add('held');
+            events.push(() => game.korvane_key(key, 1));
+        });
+        for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) button.addEventListener(end, up);
+    }
+    touch.querySelector('[data-touch="pause"]').addEventListener('pointerdown', event => {
+        event.preventDefault();
+        wakeSound();
+        menus.start_enabled ? actions.start() : actions.pause();
+    });
+}
+
 // The largest whole scale that fits, pixel-exact; where none does, the picture fits smoothed.
 function fitCanvas() {
     const main = canvas.parentElement;
@@ -201,24 +296,23 @@ async function start() {
     game = module.instance.exports;
     memory = game.memory;
     game._initialize();
-    if (language === 'en') {
-        const table = textTable(texts);
-        const input = game.korvane_input(table.length);  // may grow the memory: its buffer after it
-        new Uint8Array(memory.buffer, input, table.length).set(table);
-        game.korvane_use_texts(table.length);
-    }
+    if (language === 'en') game.korvane_use_texts(putInput(textTable(texts)));
     await loadSheet();
-    game.korvane_start();
+    game.korvane_start(putInput(new Uint8Array(0)));
+    soundOn = game.korvane_sound_on() === 1;
     setUpMenus();
     setUpInput();
+    setUpTouch();
     fitCanvas();
     addEventListener('resize', fitCanvas);
     const tick = () => {
         game.korvane_step(machine.clock_ms());
+        afterStep();
         requestAnimationFrame(tick);
     };
     requestAnimationFrame(tick);
     document.body.dataset.ready = 'true';  // for the tests: the first frame is on its way
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
 start();

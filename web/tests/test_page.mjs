@@ -1,5 +1,7 @@
 // The page in Debian's headless Chromium, as a player meets it: it loads with no error, F2
-// starts a game and the arrow keys move the cursor, both seen in the canvas's pixels.
+// starts a game and the arrow keys move the cursor, both seen in the canvas's pixels; the record
+// and the sound switch survive a reload; on a phone the controls on the screen start a game and
+// move the cursor; after one load the page loads again with the server gone.
 //     node test_page.mjs SITE_DIR
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
@@ -52,8 +54,46 @@ try {
     await sleep(400);
     const to = await browser.run(cylinderColumn);
     check(`the left arrow moves the cursor (column ${from} to ${to})`, from > 1 && to === from - 1);
+
+    // The records, as the desktop keeps them, in the browser's storage.
+    await browser.run('localStorage.setItem("korvane:Korvane.ini", "[RECORD]\\nHISCORE=1234\\n")');
+    await browser.open(`http://127.0.0.1:${port}/`);
+    await browser.waitFor('return document.body.dataset.ready === "true"');
+    await browser.run(`document.querySelector('[data-action="sound"]').click()`);
+    await sleep(300);
+    await browser.open(`http://127.0.0.1:${port}/`);
+    await browser.waitFor('return document.body.dataset.ready === "true"');
+    const switchShown = await browser.run(`return document.querySelector('[data-action="sound"]').getAttribute('aria-checked')`);
+    const kept = await browser.run('return localStorage.getItem("korvane:Korvane.ini")');
+    check('the sound switch survives a reload', switchShown === 'false', switchShown);
+    check('the record survives a reload, in the settings text', /HISCORE=1234 /.test(kept) && /SE=0/.test(kept), kept);
 } finally {
     await browser.close();
+}
+
+const phone = await Browser.start({ width: 400, height: 900, mobile: { deviceMetrics: { width: 390, height: 844, pixelRatio: 2, touch: true } } });
+try {
+    await phone.open(`http://127.0.0.1:${port}/`);
+    await phone.waitFor('return document.body.dataset.ready === "true"');
+    const centre = selector => phone.run(`const r = document.querySelector('${selector}').getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];`);
+    check('a phone shows the controls', await phone.run('return !document.getElementById("touch").hidden'));
+    await phone.tap(...await centre('[data-touch="pause"]'), 'touch');
+    const started = await phone.waitFor(`return document.querySelector('[data-action="start"]').disabled`, 5000).catch(() => false);
+    check('the pause button on the screen starts a game', started);
+    await sleep(800);
+    const from = await phone.run(cylinderColumn);
+    await phone.tap(...await centre('[data-key="left"]'), 'touch');
+    await sleep(400);
+    check('the left button on the screen moves the cursor', (await phone.run(cylinderColumn)) === from - 1);
+    // Offline: the service worker serves the page it kept once the server is gone.
+    await phone.waitFor('return navigator.serviceWorker.controller !== null || (location.reload(), false)', 10000);
+    server.kill();
+    await once(server, 'exit');
+    await phone.open(`http://127.0.0.1:${port}/`);
+    const offline = await phone.waitFor('return document.body.dataset.ready === "true"', 10000).catch(() => false);
+    check('after one load the page loads again with the network gone', offline);
+} finally {
+    await phone.close();
     server.kill();
 }
 process.exitCode = failed ? 1 : 0;

@@ -47,6 +47,7 @@ const machine = {
             rgba[4 * i + 3] = 0xFF;
         }
         context.putImageData(picture, 0, 0, 0, top, PLAY_WIDTH, bottom - top);
+        if (!performance.getEntriesByName('korvane-first-frame').length) performance.mark('korvane-first-frame');
     },
     menus_changed(change) {
         switch (MENU_CHANGE[change]) {

@@ -22,9 +22,6 @@ class QMenu;
 class QScreen;
 class SoundPlayer;
 
-// What the caption over a replay says: whose game of which day, its state and its keys.
-QString replay_caption_text(const ReplayFile& file, const WatchControls& controls);
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
 

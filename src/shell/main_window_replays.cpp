@@ -10,6 +10,7 @@
 #include "game/panel.h"
 #include "game/replay.h"
 #include "gfx/layout.h"
+#include "records/replay_caption.h"
 #include "records/replay_store.h"
 #include "shell/about_box.h"
 #include "shell/best_ten_dialog.h"
@@ -127,20 +128,6 @@ void MainWindow::end_watch() {
     if (watching_) watching_->controls.ended = true;
 }
 
-QString replay_caption_text(const ReplayFile& file, const WatchControls& controls) {
-    // The name cleaned as the best ten cleans names; a date that is no date is not shown as one.
-    QString text = MainWindow::tr("リプレイ: %1 さん %2")
-                       .arg(QString::fromStdString(clean_name(file.name)),
-                            is_table_date(file.date) ? QString::fromStdString(file.date) : QString())
-                       .trimmed();
-    // The state on a line of its own, so that no word of it is broken.
-    QStringList state;
-    if (controls.speed > 1) state << QString("×%1").arg(controls.speed);
-    if (controls.paused) state << MainWindow::tr("一時停止中");
-    if (!state.isEmpty()) text += '\n' + state.join("  ");
-    return text + '\n' + MainWindow::tr("P: 一時停止 +/-: 速さ Esc: 終わる");
-}
-
 void MainWindow::show_replay_caption() {
-    play_area_->set_caption(replay_caption_text(watching_->file, watching_->controls));
+    play_area_->set_caption(QString::fromStdString(replay_caption(watching_->file, watching_->controls)));
 }

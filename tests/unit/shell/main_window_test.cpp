@@ -76,31 +76,6 @@ TEST(MainWindow, ARecordThatCouldNotBeReadIsSaidInTheWindow) {
     }
 }
 
-// What a replay's file says of its player and its day is shown as text: no reversed name, no
-// run of line separators over the window, and a date that is no date not shown as one.
-TEST(MainWindow, TheReplayCaptionShowsTheFilesNameAndDateCleaned) {
-    start_application();
-    const struct {
-        std::string name, date;
-        QString first_line;
-    } cases[] = {
-        {"山田 🎈", "2026-12-14", u"リプレイ: 山田 🎈 さん 2026-12-14"_qs},
-        {"\u202eNNA", "2026-12-14", u"リプレイ: NNA さん 2026-12-14"_qs},
-        {"Ann" + std::string(40 * 3, '\0'), "2026-12-14", u"リプレイ: Ann さん 2026-12-14"_qs},
-        {"Ann", "2026-13-45", u"リプレイ: Ann さん"_qs},
-        {"Ann", "\u2028\u2028\u2028", u"リプレイ: Ann さん"_qs},
-    };
-    for (auto c : cases) {
-        if (c.name.size() > 3 && c.name[3] == '\0')  // forty line separators after the name
-            for (size_t k = 0; k < 40; ++k) c.name.replace(3 + 3 * k, 3, "\u2028");
-        const ReplayFile file{"1.0.1", c.date, c.name, {}};
-        const QString caption = replay_caption_text(file, WatchControls{});
-        EXPECT_EQ(caption.section('\n', 0, 0), c.first_line) << c.name;
-        EXPECT_EQ(caption.count('\n'), 1) << c.name;
-        EXPECT_FALSE(caption.contains(QChar(0x2028))) << c.name;
-    }
-}
-
 // A file from a larger screen: the size that the screen cannot show is greyed, and the tick is on
 // the size in use.
 TEST(MainWindow, WindowSizeTicksTheSizeInUse) {

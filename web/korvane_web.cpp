@@ -1,6 +1,8 @@
 // The browser's side of the game's machine: the page's clock, its queued events, its canvas and
 // Web Audio, through the imports of korvane.js; the page drives the loop a step at a time.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/platform.h"
@@ -8,9 +10,15 @@
 #include "core/world.h"
 #include "game/frame_loop.h"
 #include "game/panel.h"
+#include "game/replay.h"
+#include "game/surfaces.h"
 #include "gfx/layout.h"
+#include "one_file.h"
 #include "page_storage.h"
+#include "records/replay_caption.h"
+#include "records/replay_store.h"
 #include "records/session.h"
+#include "records/words.h"
 #include "web_exports.h"
 
 #define KORVANE_IMPORT(name) __attribute__((import_module("korvane"), import_name(#name)))
@@ -43,6 +51,35 @@ struct PagePlatform : Platform {
 
 // The player's game and records, as the desktop keeps them: one session, its settings read at
 // the start and written as they change, in the browser's storage.
+// A replay watched in a world of its own, on the page's machine but for the Game menu: the
+// player's game, record, best ten and settings stay as they are.
+struct WatchingPlatform : Platform {
+    Platform& page;
+    GameWorld& replay;
+    WatchingPlatform(Platform& on, GameWorld& world) : page(on), replay(world) {}
+    uint32_t clock_ms() override { return page.clock_ms(); }
+    void sleep_ms(uint32_t) override {}
+    void deliver_events() override { page.deliver_events(); }
+    void play_buffer(int sound) override { page.play_buffer(sound); }
+    void present(const Surface& primary, RowSpan changed) override { page.present(primary, changed); }
+    bool picture_seen() override { return page.picture_seen(); }
+    // While the game replays its record raises the Stop button; once it is over, its own timer does.
+    void timer_ran_out(Timer timer) override {
+        if (timer == Timer::stop_button && replay.tape.mode != GameTape::Mode::replaying)
+            take_command(replay, Command::stop_raised);
+    }
+};
+
+struct Watching {
+    GameWorld world;
+    WatchingPlatform platform;
+    ReplayFile file;
+    WatchControls controls;
+    FrameLoop loop{world};
+    uint32_t next_frame = 0;
+    Watching(Platform& page, ReplayFile replay) : platform(page, world), file(std::move(replay)) {}
+};
+
 struct Page {
     PagePlatform platform;
     GameWorld w;
@@ -54,6 +91,7 @@ struct Page {
     WriteAtOnce writer;
     std::optional<Session> session;
     SettingsParts lost;  // what of the records the storage did not keep, not said yet
+    std::unique_ptr<Watching> watching;
 };
 Page& page() {
     static Page the_page;
@@ -89,6 +127,15 @@ KORVANE_EXPORT(korvane_start) void korvane_start(uint32_t login_length) {
 // which the next step is due.
 KORVANE_EXPORT(korvane_step) uint32_t korvane_step(uint32_t now) {
     Page& p = page();
+    if (p.watching) {
+        Watching& replay = *p.watching;
+        if (int32_t(now - replay.next_frame) < 0) return replay.next_frame;
+        replay.next_frame = now + frame_ms;
+        if (replay.loop.watch_step(replay.controls, now)) return replay.next_frame;
+        p.watching.reset();  // the player's game shows again as it stood
+        p.platform.present(p.w.surfaces.primary, {0, play_height});
+        return now;
+    }
     p.loop.step(now);
     if (const auto lost = p.session->frame_done(now)) p.lost = *lost;
     return p.loop.next_frame_due();
@@ -129,3 +176,96 @@ KORVANE_EXPORT(korvane_sound_switch) void korvane_sound_switch(int32_t on) {
     page().w.panel.menu_sound_checked = on != 0;
 }
 KORVANE_EXPORT(korvane_sound_on) int32_t korvane_sound_on() { return page().w.panel.menu_sound_checked ? 1 : 0; }
+
+namespace {
+// Starts watching a replay that read, or says why not in the output; 0 when it plays.
+uint32_t watch(Storage& storage, const std::string& name) {
+    Page& p = page();
+    ReplayLoad load = load_replay(storage, name);
+    if (!load.file) {
+        page_input() = load.refusal;
+        return uint32_t(page_input().size());
+    }
+    if (!p.session || p.session->game_in_play() || p.watching) {
+        page_input() =
+            words::translate("MainWindow", "ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。");
+        return uint32_t(page_input().size());
+    }
+    p.watching = std::make_unique<Watching>(p.platform, std::move(*load.file));
+    Watching& replay = *p.watching;
+    replay.world.platform = &replay.platform;
+    replay.world.surfaces.colour_marks = p.w.surfaces.colour_marks;
+    replay.world.panel.menu_sound_checked = p.w.panel.menu_sound_checked;
+    start_up_world(replay.world, p.w.surfaces.sheet_picture);
+    start_replay(replay.world, replay.file.record);
+    replay.next_frame = p.platform.clock_ms();
+    return 0;
+}
+}  // namespace
+
+// A replay file the page read (its bytes in the input), or the last game kept: 0 when it plays,
+// else the length of why not in the output.
+KORVANE_EXPORT(korvane_watch_file) uint32_t korvane_watch_file(uint32_t length) {
+    OneFile file("replay", page_input().substr(0, length), true);
+    return watch(file, "replay");
+}
+KORVANE_EXPORT(korvane_watch_last_game) uint32_t korvane_watch_last_game() {
+    Page& p = page();
+    return watch(p.storage, last_game_replay_path(p.storage));
+}
+KORVANE_EXPORT(korvane_last_game_kept) int32_t korvane_last_game_kept() {
+    return page().session->last_game_kept() ? 1 : 0;
+}
+
+// The score of the game watched, and -1 while it still plays; -2 when none is watched.
+KORVANE_EXPORT(korvane_watched_score) int32_t korvane_watched_score() {
+    const Page& p = page();
+    if (!p.watching) return -2;
+    return replay_ended(p.watching->world.tape) ? p.watching->world.launch.score : -1;
+}
+
+// The watcher's keys: P or Space pauses (5 pauses only), + and - change the speed, Escape ends; -1 when no
+// replay shows. The caption in the output, its length returned.
+KORVANE_EXPORT(korvane_watch_control) int32_t korvane_watch_control(int32_t control) {
+    Page& p = page();
+    if (!p.watching) return -1;
+    WatchControls& c = p.watching->controls;
+    switch (control) {
+        case 1: c.paused = !c.paused; break;
+        case 2: c.speed = std::min(2 * c.speed, max_watch_speed); break;
+        case 3: c.speed = std::max(c.speed / 2, 1); break;
+        case 4: c.ended = true; break;
+        case 5: c.paused = true; break;
+        default: break;
+    }
+    page_input() = c.ended ? std::string() : replay_caption(p.watching->file, c);
+    return int32_t(page_input().size());
+}
+
+// The window's choices as the page's Options menu turns them, kept with the records; each
+// answers the choice as it now stands, and -1 asks without changing it.
+KORVANE_EXPORT(korvane_colour_marks) int32_t korvane_colour_marks(int32_t on) {
+    Page& p = page();
+    if (on >= 0 && (on != 0) != p.preferences.colour_marks) {
+        p.preferences.colour_marks = on != 0;
+        set_colour_marks(p.w, p.preferences.colour_marks);
+    }
+    return p.preferences.colour_marks ? 1 : 0;
+}
+KORVANE_EXPORT(korvane_pause_when_inactive) int32_t korvane_pause_when_inactive(int32_t on) {
+    Page& p = page();
+    if (on >= 0) p.preferences.pause_when_inactive = on != 0;
+    return p.preferences.pause_when_inactive ? 1 : 0;
+}
+KORVANE_EXPORT(korvane_volume) int32_t korvane_volume(int32_t percent) {
+    Page& p = page();
+    if (std::find(std::begin(volume_steps), std::end(volume_steps), percent) != std::end(volume_steps))
+        p.preferences.volume = percent;
+    return p.preferences.volume;
+}
+// 1 to 4, or 5 for Fit; 0 while the player has chosen none.
+KORVANE_EXPORT(korvane_scale) int32_t korvane_scale(int32_t scale) {
+    Page& p = page();
+    if (scale >= 1 && scale <= fit_scale) p.preferences.scale = scale;
+    return p.preferences.scale;
+}

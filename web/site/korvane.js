@@ -128,8 +128,11 @@ let lastName = '';
 // One voice a sound, as on the desktop: a sound asked for while it plays plays on. The audio
 // starts at the player's first key, click or tap, as browsers ask.
 class Sounds {
-    constructor() {
+    constructor(volume) {
         this.audio = new AudioContext();
+        this.gain = this.audio.createGain();
+        this.gain.connect(this.audio.destination);
+        this.setVolume(volume);
         this.buffers = [];
         this.playing = new Set();
         SOUND_NAMES.forEach((name, index) =>
@@ -141,23 +144,70 @@ class Sounds {
         if (!buffer || this.playing.has(index)) return;
         const voice = this.audio.createBufferSource();
         voice.buffer = buffer;
-        voice.connect(this.audio.destination);
+        voice.connect(this.gain);
         voice.onended = () => this.playing.delete(index);
         this.playing.add(index);
         voice.start();
     }
+    setVolume(percent) { this.gain.gain.value = percent / 100; }
 }
 function wakeSound() {
-    if (!sound) sound = new Sounds();
+    if (!sound) sound = new Sounds(game.korvane_volume(-1));
     if (sound.audio.state === 'suspended') sound.audio.resume();
 }
 
 function command(name, x = 0, y = 0) { events.push(() => game.korvane_command(COMMAND[name], x, y)); }
 
+// The watcher's controls: P or Space pauses, + and - change the speed, Escape ends.
+const WATCH_CONTROL = { pause: 1, faster: 2, slower: 3, end: 4, hold: 5 };
+function watchControl(control) {
+    const length = game.korvane_watch_control(control);
+    const caption = document.getElementById('caption');
+    caption.hidden = length <= 0;
+    if (length > 0) caption.textContent = textFromOutput(length);
+    return length >= 0;
+}
+const watching = () => !document.getElementById('caption').hidden;
+// The score of the replay watched once its game is over; -1 while it plays, -2 with none.
+window.korvaneWatchedScore = () => game.korvane_watched_score();
+function startWatching(refusalLength) {
+    if (refusalLength) return showNotice(textFromOutput(refusalLength));
+    watchControl(0);
+    showMenus();
+}
+async function watchFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    startWatching(game.korvane_watch_file(putInput(bytes)));
+}
+
 const actions = {
     start: () => command('menu_start'),
-    pause: () => command('menu_pause'),
-    stop: () => command('menu_stop'),
+    pause: () => (watching() ? watchControl(WATCH_CONTROL.pause) : command('menu_pause')),
+    stop: () => (watching() ? watchControl(WATCH_CONTROL.end) : command('menu_stop')),
+    watch_last: () => startWatching(game.korvane_watch_last_game()),
+    open_replay: () => document.getElementById('replay-file').click(),
+    save_last() {
+        const text = storageGet('replays/last.kvreplay');
+        if (text === null) return;
+        const bytes = Uint8Array.from(text, c => c.charCodeAt(0));
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/x-korvane-replay' }));
+        link.download = 'korvane-last-game.kvreplay';
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    },
+    pause_when_inactive: () => game.korvane_pause_when_inactive(game.korvane_pause_when_inactive(-1) ? 0 : 1),
+    colour_marks: () => events.push(() => game.korvane_colour_marks(game.korvane_colour_marks(-1) ? 0 : 1)),
+    volume: value => {
+        game.korvane_volume(Number(value));
+        sound?.setVolume(Number(value));
+    },
+    scale: value => {
+        game.korvane_scale(Number(value));
+        fitCanvas();
+    },
+    full_screen: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
+    about: () => document.getElementById('about').showModal(),
     sound: () => {
         soundOn = !soundOn;
         events.push(() => game.korvane_sound_switch(soundOn ? 1 : 0));
@@ -167,7 +217,17 @@ const actions = {
 
 function showMenus() {
     const item = name => document.querySelector(`[data-action="${name}"]`);
-    item('start').disabled = !menus.start_enabled;
+    const check = (element, on) => element.setAttribute('aria-checked', String(Boolean(on)));
+    const idle = menus.start_enabled && !watching();
+    item('watch_last').disabled = !idle || !game.korvane_last_game_kept();
+    item('open_replay').disabled = !idle;
+    item('save_last').disabled = !game.korvane_last_game_kept();
+    check(item('pause_when_inactive'), game.korvane_pause_when_inactive(-1));
+    check(item('colour_marks'), game.korvane_colour_marks(-1));
+    for (const element of document.querySelectorAll('[data-action="volume"]')) check(element, Number(element.dataset.value) === game.korvane_volume(-1));
+    for (const element of document.querySelectorAll('[data-action="scale"]')) check(element, Number(element.dataset.value) === shownScale);
+    check(item('full_screen'), document.fullscreenElement);
+    item('start').disabled = !menus.start_enabled || watching();
     item('pause').disabled = !menus.pause_enabled;
     item('stop').disabled = !menus.stop_enabled;
     item('pause').classList.add('check');
@@ -178,6 +238,7 @@ function showMenus() {
 function setUpMenus() {
     for (const element of document.querySelectorAll('[data-text]'))
         element.textContent = shownText(translate('MainWindow', element.dataset.text));
+    document.querySelector('#about p').textContent = translate('AboutBox', 'ﾊﾞｰｼﾞｮﾝ情報') + ': Korvane v1.01';
     document.documentElement.lang = language;
     for (const menu of document.querySelectorAll('.menu')) {
         menu.querySelector('.menu-title').addEventListener('click', event => {
@@ -190,8 +251,29 @@ function setUpMenus() {
     for (const element of document.querySelectorAll('[data-action]'))
         element.addEventListener('click', () => {
             document.querySelectorAll('.menu.open').forEach(m => m.classList.remove('open'));
-            actions[element.dataset.action]();
+            actions[element.dataset.action](element.dataset.value);
+            showMenus();
         });
+    document.getElementById('replay-file').addEventListener('change', event => {
+        if (event.target.files[0]) watchFile(event.target.files[0]);
+        event.target.value = '';
+    });
+    // A replay file dropped on the page plays as one opened from the menu.
+    addEventListener('dragover', event => {
+        event.preventDefault();
+        document.body.classList.add('dropping');
+    });
+    addEventListener('dragleave', () => document.body.classList.remove('dropping'));
+    addEventListener('drop', event => {
+        event.preventDefault();
+        document.body.classList.remove('dropping');
+        const file = event.dataTransfer.files[0];
+        if (file && menus.start_enabled && !watching()) watchFile(file);
+    });
+    document.addEventListener('fullscreenchange', () => {
+        fitCanvas();
+        showMenus();
+    });
     document.addEventListener('click', () => document.querySelectorAll('.menu.open').forEach(m => m.classList.remove('open')));
     showMenus();
 }
@@ -199,6 +281,20 @@ function setUpMenus() {
 function setUpInput() {
     addEventListener('keydown', event => {
         wakeSound();
+        if (watching()) {
+            const control = { KeyP: WATCH_CONTROL.pause, Space: WATCH_CONTROL.pause, Equal: WATCH_CONTROL.faster,
+                NumpadAdd: WATCH_CONTROL.faster, Minus: WATCH_CONTROL.slower, NumpadSubtract: WATCH_CONTROL.slower,
+                Escape: WATCH_CONTROL.end }[event.code];
+            if (control) {
+                event.preventDefault();
+                if (!watchControl(control) || control === WATCH_CONTROL.end) showMenus();
+            }
+            return;
+        }
+        if (event.code === 'F11') {
+            event.preventDefault();
+            return actions.full_screen();
+        }
         if (event.code === 'F2' || (event.ctrlKey && event.code === 'KeyN')) {
             event.preventDefault();
             return actions.start();
@@ -229,7 +325,9 @@ function setUpInput() {
     canvas.addEventListener('pointerup', event => command('panel_up', ...playPoint(event)));
     // A tab left pauses a game in play, as the desktop's Pause When Inactive does.
     document.addEventListener('visibilitychange', () => {
-        if (document.hidden && menus.pause_enabled && !menus.pause_checked) actions.pause();
+        if (!document.hidden || !game.korvane_pause_when_inactive(-1)) return;
+        if (watching()) return watchControl(WATCH_CONTROL.hold);  // a replay waits as a game does
+        if (menus.pause_enabled && !menus.pause_checked) actions.pause();
     });
 }
 
@@ -264,15 +362,21 @@ function setUpTouch() {
     });
 }
 
-// The largest whole scale that fits, pixel-exact; where none does, the picture fits smoothed.
+// The chosen whole scale where it fits, else the largest that fits, pixel-exact; Fit, full
+// screen and a window too small for x1 fill the room, sharp at the whole scale, then smoothed.
+const FIT = 5;
+let shownScale = 1;
 function fitCanvas() {
     const main = canvas.parentElement;
     const room = Math.min(main.clientWidth / PLAY_WIDTH, main.clientHeight / PLAY_HEIGHT);
-    const whole = Math.floor(room);
-    const scale = whole >= 1 ? whole : room;
+    const chosen = game.korvane_scale(-1);
+    const fits = Math.max(1, Math.floor(room));
+    const fill = chosen === FIT || document.fullscreenElement || room < 1;
+    const scale = fill ? room : Math.min(chosen || fits, fits);
+    shownScale = chosen === FIT ? FIT : Math.round(scale);
     canvas.style.width = `${PLAY_WIDTH * scale}px`;
     canvas.style.height = `${PLAY_HEIGHT * scale}px`;
-    canvas.classList.toggle('smooth', whole < 1);
+    canvas.classList.toggle('smooth', scale !== Math.floor(scale));
 }
 
 async function loadSheet() {

@@ -2,16 +2,21 @@
 // starts a game and the arrow keys move the cursor, both seen in the canvas's pixels; the record
 // and the sound switch survive a reload; on a phone the controls on the screen start a game and
 // move the cursor; after one load the page loads again with the server gone.
-//     node test_page.mjs SITE_DIR
-import { spawn } from 'node:child_process';
+// A replay file dropped on the page plays to its end with the file's score, and a game played
+// in the page verifies with the desktop's --verify.
+//     node test_page.mjs SITE_DIR DESKTOP_KORVANE REPLAY_FILE
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { once } from 'node:events';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
 import { Browser } from './driver.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
+const [site, desktop, replayFile] = process.argv.slice(2);
 const port = 18040 + Math.floor(Math.random() * 1000);
-const server = spawn(process.execPath, [join(here, '..', 'serve.mjs'), process.argv[2], String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+const server = spawn(process.execPath, [join(here, '..', 'serve.mjs'), site, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
 await once(server.stdout, 'data');
 
 let failed = 0;
@@ -54,6 +59,36 @@ try {
     await sleep(400);
     const to = await browser.run(cylinderColumn);
     check(`the left arrow moves the cursor (column ${from} to ${to})`, from > 1 && to === from - 1);
+
+    // A game played in the page, stopped, is kept as the last game: the desktop verifies it.
+    for (let i = 0; i < 12; ++i) await browser.keys(i % 3 ? '\uE00D' : '\uE012');  // gas, and left
+    await sleep(500);
+    await browser.keys('\uE032');  // F2 once more: a game runs, so nothing
+    await browser.run(`document.querySelector('[data-action="stop"]').click()`);
+    await browser.waitFor(`return localStorage.getItem('korvane:replays/last.kvreplay') !== null`, 5000).catch(() => false);
+    const recorded = await browser.run(`const t = localStorage.getItem('korvane:replays/last.kvreplay'); return t && btoa(t);`);
+    const folder = mkdtempSync(join(tmpdir(), 'korvane-page-'));
+    if (recorded) writeFileSync(join(folder, 'page.kvreplay'), Buffer.from(recorded, 'base64'));
+    const verified = recorded && spawnSync(desktop, ['--verify', join(folder, 'page.kvreplay')], { encoding: 'utf8' });
+    check('a game played in the page verifies with the desktop\'s --verify', verified && verified.status === 0,
+          verified ? verified.stdout + verified.stderr : 'no replay kept');
+    rmSync(folder, { recursive: true, force: true });
+
+    // A desktop's replay dropped on the page plays to its end with the file's score.
+    const told = Number(execFileSync(desktop, ['--verify', replayFile], { encoding: 'utf8', env: { ...process.env, LANG: 'C' } })
+        .match(/score (\d+)/)[1]);
+    await browser.run(`
+        const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+        const drop = new DataTransfer();
+        drop.items.add(new File([bytes], 'game.kvreplay'));
+        dispatchEvent(new DragEvent('drop', { dataTransfer: drop, cancelable: true }));`, readFileSync(replayFile).toString('base64'));
+    const watching = await browser.waitFor(`return !document.getElementById('caption').hidden`, 5000).catch(() => false);
+    check('a dropped replay plays, its caption shown', watching);
+    for (let i = 0; i < 3; ++i) await browser.keys('=');  // eight frames a frame's time
+    const score = await browser.waitFor(`const s = document.body.dataset.ready && (() => { return window.korvaneWatchedScore?.() ?? -3; })(); return s >= 0 ? String(s) : false;`, 60000).catch(() => false);
+    check(`the replay ends with the file's score (${told})`, Number(score) === told, String(score));
+    await browser.keys('\uE00C');  // Escape
+    check('Escape ends the replay', await browser.waitFor(`return document.getElementById('caption').hidden`, 3000).catch(() => false));
 
     // The records, as the desktop keeps them, in the browser's storage.
     await browser.run('localStorage.setItem("korvane:Korvane.ini", "[RECORD]\\nHISCORE=1234\\n")');

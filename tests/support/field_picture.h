@@ -3,7 +3,8 @@
 // A picture line is one row, columns 1..7 left to right, the top line highest:
 //   {"R3 R3 R3 R3 .. .. ..", "G0 B1 Y2 M3 .. .. .."}
 // A cell is a colour letter (R G B Y M) and a stage digit (0..3), or ".." when empty.
-#include <stdexcept>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -29,7 +30,10 @@ inline int32_t code_of(const std::string& cell) {
     if (cell == "..") return cell_empty;
     size_t colour = cell.size() == 2 ? std::string(colour_letters).find(cell[0]) : std::string::npos;
     int stage = colour == std::string::npos ? -1 : cell[1] - '0';
-    if (stage < 0 || stage > 3) throw std::invalid_argument("bad cell in field picture: " + cell);
+    if (stage < 0 || stage > 3) {
+        ADD_FAILURE() << "bad cell in field picture: " << cell;  // a fault of the test's own picture
+        return cell_empty;
+    }
     return int32_t(10 * colour + stage);
 }
 
@@ -47,8 +51,10 @@ inline void set_field(GameWorld& w, const FieldPicture& picture, int lowest_row 
         for (int c = 1; c <= 7; ++c) w.field.item_grid[r][c] = w.field.sign_grid[r][c] = 0;
     for (size_t line = 0; line < picture.size(); ++line) {
         int row = lowest_row + int(picture.size() - 1 - line);
-        if (picture[line].size() != 20)
-            throw std::invalid_argument("field picture line needs 7 cells: " + picture[line]);
+        if (picture[line].size() != 20) {
+            ADD_FAILURE() << "field picture line needs 7 cells: " << picture[line];
+            return;
+        }
         for (int c = 1; c <= 7; ++c) w.field.grid[row][c] = code_of(picture[line].substr(3 * (c - 1), 2));
     }
 }

@@ -18,6 +18,7 @@
 #include "records/replay_caption.h"
 #include "records/replay_store.h"
 #include "records/session.h"
+#include "records/tooltip.h"
 #include "records/words.h"
 #include "web_exports.h"
 
@@ -268,4 +269,14 @@ KORVANE_EXPORT(korvane_scale) int32_t korvane_scale(int32_t scale) {
     Page& p = page();
     if (scale >= 1 && scale <= fit_scale) p.preferences.scale = scale;
     return p.preferences.scale;
+}
+
+// The panel's tooltip for the pointer at (x, y) of the play area, by the design's rules, in the
+// player's language in the output; its length. Where no rule matches it stays as it was.
+KORVANE_EXPORT(korvane_tooltip) uint32_t korvane_tooltip(int32_t x, int32_t y) {
+    static std::string tooltip;
+    Page& p = page();
+    panel_mouse_move(p.w.items, p.w.panel, p.w.play, x, y, tooltip);
+    page_input() = translated_tooltip(tooltip);
+    return uint32_t(page_input().size());
 }

@@ -19,6 +19,7 @@
 #include "game/panel.h"
 #include "game/surfaces.h"
 #include "shell/best_ten_dialog.h"
+#include "records/tooltip.h"
 #include "shell/key_names.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
@@ -318,7 +319,7 @@ void MainWindow::mirror_preferences() {
 }
 
 void MainWindow::show_tooltip(QPoint global_pos) {
-    const QString tip = translated_tooltip(tooltip_);
+    const QString tip = QString::fromStdString(translated_tooltip(tooltip_));
     if (tip == play_area_->toolTip()) return;
     play_area_->setToolTip(tip);
     // A tip already shown follows the pointer onto the next part of the panel.

@@ -11,11 +11,12 @@ enum class Language { japanese, english };
 // no language, keep the game's own texts, and any other language gets English.
 Language choose_language(const QStringList& ui_languages);
 
+// The records' texts (records/words.h) through the application's translators.
+void use_qt_translations();
+
 // Installs the English texts into the application when the player's languages ask for them.
 void install_translation(Language language);
 
 // A line on the terminal (standard error), in UTF-8.
 void say(const QString& line);
 
-// A panel tooltip in the player's language; the gas tooltip keeps its number.
-QString translated_tooltip(std::string_view tip);

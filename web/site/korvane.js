@@ -323,6 +323,12 @@ function setUpInput() {
         command('panel_down', ...playPoint(event));
     });
     canvas.addEventListener('pointerup', event => command('panel_up', ...playPoint(event)));
+    // The panel explains itself under the mouse, by the design's rules.
+    canvas.addEventListener('pointermove', event => {
+        if (event.pointerType !== 'mouse' || watching()) return;
+        const length = game.korvane_tooltip(...playPoint(event));
+        canvas.title = length ? textFromOutput(length) : '';
+    });
     // A tab left pauses a game in play, as the desktop's Pause When Inactive does.
     document.addEventListener('visibilitychange', () => {
         if (!document.hidden || !game.korvane_pause_when_inactive(-1)) return;

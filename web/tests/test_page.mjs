@@ -48,6 +48,13 @@ try {
     await sleep(300);
     const errors = (await browser.logs()).filter(entry => entry.level === 'SEVERE');
     check('the page loads with no error', errors.length === 0, JSON.stringify(errors));
+    // The panel explains itself under the mouse: the Start button, by the design's rules.
+    const start = await browser.run(`const r = document.getElementById('play').getBoundingClientRect();
+        return [r.x + 132 * r.width / 265, r.y + 470 * r.height / 490];`);
+    await browser.call('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+        actions: [{ type: 'pointerMove', x: Math.round(start[0]), y: Math.round(start[1]) }] }] });
+    const tip = await browser.run(`return document.getElementById('play').title`);
+    check(`the Start button explains itself ("${tip}")`, tip === 'Start a game');
     const gaugeBefore = await browser.run(pixelsOf(150, 436, 60, 4));
     await browser.keys('\uE032');  // F2
     await browser.waitFor(`return document.querySelector('[data-action="start"]').disabled`, 5000).catch(() => false);

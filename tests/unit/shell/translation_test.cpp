@@ -15,6 +15,7 @@
 #include "game/panel.h"
 #include "game/surfaces.h"
 #include "qt_application.h"
+#include "records/tooltip.h"
 #include "shell/main_window.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
@@ -111,7 +112,7 @@ TEST(Translation, EveryPanelTooltipHasItsEnglishForm) {
     tips.erase("");
     EXPECT_GE(tips.size(), 18u);
     for (const std::string& tip : tips) {
-        const QString shown = translated_tooltip(tip);
+        const QString shown = QString::fromStdString(translated_tooltip(tip));
         EXPECT_FALSE(shown.isEmpty()) << tip;
         EXPECT_FALSE(has_japanese(shown)) << tip << " shows as " << shown.toStdString();
     }

@@ -28,5 +28,4 @@ void install_translation(Language language) {
     if (english.load(":/i18n/korvane_en.qm")) QCoreApplication::installTranslator(&english);
 }
 
-
 void say(const QString& line) { say(std::string_view(line.toStdString())); }

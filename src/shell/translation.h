@@ -19,4 +19,3 @@ void install_translation(Language language);
 
 // A line on the terminal (standard error), in UTF-8.
 void say(const QString& line);
-

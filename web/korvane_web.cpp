@@ -280,3 +280,37 @@ KORVANE_EXPORT(korvane_tooltip) uint32_t korvane_tooltip(int32_t x, int32_t y) {
     page_input() = translated_tooltip(tooltip);
     return uint32_t(page_input().size());
 }
+
+// Whether a key (by Qt's key code) is one of the game's: bound to a game key or to pause.
+KORVANE_EXPORT(korvane_key_bound) int32_t korvane_key_bound(int32_t key) {
+    const KeyBindings& keys = page().preferences.keys;
+    return bound_game_key(keys, key) || same_key(key) == keys.keys[pause_action] ? 1 : 0;
+}
+
+// A key of the page's keyboard by Qt's key code, as the desktop names keys: a key the player
+// bound to the game plays, the pause key pauses. 1 when the game took it.
+KORVANE_EXPORT(korvane_key_code) int32_t korvane_key_code(int32_t key, int32_t down) {
+    Page& p = page();
+    if (const auto game_key = bound_game_key(p.preferences.keys, key)) {
+        down ? key_went_down(p.w.keys, *game_key) : key_went_up(p.w.keys, *game_key);
+        return 1;
+    }
+    if (same_key(key) != p.preferences.keys.keys[pause_action]) return 0;
+    if (down) take_command(p.w, Command::menu_pause);
+    return 1;
+}
+
+// The key of an action (0 to 9, the game's keys then pause) as Korvane.ini names it, in the
+// output; its length.
+KORVANE_EXPORT(korvane_action_key) uint32_t korvane_action_key(int32_t action) {
+    page_input() = key_setting(page().preferences.keys.keys[size_t(action)]);
+    return uint32_t(page_input().size());
+}
+
+// Binds a key to an action: 0 when bound, 1 when the window keeps the key, 2 + the action that
+// has it when another action does.
+KORVANE_EXPORT(korvane_bind) int32_t korvane_bind(int32_t action, int32_t key) {
+    const auto refused = bind(page().preferences.keys, action, key);
+    if (!refused) return 0;
+    return refused->taken_by ? 2 + *refused->taken_by : 1;
+}

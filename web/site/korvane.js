@@ -10,11 +10,23 @@ const COMMAND = { menu_start: 0, menu_pause: 1, menu_stop: 2, panel_down: 3, pan
 const MENU_CHANGE = ['game_started', 'game_ended', 'paused', 'resumed'];
 const SOUND_NAMES = ['CLICK', 'GAS', 'EXPANSION', 'PAN', 'PAN2', 'COMPLETE', 'ITEMGET', 'ITEM', 'COUNTDOWN', 'TIMELIMIT',
     'GASGAGE', 'ALERT', 'GAMEOVER'];
-// The desktop's keys by the keyboard's own codes (the place of a key, whatever its letter).
-const KEY_OF_CODE = {
-    ArrowLeft: KEYS.left, ArrowRight: KEYS.right, ArrowUp: KEYS.up, ArrowDown: KEYS.down, Space: KEYS.gas,
-    Enter: KEYS.next_row, NumpadEnter: KEYS.next_row, KeyV: KEYS.item1, KeyB: KEYS.item2, KeyN: KEYS.item3,
+// A key as the desktop's Qt numbers it, which the player's bindings in Korvane.ini name: a
+// character key by its character (a letter's capital), the others by their place.
+const QT_KEY_OF_CODE = {
+    Escape: 0x01000000, Tab: 0x01000001, Backspace: 0x01000003, Enter: 0x01000004, NumpadEnter: 0x01000005,
+    Insert: 0x01000006, Delete: 0x01000007, Pause: 0x01000008, Home: 0x01000010, End: 0x01000011,
+    ArrowLeft: 0x01000012, ArrowUp: 0x01000013, ArrowRight: 0x01000014, ArrowDown: 0x01000015, PageUp: 0x01000016,
+    PageDown: 0x01000017, ShiftLeft: 0x01000020, ShiftRight: 0x01000020, ControlLeft: 0x01000021,
+    ControlRight: 0x01000021, MetaLeft: 0x01000022, MetaRight: 0x01000022, AltLeft: 0x01000023, AltRight: 0x01001103,
+    CapsLock: 0x01000024, NumLock: 0x01000025, ScrollLock: 0x01000026, ContextMenu: 0x01000055, Space: 0x20,
 };
+function qtKey(event) {
+    if (QT_KEY_OF_CODE[event.code] !== undefined) return QT_KEY_OF_CODE[event.code];
+    const f = /^F(\d+)$/.exec(event.code);
+    if (f) return 0x01000030 + Number(f[1]) - 1;
+    if ([...event.key].length === 1) return event.key.toUpperCase().codePointAt(0);
+    return 0x01FFFFFF;  // a key Qt does not know
+}
 
 const canvas = document.getElementById('play');
 const context = canvas.getContext('2d');
@@ -208,12 +220,53 @@ const actions = {
     },
     full_screen: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
     about: () => document.getElementById('about').showModal(),
+    keys: () => showKeys(),
     sound: () => {
         soundOn = !soundOn;
         events.push(() => game.korvane_sound_switch(soundOn ? 1 : 0));
         showMenus();
     },
 };
+
+// The Keys dialog: a button per action shows its key; a click on it, then a key, binds that
+// key, or says why not and listens on. Escape keeps the old one.
+const ACTION_NAMES = ['左へ', '右へ', '上へ', '下へ', 'ガスを入れる', '次の列を呼ぶ', 'アイテム 1', 'アイテム 2', 'アイテム 3', 'ポーズ'];
+let choosingKey = null;
+function showKeys() {
+    const dialog = document.getElementById('keys');
+    const list = dialog.querySelector('.actions');
+    list.replaceChildren();
+    ACTION_NAMES.forEach((name, action) => {
+        const label = document.createElement('span');
+        label.textContent = translate('KeyBindings', name);
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = textFromOutput(game.korvane_action_key(action));
+        button.addEventListener('click', () => {
+            choosingKey = { action, button };
+            button.textContent = '…';
+        });
+        list.append(label, button);
+    });
+    dialog.querySelector('.message').textContent = '';
+    dialog.showModal();
+}
+function chooseKey(event) {
+    event.preventDefault();
+    event.stopPropagation();
+    const { action, button } = choosingKey;
+    const message = document.querySelector('#keys .message');
+    if (event.code !== 'Escape') {
+        const answer = game.korvane_bind(action, qtKey(event));
+        const name = event.key === ' ' ? 'Space' : event.key;
+        if (answer === 1) return void (message.textContent = translate('KeyBindings', '「%1」は使えません。').replace('%1', name));
+        if (answer >= 2) return void (message.textContent = translate('KeyBindings', '「%1」はすでに「%2」に使われています。')
+            .replace('%1', name).replace('%2', translate('KeyBindings', ACTION_NAMES[answer - 2])));
+    }
+    message.textContent = '';
+    button.textContent = textFromOutput(game.korvane_action_key(action));
+    choosingKey = null;
+}
 
 function showMenus() {
     const item = name => document.querySelector(`[data-action="${name}"]`);
@@ -239,6 +292,8 @@ function setUpMenus() {
     for (const element of document.querySelectorAll('[data-text]'))
         element.textContent = shownText(translate('MainWindow', element.dataset.text));
     document.querySelector('#about p').textContent = translate('AboutBox', 'ﾊﾞｰｼﾞｮﾝ情報') + ': Korvane v1.01';
+    document.querySelector('#keys h2').textContent = shownText(translate('MainWindow', 'ｷｰ設定(&K)'));
+    document.getElementById('keys').addEventListener('close', () => { choosingKey = null; });
     document.documentElement.lang = language;
     for (const menu of document.querySelectorAll('.menu')) {
         menu.querySelector('.menu-title').addEventListener('click', event => {
@@ -299,19 +354,21 @@ function setUpInput() {
             event.preventDefault();
             return actions.start();
         }
-        if (event.code === 'KeyP' || event.code === 'Pause') {
+        if (event.code === 'Pause') {
             event.preventDefault();
             if (!event.repeat) actions.pause();
             return;
         }
-        const key = KEY_OF_CODE[event.code];
-        if (key === undefined || event.ctrlKey || event.altKey || event.metaKey) return;
+        if (choosingKey) return chooseKey(event);
+        if (event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
+        const key = qtKey(event);
+        if (!game.korvane_key_bound(key)) return;  // not the game's
         event.preventDefault();
-        if (!event.repeat) events.push(() => game.korvane_key(key, 1));
+        events.push(() => game.korvane_key_code(key, 1));
     });
     addEventListener('keyup', event => {
-        const key = KEY_OF_CODE[event.code];
-        if (key !== undefined) events.push(() => game.korvane_key(key, 0));
+        const key = qtKey(event);
+        events.push(() => game.korvane_key_code(key, 0));
     });
     const playPoint = event => {
         const box = canvas.getBoundingClientRect();
@@ -368,6 +425,35 @@ function setUpTouch() {
     });
 }
 
+// Pads plugged in at any time, by the desktop's map of their buttons (the standard layout): the
+// D-pad and the left stick steer, A gives gas, B calls the next row, X, Y and the right shoulder
+// use the items; Start presses Pause and Back presses Start.
+const PAD_BUTTON_KEYS = [[14, KEYS.left], [15, KEYS.right], [12, KEYS.up], [13, KEYS.down], [0, KEYS.gas],
+    [1, KEYS.next_row], [2, KEYS.item1], [3, KEYS.item2], [5, KEYS.item3]];
+const STICK_DEAD_ZONE = 0.5;  // half the stick's travel
+const padsHeld = new Map();  // a pad's index: the game keys it holds, and its Start and Back
+function pollPads() {
+    for (const pad of navigator.getGamepads?.() ?? []) {
+        if (!pad) continue;
+        const pressed = i => pad.buttons[i]?.pressed;
+        const keys = new Set(PAD_BUTTON_KEYS.filter(([button]) => pressed(button)).map(([, key]) => key));
+        if (pad.axes[0] < -STICK_DEAD_ZONE) keys.add(KEYS.left);
+        if (pad.axes[0] > STICK_DEAD_ZONE) keys.add(KEYS.right);
+        if (pad.axes[1] < -STICK_DEAD_ZONE) keys.add(KEYS.up);
+        if (pad.axes[1] > STICK_DEAD_ZONE) keys.add(KEYS.down);
+        const before = padsHeld.get(pad.index) ?? { keys: new Set(), start: false, back: false };
+        for (const key of keys) if (!before.keys.has(key)) events.push(() => game.korvane_key(key, 1));
+        for (const key of before.keys) if (!keys.has(key)) events.push(() => game.korvane_key(key, 0));
+        if (pressed(9) && !before.start) watching() ? watchControl(WATCH_CONTROL.pause) : actions.pause();
+        if (pressed(8) && !before.back && !watching()) actions.start();
+        padsHeld.set(pad.index, { keys, start: pressed(9), back: pressed(8) });
+    }
+}
+addEventListener('gamepaddisconnected', event => {
+    for (const key of padsHeld.get(event.gamepad.index)?.keys ?? []) events.push(() => game.korvane_key(key, 0));
+    padsHeld.delete(event.gamepad.index);
+});
+
 // The chosen whole scale where it fits, else the largest that fits, pixel-exact; Fit, full
 // screen and a window too small for x1 fill the room, sharp at the whole scale, then smoothed.
 const FIT = 5;
@@ -417,6 +503,7 @@ async function start() {
     fitCanvas();
     addEventListener('resize', fitCanvas);
     const tick = () => {
+        pollPads();
         game.korvane_step(machine.clock_ms());
         afterStep();
         requestAnimationFrame(tick);

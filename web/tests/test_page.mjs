@@ -66,6 +66,14 @@ try {
     await sleep(400);
     const to = await browser.run(cylinderColumn);
     check(`the left arrow moves the cursor (column ${from} to ${to})`, from > 1 && to === from - 1);
+    // A pad plugged in now, in the standard layout: its D-pad's left steers as the desktop's does.
+    await browser.run(`window.testPad = { index: 0, axes: [0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false })) };
+        navigator.getGamepads = () => [window.testPad];`);
+    await browser.run('window.testPad.buttons[14].pressed = true');
+    await sleep(150);
+    await browser.run('window.testPad.buttons[14].pressed = false');
+    await sleep(300);
+    check('a pad plugged in during play steers the cursor', (await browser.run(cylinderColumn)) === to - 1);
 
     // A game played in the page, stopped, is kept as the last game: the desktop verifies it.
     for (let i = 0; i < 12; ++i) await browser.keys(i % 3 ? '\uE00D' : '\uE012');  // gas, and left
@@ -108,6 +116,24 @@ try {
     const switchShown = await browser.run(`return document.querySelector('[data-action="sound"]').getAttribute('aria-checked')`);
     const kept = await browser.run('return localStorage.getItem("korvane:Korvane.ini")');
     check('the sound switch survives a reload', switchShown === 'false', switchShown);
+
+    // A key rebound in the Keys dialog plays, and survives a reload.
+    await browser.run(`document.querySelector('[data-action="keys"]').click()`);
+    await browser.run(`document.querySelector('#keys .actions button').click()`);  // the first action: left
+    await browser.keys('a');
+    const shown = await browser.run(`return document.querySelector('#keys .actions button').textContent`);
+    await browser.run(`document.getElementById('keys').close()`);
+    check('the Keys dialog binds A to the left', shown === 'A', shown);
+    await sleep(2300);  // the choices are written within two seconds
+    await browser.open(`http://127.0.0.1:${port}/`);
+    await browser.waitFor('return document.body.dataset.ready === "true"');
+    await browser.keys('\uE032');
+    await sleep(1200);
+    const before = await browser.run(cylinderColumn);
+    await browser.keys('a');
+    await sleep(400);
+    check('the rebound key survives a reload and moves the cursor', (await browser.run(cylinderColumn)) === before - 1);
+    await browser.run(`document.querySelector('[data-action="stop"]').click()`);
     check('the record survives a reload, in the settings text', /HISCORE=1234 /.test(kept) && /SE=0/.test(kept), kept);
 } finally {
     await browser.close();

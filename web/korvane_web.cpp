@@ -314,3 +314,23 @@ KORVANE_EXPORT(korvane_bind) int32_t korvane_bind(int32_t action, int32_t key) {
     if (!refused) return 0;
     return refused->taken_by ? 2 + *refused->taken_by : 1;
 }
+
+// The best ten in the output, a line a place: "SCORE\tBALLOONS\tMOST\tDATE\tNAME\tKEPT" (KEPT 1 when
+// its game's replay is there to watch); its length.
+KORVANE_EXPORT(korvane_best_ten) uint32_t korvane_best_ten() {
+    Page& p = page();
+    std::string lines;
+    for (const BestGame& game : p.preferences.best_ten)
+        lines += std::to_string(game.score) + '\t' + std::to_string(game.balloons) + '\t' +
+                 std::to_string(game.fly_max) + '\t' + game.date + '\t' + game.name + '\t' +
+                 (has_best_game_replay(p.storage, game) ? "1" : "0") + '\n';
+    page_input() = lines;
+    return uint32_t(page_input().size());
+}
+
+// Watches the game of a best-ten place: 0 when it plays, else the length of why not.
+KORVANE_EXPORT(korvane_watch_best) uint32_t korvane_watch_best(int32_t place) {
+    Page& p = page();
+    if (place < 0 || size_t(place) >= p.preferences.best_ten.size()) return 0;
+    return watch(p.storage, best_game_replay_path(p.storage, p.preferences.best_ten[size_t(place)]));
+}

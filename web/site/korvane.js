@@ -221,12 +221,42 @@ const actions = {
     full_screen: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
     about: () => document.getElementById('about').showModal(),
     keys: () => showKeys(),
+    best_ten: () => showBestTen(),
     sound: () => {
         soundOn = !soundOn;
         events.push(() => game.korvane_sound_switch(soundOn ? 1 : 0));
         showMenus();
     },
 };
+
+// The best ten: a place whose game is kept has a Watch button while no game is in play.
+function showBestTen() {
+    const dialog = document.getElementById('best');
+    const headings = ['名前', '得点', '風船', '最多同時', '日付'].map(t => translate('BestTenDialog', t));
+    dialog.querySelector('h2').textContent = translate('BestTenDialog', 'ベスト10');
+    dialog.querySelector('.close').textContent = translate('BestTenDialog', '閉じる');
+    dialog.querySelector('thead tr').replaceChildren(...[...headings, ''].map(text => Object.assign(document.createElement('th'), { textContent: text })));
+    const length = game.korvane_best_ten();
+    const lines = length ? textFromOutput(length).split('\n').filter(Boolean) : [];
+    const rows = lines.map((line, place) => {
+        const [score, balloons, most, date, name, kept] = line.split('\t');
+        const row = document.createElement('tr');
+        for (const text of [name, score, balloons, most, date]) row.append(Object.assign(document.createElement('td'), { textContent: text }));
+        const cell = document.createElement('td');
+        if (kept === '1' && menus.start_enabled && !watching()) {
+            const watch = Object.assign(document.createElement('button'), { type: 'button', textContent: translate('BestTenDialog', '見る') });
+            watch.addEventListener('click', () => {
+                dialog.close();
+                startWatching(game.korvane_watch_best(place));
+            });
+            cell.append(watch);
+        }
+        row.append(cell);
+        return row;
+    });
+    dialog.querySelector('tbody').replaceChildren(...rows);
+    dialog.showModal();
+}
 
 // The Keys dialog: a button per action shows its key; a click on it, then a key, binds that
 // key, or says why not and listens on. Escape keeps the old one.

@@ -135,6 +135,11 @@ try {
     check('the rebound key survives a reload and moves the cursor', (await browser.run(cylinderColumn)) === before - 1);
     await browser.run(`document.querySelector('[data-action="stop"]').click()`);
     check('the record survives a reload, in the settings text', /HISCORE=1234 /.test(kept) && /SE=0/.test(kept), kept);
+    await browser.run(`document.querySelector('[data-action="best_ten"]').click()`);
+    const firstPlace = await browser.run(`return [...document.querySelectorAll('#best tbody tr:first-child td')].map(td => td.textContent).join(' ')`);
+    check('the best ten shows the record it started from', firstPlace.includes('1234'), firstPlace);
+    writeFileSync(join(tmpdir(), 'korvane-page-best-ten.png'), await browser.screenshot());
+    await browser.run(`document.getElementById('best').close()`);
 } finally {
     await browser.close();
 }

@@ -67,10 +67,11 @@ void mark_groups(const FieldState& field, LaunchState& launch) {
 }
 
 // The stock as it stood before this check decides between a won item and a bonus.
-void take_item(FieldState& field, LaunchState& launch, ItemState& items, TaskTable& tasks, int32_t r, int32_t c) {
+void take_item(FieldState& field, LaunchState& launch, const int32_t (&item_stock)[4], GroupCheck& check, int32_t r,
+               int32_t c) {
     int32_t i = item_kind(field.item_grid[r][c]);
     if (i == 0) return;
-    if (items.item_stock[i] <= 2) {
+    if (item_stock[i] <= 2) {
         launch.item_new[i] += 1;
     } else {
         field.sign_grid[r][c] = bonus_mark;
@@ -79,13 +80,10 @@ void take_item(FieldState& field, LaunchState& launch, ItemState& items, TaskTab
     launch.item_got = 1;
     field.item_grid[r][c] = 0;
     field.item_balloons -= 1;
-    if (field.item_balloons == 0) {
-        items.item_blink = 0;
-        switch_task(tasks, Task::item_blink, false);
-    }
+    if (field.item_balloons == 0) check.item_balloons_gone = true;
 }
 
-void remove_marked(FieldState& field, LaunchState& launch, ItemState& items, TaskTable& tasks,
+void remove_marked(FieldState& field, LaunchState& launch, const int32_t (&item_stock)[4], GroupCheck& check,
                    int32_t (&per_colour)[6]) {
     for (int32_t c = 1; c <= 7; ++c)
         for (int32_t r = 1; r <= 10; ++r) {
@@ -93,7 +91,7 @@ void remove_marked(FieldState& field, LaunchState& launch, ItemState& items, Tas
             if (launch.launch_marks[r][c] != 1) continue;
             per_colour[field.grid[r][c] / 10 + 1] += 1;
             field.grid[r][c] = cell_empty;
-            take_item(field, launch, items, tasks, r, c);
+            take_item(field, launch, item_stock, check, r, c);
         }
 }
 
@@ -104,7 +102,7 @@ int32_t flyer_multiplier(int32_t f) {
     return f / d + 1;
 }
 
-void score_colours(FieldState& field, LaunchState& launch, ItemState& items, int32_t flyer_count,
+void score_colours(FieldState& field, LaunchState& launch, GroupCheck& check, int32_t flyer_count,
                    const int32_t (&per_colour)[6]) {
     int32_t f = flyer_count;
     for (int32_t h = 1; h <= 5; ++h) {
@@ -115,7 +113,7 @@ void score_colours(FieldState& field, LaunchState& launch, ItemState& items, int
         // The bonus of full-stock items is paid once for every colour launched.
         launch.launch_points += 5000 * launch.bonus_items;
         if (f >= 17) launch.launch_points += b * (f - 16);
-        items.gas += (3 * n - 4) * launch.chain_count;
+        check.gas_back += (3 * n - 4) * launch.chain_count;
         field.launched_by_colour[h] += n;
         launch.launch_balloons += n;
     }
@@ -123,17 +121,19 @@ void score_colours(FieldState& field, LaunchState& launch, ItemState& items, int
 
 }  // namespace
 
-bool check_groups(FieldState& field, LaunchState& launch, ItemState& items, TaskTable& tasks, int32_t flyer_count) {
+GroupCheck check_groups(FieldState& field, LaunchState& launch, const int32_t (&item_stock)[4], int32_t flyer_count) {
+    GroupCheck check;
     for (int32_t r = 1; r <= 10; ++r)
         for (int32_t c = 1; c <= 7; ++c) launch.launch_marks[r][c] = 0;
     for (int32_t i = 1; i <= 3; ++i) launch.item_new[i] = 0;
     launch.launch_points = launch.launch_balloons = launch.bonus_items = launch.launch_found = 0;
 
     mark_groups(field, launch);
-    if (launch.launch_found != 1) return false;
+    if (launch.launch_found != 1) return check;
 
+    check.found = true;
     int32_t per_colour[6] = {};  // marked balloons by colour, 1..5
-    remove_marked(field, launch, items, tasks, per_colour);
-    score_colours(field, launch, items, flyer_count, per_colour);
-    return true;
+    remove_marked(field, launch, item_stock, check, per_colour);
+    score_colours(field, launch, check, flyer_count, per_colour);
+    return check;
 }

@@ -49,7 +49,13 @@ void book_launch(GameWorld& w) {
 
 void run_group_check(GameWorld& w) {
     w.launch.chain_count += 1;
-    if (!check_groups(w.field, w.launch, w.items, w.tasks, w.sky.flyer_count)) {
+    const GroupCheck check = check_groups(w.field, w.launch, w.items.item_stock, w.sky.flyer_count);
+    if (check.item_balloons_gone) {
+        w.items.item_blink = 0;
+        switch_task(w.tasks, Task::item_blink, false);
+    }
+    w.items.gas += check.gas_back;
+    if (!check.found) {
         w.launch.chain_count = 0;
         switch_task(w.tasks, Task::row_timer, true);
         return;

@@ -89,7 +89,7 @@ TEST_F(GroupCheck, MarksEveryCellOfTheGroupsTheSearchFinds) {
     for (const Case& c : cases) {
         SetUp();
         set_field(w, c.picture, c.lowest_row);
-        check_groups(w.field, w.launch, w.items, w.tasks, w.sky.flyer_count);
+        check_groups(w.field, w.launch, w.items.item_stock, w.sky.flyer_count);
         EXPECT_EQ(marked(), c.expected) << c.name;
         EXPECT_EQ(w.launch.launch_found, c.expected.empty() ? 0 : 1) << c.name;
         EXPECT_EQ(w.launch.launch_balloons, int32_t(c.expected.size())) << c.name;
@@ -98,7 +98,7 @@ TEST_F(GroupCheck, MarksEveryCellOfTheGroupsTheSearchFinds) {
 
 TEST_F(GroupCheck, RemovesMarkedBalloonsAndKeepsASnapshot) {
     set_field(w, {"R1 .. .. .. .. .. ..", "R3 R3 R3 R3 G3 .. .."});
-    check_groups(w.field, w.launch, w.items, w.tasks, w.sky.flyer_count);
+    check_groups(w.field, w.launch, w.items.item_stock, w.sky.flyer_count);
     for (int32_t c = 1; c <= 4; ++c) {
         EXPECT_EQ(w.field.grid[1][c], cell_empty);
         EXPECT_EQ(w.launch.grid_snapshot[1][c], 3);
@@ -114,7 +114,7 @@ TEST_F(GroupCheck, ACheckThatFindsNothingChangesOnlyItsResults) {
     set_field(w, {"R3 R3 R3 .. .. .. .."});
     w.launch.launch_points = 700;
     w.launch.launch_marks[5][5] = 1;
-    check_groups(w.field, w.launch, w.items, w.tasks, w.sky.flyer_count);
+    check_groups(w.field, w.launch, w.items.item_stock, w.sky.flyer_count);
     EXPECT_EQ(w.launch.launch_points, 0);
     EXPECT_TRUE(marked().empty());
     EXPECT_EQ(w.field.grid[1][1], 3);
@@ -262,7 +262,7 @@ TEST_F(GroupCheck, LaunchingTheLastItemBalloonStopsTheItemBlink) {
     w.field.item_balloons = 1;
     w.items.item_blink = 1;
     switch_task(w.tasks, Task::item_blink, true);
-    check_groups(w.field, w.launch, w.items, w.tasks, w.sky.flyer_count);
+    run_group_check(w);  // the game ties the field's find to the items' blink
     EXPECT_EQ(w.field.item_balloons, 0);
     EXPECT_EQ(w.items.item_blink, 0);
     EXPECT_FALSE(task_on(w.tasks, Task::item_blink));

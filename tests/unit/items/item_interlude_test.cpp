@@ -191,7 +191,7 @@ TEST(Groups, OnlyFullBalloonsOfTheFiveColoursMakeAGroup) {
         FieldWorld f;
         GameWorld& w = f.w;
         for (int c = 1; c <= 4; ++c) w.field.grid[1][c] = code;
-        check_groups(w.field, w.launch, w.items, w.tasks, w.sky.flyer_count);
+        check_groups(w.field, w.launch, w.items.item_stock, w.sky.flyer_count);
         EXPECT_EQ(w.launch.launch_found, code <= 43 ? 1 : 0);
     }
 }

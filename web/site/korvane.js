@@ -59,6 +59,12 @@ const machine = {
             rgba[4 * i + 3] = 0xFF;
         }
         context.putImageData(picture, 0, 0, 0, top, PLAY_WIDTH, bottom - top);
+        // The prints of the pictures shown, for whoever asks for them (the tests: the same as the desktop's).
+        if (window.korvaneFramePrints) {
+            let print = 0x811C9DC5;
+            for (let i = 0; i < frame.length; ++i) print = Math.imul(print ^ frame[i], 0x01000193);
+            window.korvaneFramePrints.push((print >>> 0).toString(16).padStart(8, '0'));
+        }
         if (!performance.getEntriesByName('korvane-first-frame').length) performance.mark('korvane-first-frame');
     },
     menus_changed(change) {

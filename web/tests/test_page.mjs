@@ -4,7 +4,8 @@
 // move the cursor; after one load the page loads again with the server gone.
 // A replay file dropped on the page plays to its end with the file's score, and a game played
 // in the page verifies with the desktop's --verify.
-//     node test_page.mjs SITE_DIR DESKTOP_KORVANE REPLAY_FILE
+// Every picture of that replay is the desktop's, print for print.
+//     node test_page.mjs SITE_DIR DESKTOP_KORVANE REPLAY_FILE REPLAY_PRINTS
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,7 +15,7 @@ import { dirname, join } from 'node:path';
 import { Browser } from './driver.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [site, desktop, replayFile] = process.argv.slice(2);
+const [site, desktop, replayFile, replayPrints] = process.argv.slice(2);
 const port = 18040 + Math.floor(Math.random() * 1000);
 const server = spawn(process.execPath, [join(here, '..', 'serve.mjs'), site, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
 await once(server.stdout, 'data');
@@ -93,15 +94,20 @@ try {
     const told = Number(execFileSync(desktop, ['--verify', replayFile], { encoding: 'utf8', env: { ...process.env, LANG: 'C' } })
         .match(/score (\d+)/)[1]);
     await browser.run(`
+        window.korvaneFramePrints = [];
         const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
         const drop = new DataTransfer();
         drop.items.add(new File([bytes], 'game.kvreplay'));
         dispatchEvent(new DragEvent('drop', { dataTransfer: drop, cancelable: true }));`, readFileSync(replayFile).toString('base64'));
     const watching = await browser.waitFor(`return !document.getElementById('caption').hidden`, 5000).catch(() => false);
     check('a dropped replay plays, its caption shown', watching);
-    for (let i = 0; i < 3; ++i) await browser.keys('=');  // eight frames a frame's time
-    const score = await browser.waitFor(`const s = document.body.dataset.ready && (() => { return window.korvaneWatchedScore?.() ?? -3; })(); return s >= 0 ? String(s) : false;`, 60000).catch(() => false);
+    const score = await browser.waitFor(`const s = window.korvaneWatchedScore?.() ?? -3; return s >= 0 ? String(s) : false;`, 60000).catch(() => false);
     check(`the replay ends with the file's score (${told})`, Number(score) === told, String(score));
+    const pictures = await browser.run('const p = window.korvaneFramePrints; window.korvaneFramePrints = null; return p;');
+    const expected = execFileSync(replayPrints, [replayFile], { encoding: 'utf8' }).trim().split('\n');
+    const firstOther = expected.findIndex((print, i) => pictures[i] !== print);
+    check(`every picture of the replay is the desktop's (${expected.length} pictures)`, firstOther < 0,
+          `picture ${firstOther} of ${pictures.length} differs`);
     await browser.keys('\uE00C');  // Escape
     check('Escape ends the replay', await browser.waitFor(`return document.getElementById('caption').hidden`, 3000).catch(() => false));
 

@@ -15,6 +15,7 @@
 #include "gfx/layout.h"
 #include "one_file.h"
 #include "page_storage.h"
+#include "records/how_to_play.h"
 #include "records/replay_caption.h"
 #include "records/replay_store.h"
 #include "records/session.h"
@@ -333,4 +334,29 @@ KORVANE_EXPORT(korvane_watch_best) uint32_t korvane_watch_best(int32_t place) {
     Page& p = page();
     if (place < 0 || size_t(place) >= p.preferences.best_ten.size()) return 0;
     return watch(p.storage, best_game_replay_path(p.storage, p.preferences.best_ten[size_t(place)]));
+}
+
+// How to Play as the desktop shows it, in the output: 0 how to start and the keys as the player
+// bound them, 1 the rules, 2 the parts of the screen, 3 the title, 4 and 5 the pages' names,
+// 6 Close; its length.
+KORVANE_EXPORT(korvane_how_to_play) uint32_t korvane_how_to_play(int32_t part) {
+    ActionKeyNames names;
+    for (int action = 0; action < action_count; ++action)
+        names[size_t(action)] = key_setting(page().preferences.keys.keys[size_t(action)]);
+    std::string text;
+    switch (part) {
+        case 0: text = how_to_play_start(names, "Pause"); break;
+        case 1: text = how_to_play_rules(); break;
+        case 2:
+            text = "<ol>";
+            for (const std::string& item : how_to_play_screen_parts()) text += "<li>" + item + "</li>";
+            text += "</ol>";
+            break;
+        case 3: text = how_to_play_title(); break;
+        case 4: text = how_to_play_rules_tab(); break;
+        case 5: text = how_to_play_screen_tab(); break;
+        default: text = how_to_play_close(); break;
+    }
+    page_input() = text;
+    return uint32_t(page_input().size());
 }

@@ -228,12 +228,35 @@ const actions = {
     about: () => document.getElementById('about').showModal(),
     keys: () => showKeys(),
     best_ten: () => showBestTen(),
+    how_to_play: () => showHowToPlay(),
     sound: () => {
         soundOn = !soundOn;
         events.push(() => game.korvane_sound_switch(soundOn ? 1 : 0));
         showMenus();
     },
 };
+
+// How to Play, on three pages as on the desktop: how to start and the keys as bound, the rules,
+// and the parts of the screen. The texts are the game's own rich text, from its translation file.
+function showHowToPlay() {
+    const dialog = document.getElementById('rules');
+    const part = n => textFromOutput(game.korvane_how_to_play(n));
+    const page = dialog.querySelector('.page');
+    const show = (n, tab) => {
+        page.innerHTML = part(n);
+        page.querySelectorAll('img').forEach(img => img.remove());  // the desktop's pictures
+        dialog.querySelectorAll('.tabs button').forEach(b => b.setAttribute('aria-selected', String(b === tab)));
+    };
+    const tabs = [[0, part(3)], [1, part(4)], [2, part(5)]].map(([n, name]) => {
+        const tab = Object.assign(document.createElement('button'), { type: 'button', textContent: name });
+        tab.addEventListener('click', () => show(n, tab));
+        return tab;
+    });
+    dialog.querySelector('.tabs').replaceChildren(...tabs);
+    dialog.querySelector('.close').textContent = part(6);
+    show(0, tabs[0]);
+    dialog.showModal();
+}
 
 // The best ten: a place whose game is kept has a Watch button while no game is in play.
 function showBestTen() {
@@ -381,6 +404,10 @@ function setUpInput() {
                 if (!watchControl(control) || control === WATCH_CONTROL.end) showMenus();
             }
             return;
+        }
+        if (event.code === 'F1') {
+            event.preventDefault();
+            return actions.how_to_play();
         }
         if (event.code === 'F11') {
             event.preventDefault();

@@ -146,6 +146,11 @@ try {
     check('the best ten shows the record it started from', firstPlace.includes('1234'), firstPlace);
     writeFileSync(join(tmpdir(), 'korvane-page-best-ten.png'), await browser.screenshot());
     await browser.run(`document.getElementById('best').close()`);
+    await browser.keys('\uE031');  // F1: How to Play, the keys as the player bound them
+    const rules = await browser.run(`return document.querySelector('#rules .page').textContent`);
+    check('F1 shows How to Play with the keys as bound', rules.includes('A, Right, Up, Down'), rules.slice(0, 200));
+    writeFileSync(join(tmpdir(), 'korvane-page-how-to-play.png'), await browser.screenshot());
+    await browser.run(`document.getElementById('rules').close()`);
 } finally {
     await browser.close();
 }

@@ -14,7 +14,7 @@ using namespace sheet;
 
 namespace {
 
-constexpr int kSizes[] = {32, 48, 64, 128, 256};
+constexpr int kSizes[] = {32, 48, 64, 128, 192, 256, 512};  // 192 and 512 for a page added to a home screen
 
 // One full balloon of the sheet, its black key turned transparent.
 QImage full_balloon(const QImage& sheet, int colour) {

@@ -2,7 +2,7 @@
 // fetched, and the network is asked first so that a new version replaces it when it is there.
 const CACHE = 'korvane';
 const FILES = ['./', 'index.html', 'korvane.js', 'wasi.js', 'languages.js', 'style.css', 'texts.json', 'korvane.wasm',
-    'sprites.png', 'manifest.webmanifest', 'icons/korvane-128.png', 'icons/korvane-256.png',
+    'sprites.png', 'manifest.webmanifest', 'icons/korvane-32.png', 'icons/korvane-192.png', 'icons/korvane-512.png',
     ...['CLICK', 'GAS', 'EXPANSION', 'PAN', 'PAN2', 'COMPLETE', 'ITEMGET', 'ITEM', 'COUNTDOWN', 'TIMELIMIT', 'GASGAGE',
         'ALERT', 'GAMEOVER'].map(name => `WAVE/${name}.wav`)];
 

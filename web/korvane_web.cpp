@@ -82,6 +82,10 @@ struct Watching {
     Watching(Platform& page, ReplayFile replay) : platform(page, world), file(std::move(replay)) {}
 };
 
+struct FrameTiming {
+    uint32_t frames = 0, late_frames = 0, latest = 0;
+};
+
 struct Page {
     PagePlatform platform;
     GameWorld w;
@@ -94,6 +98,7 @@ struct Page {
     std::optional<Session> session;
     SettingsParts lost;  // what of the records the storage did not keep, not said yet
     std::unique_ptr<Watching> watching;
+    FrameTiming timing;
 };
 Page& page() {
     static Page the_page;
@@ -138,9 +143,22 @@ KORVANE_EXPORT(korvane_step) uint32_t korvane_step(uint32_t now) {
         p.platform.present(p.w.surfaces.primary, {0, play_height});
         return now;
     }
+    const uint32_t due = p.loop.next_frame_due();
     p.loop.step(now);
+    if (p.loop.next_frame_due() != due && p.timing.frames++ > 0) {  // a frame ran: how late, the first aside
+        const uint32_t late = now - due;
+        p.timing.late_frames += late > 5 ? 1 : 0;
+        p.timing.latest = std::max(p.timing.latest, late);
+    }
     if (const auto lost = p.session->frame_done(now)) p.lost = *lost;
     return p.loop.next_frame_due();
+}
+
+// How the page has kept the frames to their times: 0 frames run, 1 of them more than 5 ms late,
+// 2 the most late in milliseconds.
+KORVANE_EXPORT(korvane_frame_timing) uint32_t korvane_frame_timing(int32_t which) {
+    const FrameTiming& t = page().timing;
+    return which == 0 ? t.frames : which == 1 ? t.late_frames : t.latest;
 }
 
 // The place the game that just ended took in the best ten, once; -1 when none.

@@ -188,6 +188,9 @@ function watchControl(control) {
 const watching = () => !document.getElementById('caption').hidden;
 // The score of the replay watched once its game is over; -1 while it plays, -2 with none.
 window.korvaneWatchedScore = () => game.korvane_watched_score();
+// How the frames kept to their times: frames run, those more than 5 ms late, the latest in ms.
+window.korvaneFrameTiming = () => ({ frames: game.korvane_frame_timing(0), late: game.korvane_frame_timing(1),
+    latest: game.korvane_frame_timing(2) });
 function startWatching(refusalLength) {
     if (refusalLength) return showNotice(textFromOutput(refusalLength));
     watchControl(0);
@@ -565,13 +568,15 @@ async function start() {
     setUpTouch();
     fitCanvas();
     addEventListener('resize', fitCanvas);
+    // Each step when its frame is due, to the millisecond: an animation frame comes only every
+    // sixteen or so, and a frame would wait for it.
     const tick = () => {
         pollPads();
-        game.korvane_step(machine.clock_ms());
+        const due = game.korvane_step(machine.clock_ms());
         afterStep();
-        requestAnimationFrame(tick);
+        setTimeout(tick, Math.max(0, (due - machine.clock_ms()) | 0));
     };
-    requestAnimationFrame(tick);
+    tick();
     document.body.dataset.ready = 'true';  // for the tests: the first frame is on its way
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }

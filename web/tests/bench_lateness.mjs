@@ -18,7 +18,7 @@ try {
     const url = `http://127.0.0.1:${port}/`;
     await browser.open(`${url}no-page`);  // the site's storage, before the game can write its own
     await browser.run(`localStorage.clear(); localStorage.setItem('korvane:Korvane.ini', '[BEST]\\n' +
-        Array.from({ length: 10 }, (_, i) => (i + 1) + '=9000000 1 1 2027-01-01 Bench').join('\\n') + '\\n');`);
+        Array.from({ length: 10 }, (_, i) => (i + 1) + '=' + (9000000 - i) + ' 1 1 2027-01-01 Bench').join('\\n') + '\\n');`);
     await browser.open(url);
     await browser.waitFor('return document.body.dataset.ready === "true"');
     const keys = ['\uE012', '\uE014', '\uE013', '\uE015', '\uE00D', '\uE00D', '\uE00D', '\uE007'];

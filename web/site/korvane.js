@@ -173,6 +173,11 @@ function wakeSound() {
     if (!sound) sound = new Sounds(game.korvane_volume(-1));
     if (sound.audio.state === 'suspended') sound.audio.resume();
 }
+// Made (suspended, as browsers keep it until a key or a tap) right after a frame, so that the
+// twenty milliseconds it takes fall between two frames rather than into one.
+function prepareSound() {
+    if (!sound) sound = new Sounds(game.korvane_volume(-1));
+}
 
 function command(name, x = 0, y = 0) { events.push(() => game.korvane_command(COMMAND[name], x, y)); }
 
@@ -577,6 +582,7 @@ async function start() {
         setTimeout(tick, Math.max(0, (due - machine.clock_ms()) | 0));
     };
     tick();
+    setTimeout(prepareSound);
     document.body.dataset.ready = 'true';  // for the tests: the first frame is on its way
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }

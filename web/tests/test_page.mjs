@@ -57,11 +57,18 @@ try {
     const tip = await browser.run(`return document.getElementById('play').title`);
     check(`the Start button explains itself ("${tip}")`, tip === 'Start a game');
     const gaugeBefore = await browser.run(pixelsOf(150, 436, 60, 4));
+    // Every sound the game asks for starts a voice of Web Audio.
+    await browser.run(`const start = AudioBufferSourceNode.prototype.start;
+        window.voicesStarted = 0;
+        AudioBufferSourceNode.prototype.start = function (...args) { ++window.voicesStarted; return start.apply(this, args); };`);
+    await sleep(500);  // the sounds decoded
     await browser.keys('\uE032');  // F2
     await browser.waitFor(`return document.querySelector('[data-action="start"]').disabled`, 5000).catch(() => false);
     await sleep(1500);  // the gauge fills as a new game begins
     const gaugeAfter = await browser.run(pixelsOf(150, 436, 60, 4));
     check('F2 starts a game: the gauge fills', JSON.stringify(gaugeBefore) !== JSON.stringify(gaugeAfter));
+    const voices = await browser.run('return window.voicesStarted');
+    check(`the start's click reaches Web Audio (${voices} voices)`, voices >= 1);
     const from = await browser.run(cylinderColumn);
     await browser.keys('\uE012');  // left
     await sleep(400);

@@ -1,5 +1,13 @@
 # The game's folders as libraries, for the desktop's build and the browser's alike; the including
 # project sets KORVANE_SOURCE_DIR to the root of the tree.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release)
+endif()
+add_compile_options(-Wall -Wextra)
+
 # The game's own code stays free of these too; CI (./run-tests under CI=true) stops on any.
 option(KORVANE_WARNINGS_AS_ERRORS "Stop the build at a warning in the game's own code" OFF)
 # (Under clang, libstdc++ 12's std::stable_sort calls a helper the library itself marks deprecated.)
@@ -27,4 +35,16 @@ function(add_game_folder name)
   strict_warnings(korvane_${name})
   folder_headers(korvane_${name} ${name})
   target_link_libraries(korvane_${name} PUBLIC ${ARGN})
+endfunction()
+
+# Every folder both front ends build, in the direction they depend; the records (the player's
+# records and the session's rules, standard library only, the files behind a seam) on the game.
+function(add_game_libraries)
+  add_game_folder(core)
+  add_game_folder(gfx korvane_core)
+  add_game_folder(field korvane_core korvane_gfx)
+  add_game_folder(sky korvane_core korvane_gfx)
+  add_game_folder(items korvane_core korvane_gfx)
+  add_game_folder(game korvane_core korvane_gfx korvane_field korvane_sky korvane_items)
+  add_game_folder(records korvane_game)
 endfunction()

@@ -11,6 +11,7 @@
 #include "game/frame_loop.h"
 #include "game/panel.h"
 #include "game/replay.h"
+#include "game/replay_watch.h"
 #include "game/surfaces.h"
 #include "gfx/layout.h"
 #include "one_file.h"
@@ -22,8 +23,6 @@
 #include "records/tooltip.h"
 #include "records/words.h"
 #include "web_exports.h"
-
-#define KORVANE_IMPORT(name) __attribute__((import_module("korvane"), import_name(#name)))
 
 KORVANE_IMPORT(clock_ms) uint32_t page_clock_ms();
 KORVANE_IMPORT(deliver_events) void page_deliver_events();
@@ -51,41 +50,21 @@ struct PagePlatform : Platform {
     void timer_ran_out(Timer timer) override;
 };
 
-// The player's game and records, as the desktop keeps them: one session, its settings read at
-// the start and written as they change, in the browser's storage.
-// A replay watched in a world of its own, on the page's machine but for the Game menu: the
-// player's game, record, best ten and settings stay as they are.
-struct WatchingPlatform : Platform {
-    Platform& page;
-    GameWorld& replay;
-    WatchingPlatform(Platform& on, GameWorld& world) : page(on), replay(world) {}
-    uint32_t clock_ms() override { return page.clock_ms(); }
-    void sleep_ms(uint32_t) override {}
-    void deliver_events() override { page.deliver_events(); }
-    void play_buffer(int sound) override { page.play_buffer(sound); }
-    void present(const Surface& primary, RowSpan changed) override { page.present(primary, changed); }
-    bool picture_seen() override { return page.picture_seen(); }
-    // While the game replays its record raises the Stop button; once it is over, its own timer does.
-    void timer_ran_out(Timer timer) override {
-        if (timer == Timer::stop_button && replay.tape.mode != GameTape::Mode::replaying)
-            take_command(replay, Command::stop_raised);
-    }
-};
-
+// A replay the page watches, from the file it came in.
 struct Watching {
-    GameWorld world;
-    WatchingPlatform platform;
+    ReplayWatch replay;
     ReplayFile file;
-    WatchControls controls;
-    FrameLoop loop{world};
     uint32_t next_frame = 0;
-    Watching(Platform& page, ReplayFile replay) : platform(page, world), file(std::move(replay)) {}
+    Watching(Platform& page, const GameWorld& player, ReplayFile watched)
+        : replay(page, player.surfaces, player.panel.menu_sound_checked, watched.record), file(std::move(watched)) {}
 };
 
 struct FrameTiming {
     uint32_t frames = 0, late_frames = 0, latest = 0;
 };
 
+// The player's game and records, as the desktop keeps them: one session, its settings read at
+// the start and written as they change, in the browser's storage.
 struct Page {
     PagePlatform platform;
     GameWorld w;
@@ -135,10 +114,10 @@ KORVANE_EXPORT(korvane_start) void korvane_start(uint32_t login_length) {
 KORVANE_EXPORT(korvane_step) uint32_t korvane_step(uint32_t now) {
     Page& p = page();
     if (p.watching) {
-        Watching& replay = *p.watching;
-        if (int32_t(now - replay.next_frame) < 0) return replay.next_frame;
-        replay.next_frame = now + frame_ms;
-        if (replay.loop.watch_step(replay.controls, now)) return replay.next_frame;
+        Watching& watching = *p.watching;
+        if (int32_t(now - watching.next_frame) < 0) return watching.next_frame;
+        watching.next_frame = now + frame_ms;
+        if (watching.replay.loop.watch_step(watching.replay.controls, now)) return watching.next_frame;
         p.watching.reset();  // the player's game shows again as it stood
         p.platform.present(p.w.surfaces.primary, {0, play_height});
         return now;
@@ -211,14 +190,8 @@ uint32_t watch(Storage& storage, const std::string& name) {
             words::translate("MainWindow", "ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。");
         return uint32_t(page_input().size());
     }
-    p.watching = std::make_unique<Watching>(p.platform, std::move(*load.file));
-    Watching& replay = *p.watching;
-    replay.world.platform = &replay.platform;
-    replay.world.surfaces.colour_marks = p.w.surfaces.colour_marks;
-    replay.world.panel.menu_sound_checked = p.w.panel.menu_sound_checked;
-    start_up_world(replay.world, p.w.surfaces.sheet_picture);
-    start_replay(replay.world, replay.file.record);
-    replay.next_frame = p.platform.clock_ms();
+    p.watching = std::make_unique<Watching>(p.platform, p.w, std::move(*load.file));
+    p.watching->next_frame = p.platform.clock_ms();
     return 0;
 }
 }  // namespace
@@ -241,23 +214,17 @@ KORVANE_EXPORT(korvane_last_game_kept) int32_t korvane_last_game_kept() {
 KORVANE_EXPORT(korvane_watched_score) int32_t korvane_watched_score() {
     const Page& p = page();
     if (!p.watching) return -2;
-    return replay_ended(p.watching->world.tape) ? p.watching->world.launch.score : -1;
+    const GameWorld& world = p.watching->replay.world;
+    return replay_ended(world.tape) ? world.launch.score : -1;
 }
 
-// The watcher's keys: P or Space pauses (5 pauses only), + and - change the speed, Escape ends; -1 when no
-// replay shows. The caption in the output, its length returned.
+// The watcher's control, a WatchControl + 1 (0 changes nothing); -1 when no replay shows. The
+// caption in the output, its length returned.
 KORVANE_EXPORT(korvane_watch_control) int32_t korvane_watch_control(int32_t control) {
     Page& p = page();
     if (!p.watching) return -1;
-    WatchControls& c = p.watching->controls;
-    switch (control) {
-        case 1: c.paused = !c.paused; break;
-        case 2: c.speed = std::min(2 * c.speed, max_watch_speed); break;
-        case 3: c.speed = std::max(c.speed / 2, 1); break;
-        case 4: c.ended = true; break;
-        case 5: c.paused = true; break;
-        default: break;
-    }
+    WatchControls& c = p.watching->replay.controls;
+    if (control >= 1 && control <= 5) steer_watch(c, WatchControl(control - 1));
     page_input() = c.ended ? std::string() : replay_caption(p.watching->file, c);
     return int32_t(page_input().size());
 }
@@ -326,12 +293,18 @@ KORVANE_EXPORT(korvane_action_key) uint32_t korvane_action_key(int32_t action) {
     return uint32_t(page_input().size());
 }
 
-// Binds a key to an action: 0 when bound, 1 when the window keeps the key, 2 + the action that
-// has it when another action does.
-KORVANE_EXPORT(korvane_bind) int32_t korvane_bind(int32_t action, int32_t key) {
+// Binds a key to an action; 0 when bound, else why not in the output and its length, the key
+// by the name the page gives it (in the input, `name_length` bytes).
+KORVANE_EXPORT(korvane_bind) uint32_t korvane_bind(int32_t action, int32_t key, uint32_t name_length) {
     const auto refused = bind(page().preferences.keys, action, key);
-    if (!refused) return 0;
-    return refused->taken_by ? 2 + *refused->taken_by : 1;
+    page_input() = refused ? refusal_text(*refused, page_input().substr(0, name_length)) : std::string();
+    return uint32_t(page_input().size());
+}
+
+// An action's name, 0 to 9 (the game's keys, then pause), in the output; its length.
+KORVANE_EXPORT(korvane_action_name) uint32_t korvane_action_name(int32_t action) {
+    page_input() = action_name(action);
+    return uint32_t(page_input().size());
 }
 
 // The best ten in the output, a line a place: "SCORE\tBALLOONS\tMOST\tDATE\tNAME\tKEPT" (KEPT 1 when

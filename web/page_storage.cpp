@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#define KORVANE_IMPORT(name) __attribute__((import_module("korvane"), import_name(#name)))
+#include "web_exports.h"
 
 // The length of the named text, -1 when there is none; then its bytes into `into`.
 KORVANE_IMPORT(storage_length) int32_t page_storage_length(const char* name, uint32_t name_length);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "records/key_names_table.h"
+#include "records/words.h"
 
 namespace {
 bool kept_for_the_window(int key) {
@@ -70,6 +71,27 @@ std::optional<KeyRefusal> bind(KeyBindings& bindings, int action, int key) {
     if (auto refused = refusal(bindings, action, key)) return refused;
     bindings.keys[size_t(action)] = same_key(key);
     return std::nullopt;
+}
+
+std::string action_name(int action) {
+    switch (action) {
+        case key_left: return words::translate("KeyBindings", "左へ");
+        case key_right: return words::translate("KeyBindings", "右へ");
+        case key_up: return words::translate("KeyBindings", "上へ");
+        case key_down: return words::translate("KeyBindings", "下へ");
+        case key_space: return words::translate("KeyBindings", "ガスを入れる");
+        case key_enter: return words::translate("KeyBindings", "次の列を呼ぶ");
+        case key_v: return words::translate("KeyBindings", "アイテム 1");
+        case key_b: return words::translate("KeyBindings", "アイテム 2");
+        case key_n: return words::translate("KeyBindings", "アイテム 3");
+        default: return words::translate("KeyBindings", "ポーズ");
+    }
+}
+
+std::string refusal_text(const KeyRefusal& refusal, const std::string& key_name) {
+    if (!refusal.taken_by) return with_args(words::translate("KeyBindings", "「%1」は使えません。"), {key_name});
+    return with_args(words::translate("KeyBindings", "「%1」はすでに「%2」に使われています。"),
+                     {key_name, action_name(*refusal.taken_by)});
 }
 
 std::string key_setting(int key) {

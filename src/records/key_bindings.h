@@ -47,6 +47,11 @@ std::optional<KeyRefusal> refusal(const KeyBindings& bindings, int action, int k
 // Binds when nothing refuses it; the refusal otherwise.
 std::optional<KeyRefusal> bind(KeyBindings& bindings, int action, int key);
 
+// An action by its name, and why a key was refused, in the player's language; the key by the
+// name the front end gives it.
+std::string action_name(int action);
+std::string refusal_text(const KeyRefusal& refusal, const std::string& key_name);
+
 // Keys as kept in Korvane.ini: Qt's portable name ("Left", "Space", "V") where it reads back as
 // the same key in plain ASCII, else the key's number ("0x1001252"). One key per text.
 std::string key_setting(int key);

@@ -85,7 +85,3 @@ void DesktopPlatform::rest_until(uint32_t wake_ms, const std::function<void()>& 
     }
     watch.fire();
 }
-
-void WatchPlatform::timer_ran_out(Timer timer) {
-    if (timer == Timer::stop_button && tape_.mode != GameTape::Mode::replaying) raise_stop_button_();
-}

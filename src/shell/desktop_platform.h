@@ -1,8 +1,6 @@
 #pragma once
 // The game's machine on the desktop: the steady clock, a plain sleep, Qt's events,
 // the pads, the window's play area, and the sound player.
-#include <functional>
-
 #include "core/platform.h"
 #include "core/surface.h"
 #include "core/world.h"
@@ -30,27 +28,4 @@ private:
     MainWindow& main_window_;
     SoundPlayer& sound_;
     Gamepads& gamepads_;
-};
-
-// The machine of a replay in the window: the desktop's, but for the Game menu and the quit,
-// which stay with the player's game. While the game replays its record raises the Stop button;
-// once it is over, the replay's own timer does.
-class WatchPlatform : public Platform {
-public:
-    // `raise_stop_button`: the replay's own Stop/Quit button, raised when its game is over.
-    WatchPlatform(Platform& desktop, const GameTape& tape, std::function<void()> raise_stop_button)
-        : desktop_(desktop), tape_(tape), raise_stop_button_(std::move(raise_stop_button)) {}
-
-    uint32_t clock_ms() override { return desktop_.clock_ms(); }
-    void sleep_ms(uint32_t ms) override { desktop_.sleep_ms(ms); }
-    void deliver_events() override { desktop_.deliver_events(); }
-    void play_buffer(int sound) override { desktop_.play_buffer(sound); }
-    void present(const Surface& primary, RowSpan changed) override { desktop_.present(primary, changed); }
-    bool picture_seen() override { return desktop_.picture_seen(); }
-    void timer_ran_out(Timer timer) override;
-
-private:
-    Platform& desktop_;
-    const GameTape& tape_;
-    std::function<void()> raise_stop_button_;
 };

@@ -22,7 +22,7 @@ KeysDialog::KeysDialog(QWidget* parent, const KeyBindings& keys)
         button->setAutoDefault(false);  // Enter is OK, or a key to bind
         button->setMinimumWidth(160);
         connect(button, &QPushButton::clicked, this, [this, action] { choose(action); });
-        form->addRow(action_name(action), button);
+        form->addRow(QString::fromStdString(action_name(action)), button);
         buttons_[size_t(action)] = button;
     }
     layout->addLayout(form);

@@ -203,7 +203,7 @@ bool MainWindow::hidden_at_rest() {
 
 void MainWindow::pause_while_away() {
     if (!preferences_.pause_when_inactive || w_.quit_requested != 0) return;
-    if (watching_ && !watching_->controls.paused) return watch_key(Qt::Key_P);  // a replay waits as a game does
+    if (watching_ && !watching_->replay.controls.paused) return watch_key(Qt::Key_P);  // a replay waits as a game does
     update_game_state(w_.play);
     if (w_.play.game_state == GameState::playing)
         take_command(w_, Command::menu_pause);  // it stays paused until the player resumes
@@ -266,6 +266,8 @@ void MainWindow::ask_best_ten_name(size_t place) {
 
 void MainWindow::arm_button_timers() {
     const auto end = w_.timers.first_end();
+    if (end == armed_end_ && (!end || button_timers_.isActive())) return;  // set for that end already
+    armed_end_ = end;
     if (!end) return button_timers_.stop();
     button_timers_.start(std::max(int32_t(*end - w_.platform->clock_ms()), 0));
 }
@@ -295,7 +297,7 @@ void MainWindow::mirror_menu_state() {
     const bool watching = watching_ != nullptr;
     start_item_->setEnabled(!watching && game_menus_.start_enabled);
     pause_item_->setEnabled(watching || game_menus_.pause_enabled);
-    pause_item_->setChecked(watching ? watching_->controls.paused : game_menus_.pause_checked);
+    pause_item_->setChecked(watching ? watching_->replay.controls.paused : game_menus_.pause_checked);
     stop_item_->setEnabled(watching || game_menus_.stop_enabled);
     watch_last_->setEnabled(!watching && game_menus_.start_enabled && session_.last_game_kept());
     open_replay_->setEnabled(!watching && game_menus_.start_enabled);

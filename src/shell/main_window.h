@@ -12,6 +12,7 @@
 #include "core/world.h"
 #include "game/frame_loop.h"
 #include "game/replay_file.h"
+#include "game/replay_watch.h"
 #include "records/session.h"
 #include "shell/first_start_tip.h"
 #include "shell/play_area.h"
@@ -118,11 +119,11 @@ private:
     std::string tooltip_;       // the panel's, for the mouse where it last moved; UTF-8
     QLabel* notice_ = nullptr;  // says what of this run cannot be kept, once for each loss
     struct Watching {
-        GameWorld& world;
+        ReplayWatch& replay;
         const ReplayFile& file;
-        WatchControls controls;
     };
     Watching* watching_ = nullptr;
     QPointer<FirstStartTip> first_start_tip_;
-    QTimer button_timers_;  // wakes at the end of the game's timers while a menu or a box holds the loop
+    QTimer button_timers_;               // wakes at the end of the game's timers while a menu or a box holds the loop
+    std::optional<uint32_t> armed_end_;  // the end it is set for
 };

@@ -79,23 +79,16 @@ void MainWindow::play_replay(const ReplayFile& file) {
     if (watching_ || w_.quit_requested != 0) return;
     if (w_.play.game_state != GameState::idle)  // a launch may hand one over in the middle of a game
         return show_notice(tr("ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。"));
-    GameWorld replay;
-    WatchPlatform platform(*w_.platform, replay.tape, [&replay] { take_command(replay, Command::stop_raised); });
-    replay.platform = &platform;
-    replay.surfaces.colour_marks = w_.surfaces.colour_marks;
-    replay.panel.menu_sound_checked = w_.panel.menu_sound_checked;
-    start_up_world(replay, w_.surfaces.sheet_picture);
-    start_replay(replay, file.record);
-
-    Watching watching{replay, file, {}};
+    ReplayWatch replay(*w_.platform, w_.surfaces, w_.panel.menu_sound_checked, file.record);
+    Watching watching{replay, file};
     watching_ = &watching;
-    play_area_->show_world(replay);
+    play_area_->show_world(replay.world);
     show_replay_caption();
     // A shortcut, not a key: after the menus were used by keys, the menu bar has the focus and
     // keeps Escape for itself.
     stop_item_->setShortcut(QKeySequence(Qt::Key_Escape));
     mirror_menu_state();
-    FrameLoop(replay).watch(watching.controls);
+    replay.loop.watch(replay.controls);
     stop_item_->setShortcut(QKeySequence());
     watching_ = nullptr;
     play_area_->set_caption({});
@@ -110,14 +103,14 @@ void MainWindow::take_pad_command(Command command) {
 }
 
 void MainWindow::watch_key(int key) {
-    WatchControls& controls = watching_->controls;
+    WatchControls& controls = watching_->replay.controls;
     switch (key) {
         case Qt::Key_P:
-        case Qt::Key_Space: controls.paused = !controls.paused; break;
+        case Qt::Key_Space: steer_watch(controls, WatchControl::pause); break;
         case Qt::Key_Plus:
-        case Qt::Key_Equal: controls.speed = std::min(2 * controls.speed, max_watch_speed); break;
+        case Qt::Key_Equal: steer_watch(controls, WatchControl::faster); break;
         case Qt::Key_Minus:
-        case Qt::Key_Underscore: controls.speed = std::max(controls.speed / 2, 1); break;
+        case Qt::Key_Underscore: steer_watch(controls, WatchControl::slower); break;
         default: return;
     }
     show_replay_caption();
@@ -125,9 +118,9 @@ void MainWindow::watch_key(int key) {
 }
 
 void MainWindow::end_watch() {
-    if (watching_) watching_->controls.ended = true;
+    if (watching_) steer_watch(watching_->replay.controls, WatchControl::end);
 }
 
 void MainWindow::show_replay_caption() {
-    play_area_->set_caption(QString::fromStdString(replay_caption(watching_->file, watching_->controls)));
+    play_area_->set_caption(QString::fromStdString(replay_caption(watching_->file, watching_->replay.controls)));
 }

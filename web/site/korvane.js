@@ -297,15 +297,15 @@ function showBestTen() {
 
 // The Keys dialog: a button per action shows its key; a click on it, then a key, binds that
 // key, or says why not and listens on. Escape keeps the old one.
-const ACTION_NAMES = ['左へ', '右へ', '上へ', '下へ', 'ガスを入れる', '次の列を呼ぶ', 'アイテム 1', 'アイテム 2', 'アイテム 3', 'ポーズ'];
+const ACTIONS = 10;  // the game's nine keys, then pause
 let choosingKey = null;
 function showKeys() {
     const dialog = document.getElementById('keys');
     const list = dialog.querySelector('.actions');
     list.replaceChildren();
-    ACTION_NAMES.forEach((name, action) => {
+    for (let action = 0; action < ACTIONS; ++action) {
         const label = document.createElement('span');
-        label.textContent = translate('KeyBindings', name);
+        label.textContent = textFromOutput(game.korvane_action_name(action));
         const button = document.createElement('button');
         button.type = 'button';
         button.textContent = textFromOutput(game.korvane_action_key(action));
@@ -314,7 +314,7 @@ function showKeys() {
             button.textContent = '…';
         });
         list.append(label, button);
-    });
+    }
     dialog.querySelector('.message').textContent = '';
     dialog.showModal();
 }
@@ -324,11 +324,9 @@ function chooseKey(event) {
     const { action, button } = choosingKey;
     const message = document.querySelector('#keys .message');
     if (event.code !== 'Escape') {
-        const answer = game.korvane_bind(action, qtKey(event));
-        const name = event.key === ' ' ? 'Space' : event.key;
-        if (answer === 1) return void (message.textContent = translate('KeyBindings', '「%1」は使えません。').replace('%1', name));
-        if (answer >= 2) return void (message.textContent = translate('KeyBindings', '「%1」はすでに「%2」に使われています。')
-            .replace('%1', name).replace('%2', translate('KeyBindings', ACTION_NAMES[answer - 2])));
+        const name = new TextEncoder().encode(event.key === ' ' ? 'Space' : event.key);
+        const refused = game.korvane_bind(action, qtKey(event), putInput(name));
+        if (refused) return void (message.textContent = textFromOutput(refused));
     }
     message.textContent = '';
     button.textContent = textFromOutput(game.korvane_action_key(action));
@@ -471,8 +469,8 @@ function setUpTouch() {
     const touch = document.getElementById('touch');
     if (!matchMedia('(pointer: coarse)').matches && !('ontouchstart' in window)) return;
     touch.hidden = false;
-    for (const button of touch.querySelectorAll('[data-text-key]'))
-        button.textContent = translate('KeyBindings', button.dataset.textKey);
+    for (const button of touch.querySelectorAll('.named'))
+        button.textContent = textFromOutput(game.korvane_action_name(KEYS[button.dataset.key]));
     for (const button of touch.querySelectorAll('[data-key]')) {
         const key = KEYS[button.dataset.key];
         const up = () => {

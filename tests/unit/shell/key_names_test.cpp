@@ -38,7 +38,8 @@ TEST(KeyNames, ARefusalSaysWhichKeyAndWhy) {
     }
     const auto taken = refusal(default_bindings(), key_left, Qt::Key_Space);
     ASSERT_TRUE(taken);
-    EXPECT_TRUE(refusal_text(*taken).contains(action_name(key_space))) << refusal_text(*taken).toStdString();
+    EXPECT_TRUE(refusal_text(*taken).contains(QString::fromStdString(action_name(key_space))))
+        << refusal_text(*taken).toStdString();
 }
 
 // Dead keys, Compose, Hyper and some Latin-1 letters have names Qt cannot read back: they are
@@ -61,10 +62,11 @@ TEST(KeyNames, EveryKeyAPlayerCanBindSurvivesTheFileByQtsName) {
         const auto qt_read = QKeySequence::fromString(qt_name, QKeySequence::PortableText);
         const bool qt_plain = std::all_of(qt_name.begin(), qt_name.end(),
                                           [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
-        if (qt_plain && qt_read.count() == 1 && qt_read[0].toCombined() == same_key(key))
+        if (qt_plain && qt_read.count() == 1 && qt_read[0].toCombined() == same_key(key)) {
             EXPECT_EQ(text, qt_name.toStdString())
                 << keys.key(i) << ": records/key_names_table.h wants {\"" << qt_name.toStdString() << "\", 0x"
                 << std::hex << same_key(key) << "}";
+        }
     }
     EXPECT_GT(bindable, 400);
     for (const KeyName& named : key_names)

@@ -87,6 +87,7 @@ void Session::save_now() {
 }
 
 void Session::name_given(size_t place, const std::string& name) {
+    if (name.empty()) return;  // the name the game went in under stays
     preferences_.best_ten[place].name = name;
     preferences_.last_name = name;
     save_now();

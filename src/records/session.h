@@ -54,7 +54,7 @@ public:
     std::optional<SettingsParts> frame_done(uint32_t now_ms);
     // The place the game that just ended took in the best ten, once: ask the player's name.
     std::optional<size_t> take_new_place() { return std::exchange(new_place_, std::nullopt); }
-    void name_given(size_t place, const std::string& name);
+    void name_given(size_t place, const std::string& name);  // none keeps the one it went in under
     // The run ends however it ends: a game still under way counts as it stands.
     void end();
 

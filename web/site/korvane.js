@@ -40,7 +40,7 @@ let game, memory, sound = null, soundOn = true;
 const language = chooseLanguage(navigator.languages ?? [navigator.language]);
 let texts = {};
 const translate = (contextName, source) => (language === 'en' && texts[contextName]?.[source]) || source;
-const shownText = text => text.replace(/\(&.\)/, '').replace('&', '').replace(/…$/, '…');
+const shownText = text => text.replace(/\(&.\)/, '').replace('&', '');
 
 const machine = {
     clock_ms: () => Math.floor(performance.now()) >>> 0,
@@ -134,14 +134,13 @@ function showNotice(text) {
 function afterStep() {
     const place = game.korvane_new_place();
     if (place >= 0) setTimeout(() => {
-        const name = prompt(translate('BestTenDialog', 'ベスト10入りです。名前を入力してください:'), lastName) ?? lastName;
-        lastName = name;
+        const entered = textFromOutput(game.korvane_best_ten()).split('\n')[place].split('\t')[4];  // the name it went in under
+        const name = prompt(translate('BestTenDialog', 'ベスト10入りです。名前を入力してください:'), entered) ?? '';
         game.korvane_name_given(place, putInput(new TextEncoder().encode(name)));
     });
     const lost = game.korvane_loss();
     if (lost) showNotice(translate('MainWindow', 'この%1は保存できません。理由はターミナルに出ています。').replace('%1', textFromOutput(lost)));
 }
-let lastName = '';
 
 // One voice a sound, as on the desktop: a sound asked for while it plays plays on. The audio
 // starts at the player's first key, click or tap, as browsers ask.

@@ -95,6 +95,11 @@ TEST_F(SessionRules, AGameThatEndsIsKeptAtOnceWithItsPlaceAndReplays) {
     ASSERT_TRUE(kept.file);
     EXPECT_EQ(replay_unseen(kept.file->record)->score, game.score) << "the replay plays the game again";
 
+    // No name given (the question closed, or left empty) keeps the one the game went in under.
+    session.name_given(0, "");
+    EXPECT_EQ(preferences.best_ten[0].name, "Login Name");
+    EXPECT_EQ(preferences.last_name, "");
+
     // The name the player gives goes to the table, the file and both replays.
     session.name_given(0, "Ann");
     EXPECT_NE(ini().find(" " + preferences.best_ten[0].date + " Ann\n"), std::string::npos) << ini();

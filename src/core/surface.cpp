@@ -221,6 +221,13 @@ Mapping mapping(Surface& dst, const Surface& src) {
 #else
 #define ALSO_FOR_AVX2
 #endif
+// Clang's cost model for WebAssembly's 128-bit vectors passes the keyed loop over; in vectors it
+// takes a third less time in the page's heaviest frames.
+#if defined(__wasm_simd128__)
+#define KEYED_LOOP_IN_VECTORS _Pragma("clang loop vectorize(enable)")
+#else
+#define KEYED_LOOP_IN_VECTORS
+#endif
 
 // Opaque rows move as blocks; a keyed row keeps the destination where the source is the key,
 // without a branch, so the compiler turns the loop into vector code.
@@ -231,6 +238,7 @@ ALSO_FOR_AVX2 void copy_pixels(Pixel* __restrict to, const Pixel* __restrict fro
         std::memcpy(to, from, size_t(width) * sizeof(Pixel));
         return;
     }
+    KEYED_LOOP_IN_VECTORS
     for (int32_t i = 0; i < width; ++i) to[i] = from[i] == key ? to[i] : from[i];
 }
 

@@ -26,7 +26,7 @@ try { instance.exports._start(); } catch (error) { if (!(error instanceof Exit))
 document.body.dataset.done = 'true';
 </script>`);
 const port = 19040 + Math.floor(Math.random() * 1000);
-const server = spawn(process.execPath, [join(here, '..', 'serve.mjs'), folder, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+const server = spawn(process.execPath, [join(here, '..', 'serve.mjs'), folder, String(port), '--isolated'], { stdio: ['ignore', 'pipe', 'inherit'] });
 await once(server.stdout, 'data');
 const browser = await Browser.start();
 try {

@@ -1,6 +1,7 @@
 // The browser's side of the game's machine: the page's clock, its queued events, its canvas and
 // Web Audio, through the imports of korvane.js; the page drives the loop a step at a time.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "one_file.h"
 #include "page_storage.h"
 #include "records/how_to_play.h"
+#include "records/how_to_play_pictures.h"
 #include "records/replay_caption.h"
 #include "records/replay_store.h"
 #include "records/session.h"
@@ -78,6 +80,7 @@ struct Page {
     SettingsParts lost;  // what of the records the storage did not keep, not said yet
     std::unique_ptr<Watching> watching;
     FrameTiming timing;
+    std::vector<uint32_t> picture;  // one of How to Play's
 };
 Page& page() {
     static Page the_page;
@@ -338,11 +341,7 @@ KORVANE_EXPORT(korvane_how_to_play) uint32_t korvane_how_to_play(int32_t part) {
     switch (part) {
         case 0: text = how_to_play_start(names, "Pause"); break;
         case 1: text = how_to_play_rules(); break;
-        case 2:
-            text = "<ol>";
-            for (const std::string& item : how_to_play_screen_parts()) text += "<li>" + item + "</li>";
-            text += "</ol>";
-            break;
+        case 2: text = how_to_play_screen_list(); break;
         case 3: text = how_to_play_title(); break;
         case 4: text = how_to_play_rules_tab(); break;
         case 5: text = how_to_play_screen_tab(); break;
@@ -350,4 +349,34 @@ KORVANE_EXPORT(korvane_how_to_play) uint32_t korvane_how_to_play(int32_t part) {
     }
     page_input() = text;
     return uint32_t(page_input().size());
+}
+
+// One of How to Play's pictures, 0 the item balloon, 1 the screen: its width and height, then its
+// pixels, 0x00RRGGBB row by row.
+KORVANE_EXPORT(korvane_how_to_play_picture) const uint32_t* korvane_how_to_play_picture(int32_t which) {
+    Page& p = page();
+    const Surface& sheet = p.w.surfaces.sheet_picture;
+    const Surface picture = which == 0 ? item_balloon_picture(sheet) : screen_picture(sheet);
+    p.picture = {uint32_t(picture.width()), uint32_t(picture.height())};
+    const std::vector<uint32_t> pixels = picture.pixels();
+    p.picture.insert(p.picture.end(), pixels.begin(), pixels.end());
+    return p.picture.data();
+}
+
+// Where the parts' numbers stand on the screen's picture: x and y of each part's mark, then the
+// marks' size.
+KORVANE_EXPORT(korvane_screen_part_count) int32_t korvane_screen_part_count() {
+    return int32_t(screen_part_marks.size());
+}
+KORVANE_EXPORT(korvane_screen_part_marks) const int32_t* korvane_screen_part_marks() {
+    static const auto marks = [] {
+        std::array<int32_t, 2 * screen_part_marks.size() + 1> corners{};
+        for (size_t i = 0; i < screen_part_marks.size(); ++i) {
+            corners[2 * i] = screen_part_marks[i].x;
+            corners[2 * i + 1] = screen_part_marks[i].y;
+        }
+        corners.back() = screen_part_mark_size;
+        return corners;
+    }();
+    return marks.data();
 }

@@ -117,3 +117,9 @@ std::vector<std::string> how_to_play_screen_parts() {
         words::translate("HowToPlay", "<b>▶</b>: ゲームを始める。"),
         words::translate("HowToPlay", "<b>❚❚</b>: 一時停止と再開。")};
 }
+
+std::string how_to_play_screen_list() {
+    std::string list = "<ol>";
+    for (const std::string& part : how_to_play_screen_parts()) list += "<li>" + part + "</li>";
+    return list + "</ol>";
+}

@@ -17,5 +17,6 @@ std::string how_to_play_close();
 // `pause_key`: the name of the Pause key, which pauses besides the chosen key.
 std::string how_to_play_start(const ActionKeyNames& keys, const std::string& pause_key);
 std::string how_to_play_rules();
-// The parts of the screen, in the order of their numbers on the picture.
+// The parts of the screen, in the order of their numbers on the picture; and as a numbered list.
 std::vector<std::string> how_to_play_screen_parts();
+std::string how_to_play_screen_list();

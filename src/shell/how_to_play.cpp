@@ -17,63 +17,29 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <initializer_list>
-#include <iterator>
 #include <memory>
-#include <utility>
 
 #include "gfx/layout.h"
-#include "gfx/sheet.h"
 #include "records/how_to_play.h"
+#include "records/how_to_play_pictures.h"
 #include "shell/key_names.h"
+#include "shell/play_area.h"
 
 namespace {
 constexpr int page_width = 500;
-// An item balloon as the field shows it, and as it flashes white now and then.
-QImage item_balloon_picture(const QImage& sheet) {
-    const auto cut = [&](Rect r) { return sheet.copy(r.left, r.top, r.width(), r.height()); };
-    QImage picture(66, 33, QImage::Format_RGB32);
-    picture.fill(QColor(0, 255, 255));  // the sky
-    QPainter painter(&picture);
-    for (const auto& [from, x] : {std::pair{sheet::cell_sprite(3 + 10 * 2), 0}, std::pair{sheet::silhouette(3), 33}}) {
-        QPixmap part = QPixmap::fromImage(cut(from));
-        part.setMask(part.createMaskFromColor(Qt::black));  // black is the sheet's transparent colour
-        painter.drawPixmap(x, 0, part);
-    }
-    return picture;
-}
 
-// Where each part's number stands on the picture, in play-area pixels.
-constexpr QPoint callouts[] = {{88, 8},   {8, 37},  {146, 38},  {128, 32}, {150, 250}, {74, 222},
-                               {26, 320}, {8, 400}, {200, 407}, {8, 452},  {78, 452},  {200, 452}};
-
-// The play area as a game shows it: the panel of the sheet, the sky with a stopwatch balloon and
-// a group's points, and the badge of the balloons in flight; a number beside each part.
-QPixmap screen_picture(const QImage& sheet) {
-    QImage picture = sheet.copy(0, 0, play_width, play_height).convertToFormat(QImage::Format_RGB32);
+// The play area as a game shows it, with a number beside each part.
+QPixmap numbered_screen_picture(const Surface& sheet) {
+    const Surface screen = screen_picture(sheet);
+    QImage picture = to_image(screen, {0, 0, screen.width(), screen.height()});
     QPainter painter(&picture);
-    const auto sprite = [&](QRect from, QPoint to) {  // black is the sheet's transparent colour
-        QPixmap part = QPixmap::fromImage(sheet.copy(from));
-        part.setMask(part.createMaskFromColor(Qt::black));
-        painter.drawPixmap(to, part);
-    };
-    painter.fillRect(QRect(17, 71, 231, 330), QColor(0, 255, 255));
-    for (int row = 0; row < 2; ++row)  // the two lowest rows of the field: balloons of every colour and size
-        for (int column = 0; column < 7; ++column)
-            sprite(QRect(265 + 33 * ((column + row * 2) % 4), 33 * ((column * 3 + row) % 5), 33, 33),
-                   QPoint(cell_on_play_area({column + 1, row + 1}).x, cell_on_play_area({column + 1, row + 1}).y));
-    sprite(QRect(198, 231, 33, 33), QPoint(150, 270));  // the stopwatch balloon
-    sprite(QRect(177, 71, 16, 21), QPoint(100, 226));   // "+400"
-    for (int k = 1; k <= 3; ++k) sprite(QRect(17 + 16 * (k == 1 ? 4 : 0), 71, 16, 21), QPoint(100 + 16 * k, 226));
-    sprite(QRect(298, 165, 33, 33), QPoint(101, 35));  // the badge with a 5
-    sprite(QRect(17 + 9 * 5, 187, 9, 12), QPoint(114, 42));
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
     font.setPixelSize(11);
     font.setBold(true);
     painter.setFont(font);
-    for (size_t i = 0; i < std::size(callouts); ++i) {
-        const QRect mark(callouts[i], QSize(16, 16));
+    for (size_t i = 0; i < screen_part_marks.size(); ++i) {
+        const QRect mark(screen_part_marks[i].x, screen_part_marks[i].y, screen_part_mark_size, screen_part_mark_size);
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QColor(255, 255, 160));
         painter.drawEllipse(mark);
@@ -91,13 +57,9 @@ QString start_page(const KeyBindings& keys) {
 }
 QString rules_page() { return QString::fromStdString(how_to_play_rules()); }
 
-QString screen_parts() {
-    std::string list = "<ol>";
-    for (const std::string& part : how_to_play_screen_parts()) list += "<li>" + part + "</li>";
-    return QString::fromStdString(list + "</ol>");
-}
+QString screen_parts() { return QString::fromStdString(how_to_play_screen_list()); }
 
-QDialog* make_how_to_play(QWidget* main_window, const KeyBindings& keys, const QImage& sheet) {
+QDialog* make_how_to_play(QWidget* main_window, const KeyBindings& keys, const Surface& sheet) {
     auto* page = new QDialog(main_window);
     page->setWindowTitle(QString::fromStdString(how_to_play_title()));
     auto* tabs = new QTabWidget(page);
@@ -114,7 +76,9 @@ QDialog* make_how_to_play(QWidget* main_window, const KeyBindings& keys, const Q
     };
     const auto text_view = [&](const QString& text) {
         auto* view = new QTextBrowser;
-        view->document()->addResource(QTextDocument::ImageResource, QUrl("item-balloon"), item_balloon_picture(sheet));
+        const Surface item_balloon = item_balloon_picture(sheet);
+        view->document()->addResource(QTextDocument::ImageResource, QUrl("item-balloon"),
+                                      to_image(item_balloon, {0, 0, item_balloon.width(), item_balloon.height()}));
         view->setHtml(text);
         view->viewport()->setAutoFillBackground(false);
         return fixed(view);
@@ -123,7 +87,7 @@ QDialog* make_how_to_play(QWidget* main_window, const KeyBindings& keys, const Q
     tabs->addTab(text_view(rules_page()), QString::fromStdString(how_to_play_rules_tab()));
     auto* parts_of_screen = new QWidget;
     auto* picture = new QLabel(parts_of_screen);
-    picture->setPixmap(screen_picture(sheet));
+    picture->setPixmap(numbered_screen_picture(sheet));
     picture->setAlignment(Qt::AlignTop);
     auto* parts = new QLabel(screen_parts(), parts_of_screen);
     parts->setWordWrap(true);
@@ -146,7 +110,7 @@ QDialog* make_how_to_play(QWidget* main_window, const KeyBindings& keys, const Q
     return page;
 }
 
-void show_how_to_play(QWidget* main_window, const KeyBindings& keys, const QImage& sheet) {
+void show_how_to_play(QWidget* main_window, const KeyBindings& keys, const Surface& sheet) {
     const std::unique_ptr<QDialog> page(make_how_to_play(main_window, keys, sheet));
     page->exec();
 }

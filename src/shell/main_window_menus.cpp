@@ -49,10 +49,8 @@ void MainWindow::build_menus() {
         if (const auto keys = choose_keys(this, preferences_.keys)) preferences_.keys = *keys;
     });
     option->addSeparator();
-    QAction* rules = add_item(option, tr("遊び方(&H)"), [this] {
-        show_how_to_play(this, preferences_.keys,
-                         to_image(w_.surfaces.sheet_picture, {0, 0, sheet_width, sheet_height}));
-    });
+    QAction* rules = add_item(option, tr("遊び方(&H)"),
+                              [this] { show_how_to_play(this, preferences_.keys, w_.surfaces.sheet_picture); });
     rules->setShortcut(QKeySequence(Qt::Key_F1));
     add_item(option, tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"), [this] { show_about_box(this); });
 

@@ -42,6 +42,17 @@ let texts = {};
 const translate = (contextName, source) => (language === 'en' && texts[contextName]?.[source]) || source;
 const shownText = text => text.replace(/\(&.\)/, '').replace('&', '');
 
+// The game's pixels, 0x00RRGGBB, from `first` to before `end`, into a canvas's RGBA.
+function putPixels(pixels, rgba, first, end) {
+    for (let i = first; i < end; ++i) {
+        const pixel = pixels[i];
+        rgba[4 * i] = pixel >>> 16 & 0xFF;
+        rgba[4 * i + 1] = pixel >>> 8 & 0xFF;
+        rgba[4 * i + 2] = pixel & 0xFF;
+        rgba[4 * i + 3] = 0xFF;
+    }
+}
+
 const machine = {
     clock_ms: () => Math.floor(performance.now()) >>> 0,
     deliver_events() {
@@ -50,14 +61,7 @@ const machine = {
     play_sound: index => sound?.play(index),
     present(top, bottom) {
         const frame = new Uint32Array(memory.buffer, game.korvane_frame(), PLAY_WIDTH * PLAY_HEIGHT);
-        const rgba = picture.data;
-        for (let i = top * PLAY_WIDTH; i < bottom * PLAY_WIDTH; ++i) {
-            const pixel = frame[i];
-            rgba[4 * i] = pixel >>> 16 & 0xFF;
-            rgba[4 * i + 1] = pixel >>> 8 & 0xFF;
-            rgba[4 * i + 2] = pixel & 0xFF;
-            rgba[4 * i + 3] = 0xFF;
-        }
+        putPixels(frame, picture.data, top * PLAY_WIDTH, bottom * PLAY_WIDTH);
         context.putImageData(picture, 0, 0, 0, top, PLAY_WIDTH, bottom - top);
         // The prints of the pictures shown, for whoever asks for them (the tests: the same as the desktop's).
         if (window.korvaneFramePrints) {
@@ -243,15 +247,58 @@ const actions = {
     },
 };
 
-// How to Play, on three pages as on the desktop: how to start and the keys as bound, the rules,
-// and the parts of the screen. The texts are the game's own rich text, from its translation file.
+// One of How to Play's pictures as the game cuts it from the sheet: 0 the item balloon, 1 the
+// screen; on a canvas of its own.
+function howToPlayPicture(which) {
+    const at = game.korvane_how_to_play_picture(which) / 4;
+    const [width, height] = new Uint32Array(memory.buffer, at * 4, 2);
+    const canvas = Object.assign(document.createElement('canvas'), { width, height });
+    const drawing = canvas.getContext('2d');
+    const image = drawing.createImageData(width, height);
+    putPixels(new Uint32Array(memory.buffer, (at + 2) * 4, width * height), image.data, 0, width * height);
+    drawing.putImageData(image, 0, 0);
+    return canvas;
+}
+
+// The screen's picture with a number beside each part, as the desktop marks them.
+function numberedScreenPicture() {
+    const canvas = howToPlayPicture(1);
+    const drawing = canvas.getContext('2d');
+    const marks = new Int32Array(memory.buffer, game.korvane_screen_part_marks(), 2 * game.korvane_screen_part_count() + 1);
+    const size = marks[marks.length - 1];
+    drawing.font = 'bold 11px sans-serif';
+    drawing.textAlign = 'center';
+    drawing.textBaseline = 'middle';
+    for (let part = 0; part < marks.length >> 1; ++part) {
+        const [x, y] = [marks[2 * part] + size / 2, marks[2 * part + 1] + size / 2];
+        drawing.beginPath();
+        drawing.arc(x, y, size / 2 - 0.5, 0, 2 * Math.PI);
+        drawing.fillStyle = 'rgb(255, 255, 160)';
+        drawing.fill();
+        drawing.strokeStyle = 'black';
+        drawing.stroke();
+        drawing.fillStyle = 'black';
+        drawing.fillText(String(part + 1), x, y + 0.5);
+    }
+    return canvas;
+}
+
+// How to Play, on three pages as on the desktop: how to start and the keys as bound, the rules
+// with the item balloon's picture, and the parts of the screen beside its picture. The texts are
+// the game's own rich text, from its translation file.
 function showHowToPlay() {
     const dialog = document.getElementById('rules');
     const part = n => textFromOutput(game.korvane_how_to_play(n));
     const page = dialog.querySelector('.page');
     const show = (n, tab) => {
         page.innerHTML = part(n);
-        page.querySelectorAll('img').forEach(img => img.remove());  // the desktop's pictures
+        page.querySelectorAll('img[src="item-balloon"]').forEach(img => { img.src = howToPlayPicture(0).toDataURL(); });
+        if (n === 2) {
+            const beside = Object.assign(document.createElement('div'), { className: 'screen-parts' });
+            beside.append(numberedScreenPicture(), ...page.childNodes);
+            page.replaceChildren(beside);
+        }
+        page.scrollTop = 0;
         dialog.querySelectorAll('.tabs button').forEach(b => b.setAttribute('aria-selected', String(b === tab)));
     };
     const tabs = [[0, part(3)], [1, part(4)], [2, part(5)]].map(([n, name]) => {

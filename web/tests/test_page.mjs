@@ -157,6 +157,18 @@ try {
     const rules = await browser.run(`return document.querySelector('#rules .page').textContent`);
     check('F1 shows How to Play with the keys as bound', rules.includes('A, Right, Up, Down'), rules.slice(0, 200));
     writeFileSync(join(tmpdir(), 'korvane-page-how-to-play.png'), await browser.screenshot());
+    // The rules show the item balloon, the screen's page the play area, cut from the sheet as on the desktop.
+    await browser.run(`document.querySelectorAll('#rules .tabs button')[1].click()`);
+    await browser.waitFor(`return document.querySelector('#rules .page img')?.complete`);
+    const itemBalloon = await browser.run(`const img = document.querySelector('#rules .page img'); return [img.naturalWidth, img.naturalHeight]`);
+    check('the rules show the item balloon', itemBalloon.join('x') === '66x33', itemBalloon);
+    await browser.run(`document.querySelectorAll('#rules .tabs button')[2].click()`);
+    const screenPicture = await browser.run(`const c = document.querySelector('#rules .page canvas');
+        const at = (x, y) => [...c.getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)].join(',');
+        return [c.width, c.height, at(30, 100), at(166, 286)]`);
+    check('the screen page shows the play area with the sky and the stopwatch balloon',
+        screenPicture[0] === 265 && screenPicture[1] === 490 && screenPicture[2] === '0,255,255' && screenPicture[3] !== '0,255,255', screenPicture);
+    writeFileSync(join(tmpdir(), 'korvane-page-how-to-play-screen.png'), await browser.screenshot());
     await browser.run(`document.getElementById('rules').close()`);
 } finally {
     await browser.close();

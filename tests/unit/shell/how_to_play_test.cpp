@@ -12,13 +12,13 @@
 #include <memory>
 
 #include "qt_application.h"
+#include "real_sheet.h"
 #include "records/key_bindings.h"
 #include "shell/how_to_play.h"
 
 TEST(HowToPlay, EveryPageIsWholeOrScrollsInBothLanguages) {
     start_application();
-    const QImage sheet(KORVANE_ASSETS "/sprites.png");
-    ASSERT_FALSE(sheet.isNull());
+    const Surface sheet = real_sheet();
     QTranslator english;
     ASSERT_TRUE(english.load(":/i18n/korvane_en.qm"));
     for (const bool in_english : {false, true}) {

@@ -16,6 +16,12 @@ function(strict_warnings target)
                          $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>
                          $<$<BOOL:${KORVANE_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
+# Code that runs at a player's pace (menus, dialogs, the records, the files) is built for size:
+# its pages are much of what the game maps beyond Qt and SDL, and it is never the frame's time.
+function(at_a_players_pace target)
+  target_compile_options(${target} PRIVATE -Os)
+endfunction()
+
 # Each folder's headers are seen as "<folder>/..." from a root of its own in the build tree, and
 # a library sees the roots of its own folder and of what it links: an include against the
 # direction of the folders does not compile.
@@ -47,4 +53,5 @@ function(add_game_libraries)
   add_game_folder(items korvane_core korvane_gfx)
   add_game_folder(game korvane_core korvane_gfx korvane_field korvane_sky korvane_items)
   add_game_folder(records korvane_game)
+  at_a_players_pace(korvane_records)
 endfunction()

@@ -7,16 +7,17 @@
 #include <iterator>
 #include <utility>
 
+#include "shell/note_look.h"
 #include "shell/window_place.h"
 
 FirstStartTip::FirstStartTip(QWidget* main_window) : QLabel(main_window, Qt::ToolTip | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);  // a click reaches what is under it
     setFocusPolicy(Qt::NoFocus);
-    setTextFormat(Qt::RichText);
+    setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
-    setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
+    give_note_look(*this);
     qApp->installEventFilter(this);
     QTimer::singleShot(10000, this, &QObject::deleteLater);
 }
@@ -35,9 +36,9 @@ void FirstStartTip::place(QRect frame, QRect screen_area, QPoint start_button, d
         setText(shown);
         return heightForWidth(width);
     };
-    const int below = height_of("▲<br>" + text), beside = height_of("◀ " + text);
+    const int below = height_of("▲\n" + text), beside = height_of("◀ " + text);
     const std::pair<QString, QRect> places[] = {
-        {"▲<br>" + text, QRect(start_button.x() - width / 2, frame.bottom() + 2, width, below)},
+        {"▲\n" + text, QRect(start_button.x() - width / 2, frame.bottom() + 2, width, below)},
         {"◀ " + text, QRect(frame.right() + 2, start_button.y() - beside / 2, width, beside)},
         {text + " ▶", QRect(frame.left() - 2 - width, start_button.y() - beside / 2, width, beside)},
     };

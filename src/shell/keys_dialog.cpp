@@ -2,10 +2,12 @@
 #include "shell/fixed_dialog.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,7 +29,9 @@ KeysDialog::KeysDialog(QWidget* parent, const KeyBindings& keys)
     }
     layout->addLayout(form);
     message_->setWordWrap(true);
-    message_->setStyleSheet("color: #B00000;");
+    QPalette red_words = message_->palette();
+    red_words.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    message_->setPalette(red_words);
     message_->setMinimumHeight(2 * message_->fontMetrics().height());
     layout->addWidget(message_);
 

@@ -21,6 +21,7 @@
 #include "records/tooltip.h"
 #include "shell/best_ten_dialog.h"
 #include "shell/key_names.h"
+#include "shell/note_look.h"
 #include "shell/sound_player.h"
 #include "shell/translation.h"
 #include "shell/window_place.h"
@@ -248,7 +249,7 @@ void MainWindow::show_notice(const QString& text) {
         notice_->setTextFormat(Qt::PlainText);
         notice_->setWordWrap(true);
         notice_->setAlignment(Qt::AlignCenter);
-        notice_->setStyleSheet("background: #FFFFE0; color: black; border: 1px solid black; padding: 4px;");
+        give_note_look(*notice_);
     }
     notice_->setText(text);
     const QRect picture = play_area_->picture_rect();

@@ -124,6 +124,7 @@ std::string field_text(const GameWorld& w) {
 }
 
 struct Player {
+    explicit Player(uint32_t seed) : rng(seed) {}
     std::mt19937 rng;
     bool down[key_count] = {};
 
@@ -188,7 +189,7 @@ Result random_play(uint32_t seed, long frames) {
     GameWorld& w = started.w;
     TestPlatform& platform = started.platform;
 
-    Player player{std::mt19937(seed)};
+    Player player(seed);
     Result result;
     set_colour_marks(w, true);
     platform.on_events = [&] {

@@ -209,6 +209,23 @@ KORVANE_EXPORT(korvane_watch_last_game) uint32_t korvane_watch_last_game() {
     Page& p = page();
     return watch(p.storage, last_game_replay_path(p.storage));
 }
+// A kept game to save, -1 the last one or a best-ten place, read and checked as a replay to
+// watch is: its name, a 0 byte and its file in the output, their length; the length of why not,
+// negated; 0 when the place has no game.
+KORVANE_EXPORT(korvane_save_replay) int32_t korvane_save_replay(int32_t place) {
+    Page& p = page();
+    if (place >= 0 && size_t(place) >= p.preferences.best_ten.size()) return 0;
+    const std::string path = place < 0 ? last_game_replay_path(p.storage)
+                                       : best_game_replay_path(p.storage, p.preferences.best_ten[size_t(place)]);
+    if (path.empty()) return 0;
+    const ReplayLoad load = load_replay(p.storage, path);
+    if (!load.file) {
+        page_input() = load.refusal;
+        return -int32_t(page_input().size());
+    }
+    page_input() = replay_file_name(*load.file) + '\0' + encode_replay(*load.file);
+    return int32_t(page_input().size());
+}
 KORVANE_EXPORT(korvane_last_game_kept) int32_t korvane_last_game_kept() {
     return page().session->last_game_kept() ? 1 : 0;
 }

@@ -83,3 +83,7 @@ bool has_best_game_replay(Storage& storage, const BestGame& game) {
     const auto head = replay_head(storage, best_game_replay_path(storage, game));
     return head && same_result(head->record.result, game);
 }
+
+std::string replay_file_name(const ReplayFile& file) {
+    return "korvane-" + file.date + "-" + std::to_string(file.record.result.score) + ".kvreplay";
+}

@@ -25,5 +25,8 @@ struct ReplayLoad {
 };
 ReplayLoad load_replay(Storage& storage, const std::string& path);
 
+// The name a kept game is offered under when the player saves it to send: its day and score.
+std::string replay_file_name(const ReplayFile& file);
+
 // Whether a best-ten place has a file that tells of its game, from the file's first bytes alone.
 bool has_best_game_replay(Storage& storage, const BestGame& game);

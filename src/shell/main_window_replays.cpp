@@ -48,8 +48,7 @@ void MainWindow::save_replay_as(const std::string& kept) {
     ReplayLoad load = load_replay(session_.storage(), kept);
     if (!load.file) return show_notice(QString::fromStdString(load.refusal));
     const ReplayFile& file = *load.file;
-    const QString suggested =
-        QString("korvane-%1-%2.kvreplay").arg(QString::fromStdString(file.date)).arg(file.record.result.score);
+    const QString suggested = QString::fromStdString(replay_file_name(file));
     const QString path = QFileDialog::getSaveFileName(this, tr("リプレイを保存"), QDir::home().filePath(suggested),
                                                       replay_file_filter());
     activateWindow();

@@ -215,16 +215,7 @@ const actions = {
     stop: () => (watching() ? watchControl(WATCH_CONTROL.end) : command('menu_stop')),
     watch_last: () => startWatching(game.korvane_watch_last_game()),
     open_replay: () => document.getElementById('replay-file').click(),
-    save_last() {
-        const text = storageGet('replays/last.kvreplay');
-        if (text === null) return;
-        const bytes = Uint8Array.from(text, c => c.charCodeAt(0));
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/x-korvane-replay' }));
-        link.download = 'korvane-last-game.kvreplay';
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    },
+    save_last: () => saveReplay(-1),
     pause_when_inactive: () => game.korvane_pause_when_inactive(game.korvane_pause_when_inactive(-1) ? 0 : 1),
     colour_marks: () => events.push(() => game.korvane_colour_marks(game.korvane_colour_marks(-1) ? 0 : 1)),
     volume: value => {
@@ -312,7 +303,22 @@ function showHowToPlay() {
     dialog.showModal();
 }
 
-// The best ten: a place whose game is kept has a Watch button while no game is in play.
+// A kept game, -1 the last one or a best-ten place, as a download under the desktop's name for it.
+function saveReplay(place) {
+    const length = game.korvane_save_replay(place);
+    if (length < 0) return showNotice(textFromOutput(-length));
+    if (length === 0) return;
+    const output = new Uint8Array(memory.buffer, game.korvane_output(), length);
+    const end = output.indexOf(0);
+    const link = document.createElement('a');
+    link.download = new TextDecoder().decode(output.subarray(0, end));
+    link.href = URL.createObjectURL(new Blob([output.slice(end + 1)], { type: 'application/x-korvane-replay' }));
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+// The best ten: a place whose game is kept has a Watch button while no game is in play, and a
+// Save button.
 function showBestTen() {
     const dialog = document.getElementById('best');
     const headings = ['名前', '得点', '風船', '最多同時', '日付'].map(t => translate('BestTenDialog', t));
@@ -333,6 +339,11 @@ function showBestTen() {
                 startWatching(game.korvane_watch_best(place));
             });
             cell.append(watch);
+        }
+        if (kept === '1') {
+            const save = Object.assign(document.createElement('button'), { type: 'button', textContent: shownText(translate('BestTenDialog', '保存…')) });
+            save.addEventListener('click', () => saveReplay(place));
+            cell.append(save);
         }
         row.append(cell);
         return row;

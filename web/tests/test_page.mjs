@@ -83,18 +83,24 @@ try {
     await sleep(300);
     check('a pad plugged in during play steers the cursor', (await browser.run(cylinderColumn)) === to - 1);
 
-    // A game played in the page, stopped, is kept as the last game: the desktop verifies it.
+    // A game played in the page, stopped, is kept as the last game; saved, it downloads under the
+    // desktop's name for it, and the desktop verifies the file.
     for (let i = 0; i < 12; ++i) await browser.keys(i % 3 ? '\uE00D' : '\uE012');  // gas, and left
     await sleep(500);
     await browser.keys('\uE032');  // F2 once more: a game runs, so nothing
     await browser.run(`document.querySelector('[data-action="stop"]').click()`);
     await browser.waitFor(`return localStorage.getItem('korvane:replays/last.kvreplay') !== null`, 5000).catch(() => false);
-    const recorded = await browser.run(`const t = localStorage.getItem('korvane:replays/last.kvreplay'); return t && btoa(t);`);
+    const saved = await browser.runAsync(`const done = arguments[arguments.length - 1];
+        HTMLAnchorElement.prototype.click = async function () {
+            const bytes = new Uint8Array(await (await fetch(this.href)).arrayBuffer());
+            done([this.download, btoa(String.fromCharCode(...bytes))]);
+        };
+        document.querySelector('[data-action="save_last"]').click();`);
+    check('Save Last Game downloads the game under its day and score', /^korvane-\d{4}-\d{2}-\d{2}-\d+\.kvreplay$/.test(saved[0]), saved[0]);
     const folder = mkdtempSync(join(tmpdir(), 'korvane-page-'));
-    if (recorded) writeFileSync(join(folder, 'page.kvreplay'), Buffer.from(recorded, 'base64'));
-    const verified = recorded && spawnSync(desktop, ['--verify', join(folder, 'page.kvreplay')], { encoding: 'utf8' });
-    check('a game played in the page verifies with the desktop\'s --verify', verified && verified.status === 0,
-          verified ? verified.stdout + verified.stderr : 'no replay kept');
+    writeFileSync(join(folder, 'page.kvreplay'), Buffer.from(saved[1], 'base64'));
+    const verified = spawnSync(desktop, ['--verify', join(folder, 'page.kvreplay')], { encoding: 'utf8' });
+    check('a game played in the page verifies with the desktop\'s --verify', verified.status === 0, verified.stdout + verified.stderr);
     rmSync(folder, { recursive: true, force: true });
 
     // A desktop's replay dropped on the page plays to its end with the file's score.

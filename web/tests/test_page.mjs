@@ -124,6 +124,24 @@ try {
     await browser.keys('\uE00C');  // Escape
     check('Escape ends the replay', await browser.waitFor(`return document.getElementById('caption').hidden`, 3000).catch(() => false));
 
+    // A best-ten place whose game is kept saves that game's file as it is (the replay above, a
+    // game of root's on 2027-01-03 with 12 balloons, 12 at once).
+    await browser.run(`localStorage.setItem('korvane:Korvane.ini', '[BEST]\\n1=${told} 12 12 2027-01-03 root\\n');
+        localStorage.setItem('korvane:replays/best-${told}-12-12-2027-01-03.kvreplay', String.fromCharCode(...arguments[0]))`,
+        [...readFileSync(replayFile)]);
+    await browser.open(`http://127.0.0.1:${port}/`);
+    await browser.waitFor('return document.body.dataset.ready === "true"');
+    await browser.run(`document.querySelector('[data-action="best_ten"]').click()`);
+    const bestSaved = await browser.runAsync(`const done = arguments[arguments.length - 1];
+        HTMLAnchorElement.prototype.click = async function () {
+            done([this.download, btoa(String.fromCharCode(...new Uint8Array(await (await fetch(this.href)).arrayBuffer())))]);
+        };
+        const save = document.querySelectorAll('#best tbody tr:first-child button')[1];
+        save ? save.click() : done(['no Save button', '']);`);
+    check('Save in the best ten downloads the place\'s game as it is kept',
+        bestSaved[0] === `korvane-2027-01-03-${told}.kvreplay` && Buffer.from(bestSaved[1], 'base64').equals(readFileSync(replayFile)), bestSaved[0]);
+    await browser.run(`document.getElementById('best').close()`);
+
     // The records, as the desktop keeps them, in the browser's storage.
     await browser.run('localStorage.setItem("korvane:Korvane.ini", "[RECORD]\\nHISCORE=1234\\n")');
     await browser.open(`http://127.0.0.1:${port}/`);

@@ -17,15 +17,7 @@ Surface screen_picture(const Surface& sheet);
 // Where each part's number stands on the screen's picture, in the order of
 // how_to_play_screen_parts(): the corner of a round mark of screen_part_mark_size pixels.
 constexpr int32_t screen_part_mark_size = 16;
-constexpr std::array<Point, 12> screen_part_marks{{{88, 8},
-                                                   {8, 37},
-                                                   {146, 38},
-                                                   {128, 32},
-                                                   {150, 250},
-                                                   {74, 222},
-                                                   {26, 320},
-                                                   {8, 400},
-                                                   {200, 407},
-                                                   {8, 452},
-                                                   {78, 452},
-                                                   {200, 452}}};
+// clang-format off
+constexpr std::array<Point, 12> screen_part_marks{{{88, 8}, {8, 37}, {146, 38}, {128, 32}, {150, 250}, {74, 222},
+                                                   {26, 320}, {8, 400}, {200, 407}, {8, 452}, {78, 452}, {200, 452}}};
+// clang-format on

@@ -46,46 +46,31 @@ TEST_F(GroupCheck, MarksEveryCellOfTheGroupsTheSearchFinds) {
         int lowest_row;
         Cells expected;
     };
+    // clang-format off: a case a row
     const Case cases[] = {
         {"three in a row are no group", {".. R3 R3 R3 .. .. .."}, 1, {}},
         {"four in a row found going right", {".. R3 R3 R3 R3 .. .."}, 1, {{2, 1}, {3, 1}, {4, 1}, {5, 1}}},
         {"five in a row: the fifth starts its own search left",
-         {"R3 R3 R3 R3 R3 .. .."},
-         1,
+         {"R3 R3 R3 R3 R3 .. .."}, 1,
          {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
-        {"T found from its stem only",
-         {".. .. R3 .. .. .. ..", ".. R3 R3 R3 .. .. .."},
-         1,
-         {{2, 1}, {3, 1}, {4, 1}, {3, 2}}},
+        {"T found from its stem only", {".. .. R3 .. .. .. ..", ".. R3 R3 R3 .. .. .."}, 1, {{2, 1}, {3, 1}, {4, 1}, {3, 2}}},
         {"upright T found from the stem sideways",
-         {".. R3 .. .. .. .. ..", ".. R3 R3 .. .. .. ..", ".. R3 .. .. .. .. .."},
-         1,
+         {".. R3 .. .. .. .. ..", ".. R3 R3 .. .. .. ..", ".. R3 .. .. .. .. .."}, 1,
          {{2, 1}, {2, 2}, {2, 3}, {3, 2}}},
-        {"square by right, up, left",
-         {"G3 G3 .. .. .. .. ..", "G3 G3 .. .. .. .. .."},
-         1,
-         {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
-        {"L shape",
-         {"B3 .. .. .. .. .. ..", "B3 .. .. .. .. .. ..", "B3 B3 .. .. .. .. .."},
-         1,
-         {{1, 1}, {1, 2}, {1, 3}, {2, 1}}},
+        {"square by right, up, left", {"G3 G3 .. .. .. .. ..", "G3 G3 .. .. .. .. .."}, 1, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
+        {"L shape", {"B3 .. .. .. .. .. ..", "B3 .. .. .. .. .. ..", "B3 B3 .. .. .. .. .."}, 1, {{1, 1}, {1, 2}, {1, 3}, {2, 1}}},
         {"S shape", {".. .. .. Y3 Y3 .. ..", ".. .. Y3 Y3 .. .. .."}, 1, {{3, 1}, {4, 1}, {4, 2}, {5, 2}}},
-        {"vertical line at the top",
-         {"M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. .."},
-         7,
-         {{1, 7}, {1, 8}, {1, 9}, {1, 10}}},
-        {"the overflow row never joins",
-         {"M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. .."},
-         8,
-         {}},
+        {"vertical line at the top", {"M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..",
+                                      "M3 .. .. .. .. .. .."}, 7, {{1, 7}, {1, 8}, {1, 9}, {1, 10}}},
+        {"the overflow row never joins", {"M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..", "M3 .. .. .. .. .. ..",
+                                          "M3 .. .. .. .. .. .."}, 8, {}},
         {"one balloon at stage 2 breaks the group", {".. R3 R3 R2 R3 .. .."}, 1, {}},
         {"other colours do not join", {"R3 R3 G3 R3 R3 .. .."}, 1, {}},
         {"diagonal neighbours do not join", {".. R3 .. .. .. .. ..", "R3 .. R3 R3 .. .. .."}, 1, {}},
-        {"plus shape: all five",
-         {".. G3 .. .. .. .. ..", "G3 G3 G3 .. .. .. ..", ".. G3 .. .. .. .. .."},
-         1,
+        {"plus shape: all five", {".. G3 .. .. .. .. ..", "G3 G3 G3 .. .. .. ..", ".. G3 .. .. .. .. .."}, 1,
          {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         set_field(w, c.picture, c.lowest_row);
@@ -163,22 +148,14 @@ TEST_F(GroupCheck, FlyingBalloonsMultiplyThePoints) {
     struct Case {
         int32_t flying, points;  // four balloons, first check of a chain
     };
+    // clang-format off: a case a row
     const Case cases[] = {
-        {0, 400},
-        {3, 400},
-        {4, 800},
-        {7, 800},
-        {8, 1200},
-        {9, 1600},
-        {11, 1600},
-        {12, 2000},
-        {13, 2800},
-        {14, 3200},
-        {15, 3200},
-        {16, 3600},
+        {0, 400},   {3, 400},   {4, 800},   {7, 800},   {8, 1200},  {9, 1600},  {11, 1600},
+        {12, 2000}, {13, 2800}, {14, 3200}, {15, 3200}, {16, 3600},
         {17, 18 * 400 + 18 * 100 * 1},  // M = f + 1, and b x (f - 16) on top
         {20, 21 * 400 + 21 * 100 * 4},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         set_field(w, {"R3 R3 R3 R3 .. .. .."});

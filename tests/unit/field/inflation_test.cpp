@@ -272,6 +272,7 @@ TEST_F(Inflation, RiseDuringTheHoseCarriesTheCursorAndTheCheckWaitsForTheEnd) {
 }
 
 TEST_F(Inflation, ColumnsCloseTheirLowestGapEachInElevenSteps) {
+    // clang-format off: a case a row
     struct Case {
         const char* name;
         FieldPicture before, after;
@@ -282,30 +283,27 @@ TEST_F(Inflation, ColumnsCloseTheirLowestGapEachInElevenSteps) {
           ".. .. .. .. .. .. .."},
          {".. .. .. .. .. .. ..", ".. .. M0 .. .. .. ..", ".. .. Y2 .. .. .. ..", ".. .. B1 .. .. .. ..",
           ".. .. G0 .. .. .. .."},
-         11,
-         1},
+         11, 1},
         {"two gaps in one column, lower first",
          {".. .. .. .. B2 .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. G1 .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. R3 .. .."},
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. B2 .. ..", ".. .. .. .. G1 .. ..",
           ".. .. .. .. R3 .. .."},
-         22,
-         1},
+         22, 1},
         {"two columns in parallel",
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. B0", ".. .. .. .. .. .. ..", "R0 .. .. .. .. .. Y0",
           ".. .. .. .. .. .. G0"},
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. B0", ".. .. .. .. .. .. Y0",
           "R0 .. .. .. .. .. G0"},
-         11,
-         2},
+         11, 2},
         {"only empty cells above the gap",
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. M3 .. .. .. .. .."},
          {".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. M3 .. .. .. .. .."},
-         0,
-         0},
+         0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FieldWorld g;

@@ -46,34 +46,25 @@ TEST_F(Keyboard, ArrowKeysRepeatFrameByFrame) {
         std::vector<KeyEvent> events;    // each comes before the keyboard step of its frame
         std::vector<int32_t> positions;  // after the keyboard step of frames 1, 2, ...
     };
+    // clang-format off: a case a row
     const Case cases[] = {
         {"holding Right from column 1 moves in frames 1, 9, 11, 13, 15, 17",
-         Axis::column,
-         1,
-         {{1, key_right, true}},
+         Axis::column, 1, {{1, key_right, true}},
          {2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 7, 7}},
         {"holding Down from row 10", Axis::row, 10, {{1, key_down, true}}, {9, 9, 9, 9, 9, 9, 9, 9, 8, 8, 7}},
         {"Right joins a held Left and stops it; released, Left goes on at its rate",
-         Axis::column,
-         7,
-         {{1, key_left, true}, {12, key_right, true}, {16, key_right, false}},
+         Axis::column, 7, {{1, key_left, true}, {12, key_right, true}, {16, key_right, false}},
          {6, 6, 6, 6, 6, 6, 6, 6, 5, 5, 4, 4, 4, 4, 4, 4, 3, 3, 2, 2, 1, 1}},
         {"Left and Right in one frame: Left moves once, then neither; Right goes on when Left is let go",
-         Axis::column,
-         4,
-         {{1, key_left, true}, {1, key_right, true}, {13, key_left, false}},
+         Axis::column, 4, {{1, key_left, true}, {1, key_right, true}, {13, key_left, false}},
          {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4}},
-        {"Up and Down in one frame: Up moves once",
-         Axis::row,
-         4,
-         {{1, key_down, true}, {1, key_up, true}},
+        {"Up and Down in one frame: Up moves once", Axis::row, 4, {{1, key_down, true}, {1, key_up, true}},
          {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
         {"a tap between two polls moves once, and so does the next",
-         Axis::column,
-         4,
-         {{1, key_right, true}, {1, key_right, false}, {3, key_right, true}, {3, key_right, false}},
+         Axis::column, 4, {{1, key_right, true}, {1, key_right, false}, {3, key_right, true}, {3, key_right, false}},
          {5, 5, 6, 6}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();

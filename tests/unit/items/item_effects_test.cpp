@@ -99,6 +99,7 @@ TEST(ColourFill, EndsTheFrameAfterThePassThatLeftNothingBelowFull) {
         FieldPicture after;
         int passes;
     };
+    // clang-format off: a case a row
     const Case cases[] = {
         {"colour 5 of an empty cell", {"R0 G1 .. .. .. .. .."}, 1, 5, {"R0 G1 .. .. .. .. .."}, 1},
         {"full balloons only", {"R3 G1 .. .. .. .. .."}, 1, 0, {"R3 G1 .. .. .. .. .."}, 1},
@@ -106,13 +107,13 @@ TEST(ColourFill, EndsTheFrameAfterThePassThatLeftNothingBelowFull) {
          {"R0 .. .. .. .. .. ..", "R2 .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", "R1 B0 .. .. .. .. ..", "R0 R0 .. .. .. .. .."},
-         0,
-         0,
+         0, 0,
          {"R0 .. .. .. .. .. ..", "R3 .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..",
           ".. .. .. .. .. .. ..", ".. .. .. .. .. .. ..", "R3 B0 .. .. .. .. ..", "R0 R0 .. .. .. .. .."},
          2},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FieldWorld g;

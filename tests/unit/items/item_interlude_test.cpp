@@ -127,32 +127,18 @@ TEST(Interlude, HeldInflationKeepsItsBalloonWhileTheArrowsWait) {
         Key item_key, arrow;
         FieldPicture after;
     };
+    // clang-format off: a case a row
     const Case cases[] = {
-        {"V in the hose frames, Right towards an empty cell",
-         {"R1 .. .. .. .. .. .."},
-         3,
-         key_v,
-         key_right,
+        {"V in the hose frames, Right towards an empty cell", {"R1 .. .. .. .. .. .."}, 3, key_v, key_right,
          {"R2 .. .. .. .. .. .."}},
-        {"N in the hose frames, Right towards another balloon",
-         {"R1 G3 .. .. .. .. .."},
-         8,
-         key_n,
-         key_right,
+        {"N in the hose frames, Right towards another balloon", {"R1 G3 .. .. .. .. .."}, 8, key_n, key_right,
          {"R2 G3 .. .. .. .. .."}},
-        {"V during a burst, Right towards another balloon",
-         {"R3 G1 .. .. .. .. .."},
-         13,
-         key_v,
-         key_right,
+        {"V during a burst, Right towards another balloon", {"R3 G1 .. .. .. .. .."}, 13, key_v, key_right,
          {".. G1 .. .. .. .. .."}},
-        {"N during a burst, Up towards an empty cell",
-         {"R3 G1 .. .. .. .. .."},
-         12,
-         key_n,
-         key_up,
+        {"N during a burst, Up towards an empty cell", {"R3 G1 .. .. .. .. .."}, 12, key_n, key_up,
          {".. G1 .. .. .. .. .."}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ItemGame g;

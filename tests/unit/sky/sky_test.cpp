@@ -83,26 +83,22 @@ TEST_F(Sky, CloudsDriftAndAreCutToTheSky) {
         int32_t x_after;
         std::vector<Probe> probes;
     };
+    // clang-format off: a case a row
     const std::vector<Case> cases = {
-        {"small cloud in the middle",
-         {100, 0, 22, 1, 17, 283, 53},
-         99,
+        {"small cloud in the middle", {100, 0, 22, 1, 17, 283, 53}, 99,
          {{99, 22, true, {17, 283}}, {98, 22, false}, {230, 74, true, {148, 335}}, {150, 75, false}}},
         {"lane 7 moves two", {50, 100, 22, 2, 17, 283, 53}, 48, {{48, 122, true, {17, 283}}, {47, 122, false}}},
         {"big cloud", {10, 50, 17, 1, 17, 336, 65}, 9, {{9, 67, true, {17, 336}}, {9, 131, true, {17, 400}}}},
-        {"cut at the left",
-         {-100, 0, 22, 1, 17, 283, 53},
-         -101,
+        {"cut at the left", {-100, 0, 22, 1, 17, 283, 53}, -101,
          {{0, 22, true, {118, 283}}, {129, 22, true, {247, 283}}, {130, 22, false}}},
-        {"cut at the top in lane 2",
-         {0, -25, 22, 1, 17, 283, 53},
-         -1,
+        {"cut at the top in lane 2", {0, -25, 22, 1, 17, 283, 53}, -1,
          {{0, 0, true, {18, 286}}, {0, 49, true, {18, 335}}, {0, 50, false}}},
         {"entering at the right", {231, 25, 17, 1, 17, 336, 65}, 230, {{230, 42, true, {17, 336}}, {229, 42, false}}},
         {"at -230 it moves on and shows nothing", {-230, 0, 22, 1, 17, 283, 53}, -231, {}},
         {"lane 0 never shows", {50, -75, 22, 1, 17, 283, 53}, 49, {}},
         {"at -231 the slot is freed", {-231, 0, 22, 1, 17, 283, 53}, 999, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         quiet_clouds();
         w.sky.clouds[3] = c.cloud;

@@ -158,9 +158,9 @@ KORVANE_EXPORT(korvane_name_given) void korvane_name_given(int32_t place, uint32
 // in the module's output text, 0 when nothing was lost.
 KORVANE_EXPORT(korvane_loss) uint32_t korvane_loss() {
     Page& p = page();
-    page_input() = p.lost.empty() ? std::string() : names_of(p.lost);
+    const std::string lost = p.lost.empty() ? std::string() : names_of(p.lost);
     p.lost.clear();
-    return uint32_t(page_input().size());
+    return to_output(lost);
 }
 KORVANE_EXPORT(korvane_output) const char* korvane_output() { return page_input().data(); }
 
@@ -184,15 +184,10 @@ namespace {
 uint32_t watch(Storage& storage, const std::string& name) {
     Page& p = page();
     ReplayLoad load = load_replay(storage, name);
-    if (!load.file) {
-        page_input() = load.refusal;
-        return uint32_t(page_input().size());
-    }
-    if (!p.session || p.session->game_in_play() || p.watching) {
-        page_input() =
-            words::translate("MainWindow", "ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。");
-        return uint32_t(page_input().size());
-    }
+    if (!load.file) return to_output(load.refusal);
+    if (!p.session || p.session->game_in_play() || p.watching)
+        return to_output(
+            words::translate("MainWindow", "ゲーム中はリプレイを見られません。ゲームを終えてからもう一度どうぞ。"));
     p.watching = std::make_unique<Watching>(p.platform, p.w, std::move(*load.file));
     p.watching->next_frame = p.platform.clock_ms();
     return 0;
@@ -219,12 +214,8 @@ KORVANE_EXPORT(korvane_save_replay) int32_t korvane_save_replay(int32_t place) {
                                        : best_game_replay_path(p.storage, p.preferences.best_ten[size_t(place)]);
     if (path.empty()) return 0;
     const ReplayLoad load = load_replay(p.storage, path);
-    if (!load.file) {
-        page_input() = load.refusal;
-        return -int32_t(page_input().size());
-    }
-    page_input() = replay_file_name(*load.file) + '\0' + encode_replay(*load.file);
-    return int32_t(page_input().size());
+    if (!load.file) return -int32_t(to_output(load.refusal));
+    return int32_t(to_output(replay_file_name(*load.file) + '\0' + encode_replay(*load.file)));
 }
 KORVANE_EXPORT(korvane_last_game_kept) int32_t korvane_last_game_kept() {
     return page().session->last_game_kept() ? 1 : 0;
@@ -245,8 +236,7 @@ KORVANE_EXPORT(korvane_watch_control) int32_t korvane_watch_control(int32_t cont
     if (!p.watching) return -1;
     WatchControls& c = p.watching->replay.controls;
     if (control >= 1 && control <= 5) steer_watch(c, WatchControl(control - 1));
-    page_input() = c.ended ? std::string() : replay_caption(p.watching->file, c);
-    return int32_t(page_input().size());
+    return int32_t(to_output(c.ended ? std::string() : replay_caption(p.watching->file, c)));
 }
 
 // The window's choices as the page's Options menu turns them, kept with the records; each
@@ -283,8 +273,7 @@ KORVANE_EXPORT(korvane_tooltip) uint32_t korvane_tooltip(int32_t x, int32_t y) {
     static std::string tooltip;
     Page& p = page();
     panel_mouse_move(p.w.items, p.w.panel, p.w.play, x, y, tooltip);
-    page_input() = translated_tooltip(tooltip);
-    return uint32_t(page_input().size());
+    return to_output(translated_tooltip(tooltip));
 }
 
 // Whether a key (by Qt's key code) is one of the game's: bound to a game key or to pause.
@@ -309,22 +298,19 @@ KORVANE_EXPORT(korvane_key_code) int32_t korvane_key_code(int32_t key, int32_t d
 // The key of an action (0 to 9, the game's keys then pause) as Korvane.ini names it, in the
 // output; its length.
 KORVANE_EXPORT(korvane_action_key) uint32_t korvane_action_key(int32_t action) {
-    page_input() = key_setting(page().preferences.keys.keys[size_t(action)]);
-    return uint32_t(page_input().size());
+    return to_output(key_setting(page().preferences.keys.keys[size_t(action)]));
 }
 
 // Binds a key to an action; 0 when bound, else why not in the output and its length, the key
 // by the name the page gives it (in the input, `name_length` bytes).
 KORVANE_EXPORT(korvane_bind) uint32_t korvane_bind(int32_t action, int32_t key, uint32_t name_length) {
     const auto refused = bind(page().preferences.keys, action, key);
-    page_input() = refused ? refusal_text(*refused, page_input().substr(0, name_length)) : std::string();
-    return uint32_t(page_input().size());
+    return to_output(refused ? refusal_text(*refused, page_input().substr(0, name_length)) : std::string());
 }
 
 // An action's name, 0 to 9 (the game's keys, then pause), in the output; its length.
 KORVANE_EXPORT(korvane_action_name) uint32_t korvane_action_name(int32_t action) {
-    page_input() = action_name(action);
-    return uint32_t(page_input().size());
+    return to_output(action_name(action));
 }
 
 // The best ten in the output, a line a place: "SCORE\tBALLOONS\tMOST\tDATE\tNAME\tKEPT" (KEPT 1 when
@@ -336,8 +322,7 @@ KORVANE_EXPORT(korvane_best_ten) uint32_t korvane_best_ten() {
         lines += std::to_string(game.score) + '\t' + std::to_string(game.balloons) + '\t' +
                  std::to_string(game.fly_max) + '\t' + game.date + '\t' + game.name + '\t' +
                  (has_best_game_replay(p.storage, game) ? "1" : "0") + '\n';
-    page_input() = lines;
-    return uint32_t(page_input().size());
+    return to_output(lines);
 }
 
 // Watches the game of a best-ten place: 0 when it plays, else the length of why not.
@@ -364,8 +349,7 @@ KORVANE_EXPORT(korvane_how_to_play) uint32_t korvane_how_to_play(int32_t part) {
         case 5: text = how_to_play_screen_tab(); break;
         default: text = how_to_play_close(); break;
     }
-    page_input() = text;
-    return uint32_t(page_input().size());
+    return to_output(text);
 }
 
 // One of How to Play's pictures, 0 the item balloon, 1 the screen: its width and height, then its

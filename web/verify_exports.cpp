@@ -1,6 +1,7 @@
 // korvane-verify's part of the module: a replay file the page (or node) read, checked as the
 // desktop's --verify checks it, its words on the module's standard output and error.
 #include <cstdio>
+#include <utility>
 
 #include "one_file.h"
 #include "records/verify.h"
@@ -9,6 +10,11 @@
 std::string& page_input() {
     static std::string input;
     return input;
+}
+
+uint32_t to_output(std::string text) {
+    page_input() = std::move(text);
+    return uint32_t(page_input().size());
 }
 
 KORVANE_EXPORT(korvane_input) char* korvane_input(uint32_t length) {

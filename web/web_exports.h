@@ -9,3 +9,5 @@
 
 // The bytes the page wrote through korvane_input, for the export it calls next.
 std::string& page_input();
+// A text for the page to read through korvane_output (in the same buffer): its length.
+uint32_t to_output(std::string text);

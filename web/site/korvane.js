@@ -124,7 +124,7 @@ function putInput(bytes) {
     new Uint8Array(memory.buffer, place, bytes.length).set(bytes);
     return bytes.length;
 }
-const textFromOutput = length => new TextDecoder().decode(new Uint8Array(memory.buffer, game.korvane_output(), length));
+const textFromOutput = length => textAt(game.korvane_output(), length);
 
 function showNotice(text) {
     const notice = document.getElementById('notice');
@@ -134,11 +134,20 @@ function showNotice(text) {
     showNotice.timer = setTimeout(() => { notice.hidden = true; }, 8000);
 }
 
+// The best ten as the module tells it: each place's game, and whether its replay is kept.
+function bestTen() {
+    const length = game.korvane_best_ten();
+    return (length ? textFromOutput(length).split('\n').filter(Boolean) : []).map(line => {
+        const [score, balloons, most, date, name, kept] = line.split('\t');
+        return { score, balloons, most, date, name, kept: kept === '1' };
+    });
+}
+
 // After a frame: a best-ten place to name, a loss of the records to say.
 function afterStep() {
     const place = game.korvane_new_place();
     if (place >= 0) setTimeout(() => {
-        const entered = textFromOutput(game.korvane_best_ten()).split('\n')[place].split('\t')[4];  // the name it went in under
+        const entered = bestTen()[place].name;  // the name it went in under
         const name = prompt(translate('BestTenDialog', 'ベスト10入りです。名前を入力してください:'), entered) ?? '';
         game.korvane_name_given(place, putInput(new TextEncoder().encode(name)));
     });
@@ -173,7 +182,7 @@ class Sounds {
     setVolume(percent) { this.gain.gain.value = percent / 100; }
 }
 function wakeSound() {
-    if (!sound) sound = new Sounds(game.korvane_volume(-1));
+    prepareSound();
     if (sound.audio.state === 'suspended') sound.audio.resume();
 }
 // Made (suspended, as browsers keep it until a key or a tap) right after a frame, so that the
@@ -325,14 +334,11 @@ function showBestTen() {
     dialog.querySelector('h2').textContent = translate('BestTenDialog', 'ベスト10');
     dialog.querySelector('.close').textContent = translate('BestTenDialog', '閉じる');
     dialog.querySelector('thead tr').replaceChildren(...[...headings, ''].map(text => Object.assign(document.createElement('th'), { textContent: text })));
-    const length = game.korvane_best_ten();
-    const lines = length ? textFromOutput(length).split('\n').filter(Boolean) : [];
-    const rows = lines.map((line, place) => {
-        const [score, balloons, most, date, name, kept] = line.split('\t');
+    const rows = bestTen().map(({ score, balloons, most, date, name, kept }, place) => {
         const row = document.createElement('tr');
         for (const text of [name, score, balloons, most, date]) row.append(Object.assign(document.createElement('td'), { textContent: text }));
         const cell = document.createElement('td');
-        if (kept === '1' && menus.start_enabled && !watching()) {
+        if (kept && menus.start_enabled && !watching()) {
             const watch = Object.assign(document.createElement('button'), { type: 'button', textContent: translate('BestTenDialog', '見る') });
             watch.addEventListener('click', () => {
                 dialog.close();
@@ -340,7 +346,7 @@ function showBestTen() {
             });
             cell.append(watch);
         }
-        if (kept === '1') {
+        if (kept) {
             const save = Object.assign(document.createElement('button'), { type: 'button', textContent: shownText(translate('BestTenDialog', '保存…')) });
             save.addEventListener('click', () => saveReplay(place));
             cell.append(save);
